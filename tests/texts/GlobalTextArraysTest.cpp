@@ -1,0 +1,47 @@
+#include "texts/FmPresetLabels.h"
+#include "texts/HeaderTexts.h"
+#include "texts/SubPageNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(GlobalTextArrays, RegionTableIsLanguageMajor)
+{
+    EXPECT_EQ(std::wstring(L"Americas"), OptionNameFmRegion[1]);
+    EXPECT_EQ(std::wstring(L"Monde entier"), OptionNameFmRegion[6]) << "item 0 of French";
+    EXPECT_EQ(std::wstring(L"Japonia"), OptionNameFmRegion[12 * OptionNameFmRegionCount + 5]);
+}
+
+TEST(GlobalTextArrays, HeaderLinesOfQuotedLanguages)
+{
+    EXPECT_EQ(std::wstring(L"Firmware"), HeaderTextFirmware[7]) << "Dutch holds the English text";
+    EXPECT_EQ(std::wstring(L"Gestion"), HeaderTextFirmware[1]);
+    EXPECT_EQ(std::wstring(L"du micrologiciel"), HeaderTextManagement[1]);
+    EXPECT_EQ(std::wstring(L"Firmware-"), HeaderTextFirmware[2]);
+    EXPECT_EQ(std::wstring(L"Management"), HeaderTextManagement[2]);
+}
+
+TEST(GlobalTextArrays, RussianRdsLabelIsCutShort)
+{
+    const std::wstring russian = SettingNameRdsAf[8];
+    EXPECT_EQ(std::wstring(L"...)"), russian.substr(russian.size() - 4));
+    for (int lang = 0; lang < 13; ++lang) {
+        if (lang != 8) {
+            EXPECT_EQ(std::wstring::npos, std::wstring(SettingNameRdsAf[lang]).find(L"...")) << lang;
+        }
+    }
+}
+
+TEST(GlobalTextArrays, SpeedDialLabelPattern)
+{
+    for (int lang = 0; lang < 13; ++lang) {
+        CString label;
+        label.Format(L"%s %d:", SubPageNameSpeedDial[lang], 3);
+        EXPECT_EQ(CString(SubPageNameSpeedDial[lang]) + L" 3:", label) << lang;
+    }
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+#include "texts/MakerInfo.h"
+#include "texts/ProductTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProductTexts, NameAndCopyrightAreTheMakersOwn)
+{
+    EXPECT_EQ(CString(L"Velacor Device Manager"), GetTextProductName());
+    EXPECT_EQ(CString(L"Copyright (C) Velacor. All rights reserved."), GetTextCopyright());
+    EXPECT_EQ(CString(kMakerCopyright), GetTextCopyright());
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "texts/Captions.h"
+#include "texts/LanguageNames.h"
+#include "texts/UpdateInstructions.h"
+#include "texts/UpdateTexts.h"
+#include "texts/VoicePrompts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(UpdateInstructions, PressTextsPutTheCaptionBetweenBrackets)
+{
+    EXPECT_EQ(CString(L"Press the [UPDATE] button"), GetTextPressUpdate(0));
+    EXPECT_EQ(CString(L"Press the [RESTORE] button"), GetTextPressRestore(0));
+    EXPECT_EQ(CString(L"[UPDATE]-Taste drücken"), GetTextPressUpdate(2));
+    EXPECT_EQ(CString(L"Pulse [RESTAURAR]"), GetTextPressRestore(6));
+    for (int lang = -1; lang <= 13; ++lang) {
+        EXPECT_NE(-1, GetTextPressUpdate(lang).Find(L"[" + GetCaptionUpdate(lang) + L"]")) << lang;
+        EXPECT_NE(-1, GetTextPressRestore(lang).Find(L"[" + GetCaptionRestore(lang) + L"]")) << lang;
+        EXPECT_EQ(-1, GetTextPressRestoreAfterLanguage(lang).Find(L'%')) << lang;
+        EXPECT_NE(-1, GetTextPressRestoreAfterLanguage(lang).Find(GetTextPressRestore(lang))) << lang;
+    }
+}
+
+TEST(UpdateInstructions, RestoreAfterLanguagePlacesTheInstructionPerLanguage)
+{
+    EXPECT_EQ(CString(L"Press the [RESTORE] button after selecting voice prompt language"),
+              GetTextPressRestoreAfterLanguage(0));
+    EXPECT_EQ(GetTextPressRestoreAfterLanguage(0), GetTextPressRestoreAfterLanguage(13));
+    const CString polish = GetTextPressRestoreAfterLanguage(12);
+    EXPECT_EQ(0, polish.Find(L"Wybierz " + GetTextPressRestore(12))) << "Polish word comes first";
+    const CString japanese = GetTextPressRestoreAfterLanguage(4);
+    EXPECT_EQ(CString(L"音声プロンプト言語を選んで[復元]ボタンを押してください"), japanese);
+}
+
+TEST(UpdateTexts, TellingWordings)
+{
+    EXPECT_EQ(L' ', GetTextCannotGetDevice(6).GetAt(0));
+    EXPECT_EQ(-1, GetTextFirmwareNotSupported(5).Find(L"86N ARC"));
+    for (int lang = 0; lang < 13; ++lang) {
+        if (lang == 5)
+            continue;
+        const CString text = GetTextFirmwareNotSupported(lang);
+        const int first = text.Find(L"86N ARC");
+        ASSERT_NE(-1, first) << lang;
+        EXPECT_NE(-1, text.Find(L"86N ARC", first + 1)) << "named twice, " << lang;
+    }
+}
+
+TEST(UpdateTexts, FailureMessagesJoinAsCallersDo)
+{
+    CString message;
+    message.Format(L"%s. %s(%d)", GetTextCannotUpdateFirmware(0), GetTextUsbNotMatch(0), 2);
+    EXPECT_EQ(CString(L"Cannot update firmware. USB not match(2)"), message);
+    message.Format(L"%s. %s", GetTextDownloadLatestFailed(0), GetTextCannotOpenFile(0));
+    EXPECT_EQ(CString(L"Failed to download latest firmware. Cannot open file"), message);
+}
+
+struct CodeCase {
+    const wchar_t* code;
+    int uiIndex;
+};
+
+TEST(VoicePrompts, FileCodeToUiLanguage)
+{
+    const CodeCase cases[] = {
+        {L"fr", 1}, {L"de", 2}, {L"it", 3}, {L"jp", 4}, {L"kr", 5}, {L"es", 6}, {L"dc", 7},
+        {L"rs", 8}, {L"cn", 9}, {L"fn", 10}, {L"FR", 0}, {L"De", 0}, {L"", 0}, {L"en", 0},
+        {L"nl", 0}, {L"ja", 0}, {L"ko", 0}, {L"cz", 0}, {L"pl", 0}, {L"fra", 0}, {L"f", 0},
+    };
+    for (const CodeCase& c : cases)
+        EXPECT_EQ(c.uiIndex, VoicePromptIndexFromCode(c.code)) << CString(c.code);
+}
+
+TEST(VoicePrompts, UiLanguageToCommandNumberAndBack)
+{
+    // The command's own order of languages.
+    const wchar_t* const commandOrder[] = {L"English", L"French", L"Spanish", L"Italian",
+                                           L"German", L"Korean", L"Japanese", L"Dutch",
+                                           L"Russian", L"Chinese", L"Finnish"};
+    for (int ui = 0; ui <= 10; ++ui)
+        EXPECT_EQ(GetLanguageName(ui), CString(commandOrder[RemapVoicePromptIndex(ui)])) << ui;
+    EXPECT_EQ(2, RemapVoicePromptIndex(6));
+    EXPECT_EQ(4, RemapVoicePromptIndex(2));
+    for (int other : {11, 12, -1, 13, 100})
+        EXPECT_EQ(0, RemapVoicePromptIndex(other)) << other;
+}
+
+TEST(VoicePrompts, FileCodeThroughCommandNumberNamesTheSameLanguage)
+{
+    const wchar_t* const commandOrder[] = {L"English", L"French", L"Spanish", L"Italian",
+                                           L"German", L"Korean", L"Japanese", L"Dutch",
+                                           L"Russian", L"Chinese", L"Finnish"};
+    const struct {
+        const wchar_t* code;
+        const wchar_t* language;
+    } cases[] = {{L"fr", L"French"}, {L"de", L"German"}, {L"it", L"Italian"},
+                 {L"jp", L"Japanese"}, {L"kr", L"Korean"}, {L"es", L"Spanish"},
+                 {L"dc", L"Dutch"}, {L"rs", L"Russian"}, {L"cn", L"Chinese"},
+                 {L"fn", L"Finnish"}, {L"xx", L"English"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(c.language),
+                  CString(commandOrder[RemapVoicePromptIndex(VoicePromptIndexFromCode(c.code))]))
+            << CString(c.code);
+}
+
+TEST(VoicePrompts, EnglishNameToSettingsWordNumber)
+{
+    // The settings word's order of languages.
+    const wchar_t* const wordOrder[] = {L"English", L"French", L"Spanish", L"Italian",
+                                        L"German", L"Dutch", L"Russian", L"Chinese",
+                                        L"Korean", L"Japanese", L"Finnish"};
+    for (int number = 0; number <= 10; ++number)
+        EXPECT_EQ(number, VoicePromptIndexFromName(wordOrder[number])) << number;
+    EXPECT_EQ(8, VoicePromptIndexFromName(L"Korean"));
+    for (const wchar_t* other : {L"french", L"FRENCH", L"Czech", L"Polish", L"", L"Français"})
+        EXPECT_EQ(0, VoicePromptIndexFromName(other)) << CString(other);
+    // Every UI language's English name lands on its own place in the word's order.
+    for (int ui = 1; ui <= 10; ++ui) {
+        const int number = VoicePromptIndexFromName(GetLanguageName(ui));
+        EXPECT_EQ(GetLanguageName(ui), CString(wordOrder[number])) << ui;
+    }
+}
+
+} // namespace
