@@ -18,8 +18,9 @@ TEST(FirmwareNotFor, NamesTheModelInEveryLanguage)
         const CString text = GetTextFirmwareNotFor(0x6461, lang);
         EXPECT_NE(-1, text.Find(model)) << lang;
         EXPECT_TRUE(placeholder_check::Placeholders(text).empty()) << lang;
-        if (lang > 0)
+        if (lang > 0) {
             EXPECT_NE(GetTextFirmwareNotFor(0x6461, 0), text) << lang;
+        }
     }
     for (int outside : {-1, 13, 100})
         EXPECT_EQ(GetTextFirmwareNotFor(0x6461, 0), GetTextFirmwareNotFor(0x6461, outside)) << outside;
