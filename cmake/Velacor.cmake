@@ -24,10 +24,13 @@ macro(velacor_add_googletest)
   add_subdirectory(${VELACOR_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endmacro()
 
-# velacor_add_test(<name> SOURCES <files...> [LIBS <libs...>] [GUI] [TIMEOUT <s>])
+# velacor_add_test(<name> SOURCES <files...> [LIBS <libs...>] [GUI] [SERVER] [TIMEOUT <s>])
 # One GoogleTest binary, one CTest entry (under Wine in the windows preset).
+# SERVER runs the test inside tools/fwserver.py --exec: a loopback server on a
+# free port over an empty folder of the build tree that the test fills; the
+# test finds it through VELACOR_FWSERVER_URL / _PORT / _ROOT / _ROOT_WIN.
 function(velacor_add_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SERVER" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   if(NOT ARG_TIMEOUT)
@@ -38,7 +41,15 @@ function(velacor_add_test name)
   else()
     set(test_name host.${name})
   endif()
-  add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)
+  if(ARG_SERVER)
+    set(server_root ${CMAKE_CURRENT_BINARY_DIR}/${name}_server_root)
+    file(MAKE_DIRECTORY ${server_root})
+    add_test(NAME ${test_name}
+      COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/fwserver.py --root ${server_root}
+              --exec ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> --gtest_brief=1)
+  else()
+    add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)
+  endif()
   set_tests_properties(${test_name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "VELACOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELACOR_BINARY_DIR=${CMAKE_BINARY_DIR}")
   if(ARG_GUI)

@@ -1,0 +1,311 @@
+#include "emulator/HidPipeHost.h"
+
+#include "emulator/EmulatorBus.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr DWORD PIPE_BUFFER_SIZE = 4096;
+// Pause before trying again when a pipe instance cannot be created.
+constexpr DWORD RETRY_PAUSE_MS = 20;
+// The program takes a re-enumerated device as a new one after this pause.
+constexpr int REENUMERATION_DELAY_MS = 200;
+
+class Event
+{
+public:
+    Event() : handle_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~Event() { CloseHandle(handle_); }
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// Waits for an overlapped operation or the stop event; false when stopped or failed.
+bool Await(HANDLE instance, OVERLAPPED* overlapped, HANDLE stop, DWORD* transferred)
+{
+    HANDLE waits[2] = {overlapped->hEvent, stop};
+    if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) {
+        CancelIo(instance);
+        GetOverlappedResult(instance, overlapped, transferred, TRUE);
+        return false;
+    }
+    return GetOverlappedResult(instance, overlapped, transferred, FALSE) != FALSE;
+}
+
+enum class Client { None, Connected, AlreadyGone };
+
+Client WaitForClient(HANDLE instance, HANDLE stop)
+{
+    Event event;
+    OVERLAPPED overlapped = {};
+    overlapped.hEvent = event.get();
+    if (ConnectNamedPipe(instance, &overlapped))
+        return Client::Connected;
+    DWORD error = GetLastError();
+    if (error == ERROR_PIPE_CONNECTED)
+        return Client::Connected;
+    // The program opened and closed the interface before this thread got to wait for it.
+    if (error == ERROR_NO_DATA)
+        return Client::AlreadyGone;
+    if (error != ERROR_IO_PENDING)
+        return Client::None;
+    DWORD ignored = 0;
+    return Await(instance, &overlapped, stop, &ignored) ? Client::Connected : Client::None;
+}
+
+bool WriteMessage(HANDLE instance, const std::vector<uint8_t>& message, HANDLE stop)
+{
+    Event event;
+    OVERLAPPED overlapped = {};
+    overlapped.hEvent = event.get();
+    DWORD written = 0;
+    if (WriteFile(instance, message.data(), static_cast<DWORD>(message.size()), &written, &overlapped))
+        return true;
+    if (GetLastError() != ERROR_IO_PENDING)
+        return false;
+    return Await(instance, &overlapped, stop, &written);
+}
+
+std::wstring PipePath(int serial, int vendorId, int productId, int iface)
+{
+    wchar_t path[160];
+    swprintf(path, 160, L"\\\\.\\pipe\\velacor-emu-%lu-%d#hid#vid_%04x&pid_%04x&mi_%02d#%d",
+             static_cast<unsigned long>(GetCurrentProcessId()), serial, vendorId, productId, iface, serial);
+    return path;
+}
+
+HANDLE CreateInstance(const std::wstring& path)
+{
+    return CreateNamedPipeW(path.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
+                            PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES,
+                            PIPE_BUFFER_SIZE, PIPE_BUFFER_SIZE, 0, nullptr);
+}
+
+}  // namespace
+
+HidPipeHost::HidPipeHost(EmulatorBus& bus) : bus_(bus) {}
+
+HidPipeHost::~HidPipeHost()
+{
+    std::vector<std::unique_ptr<PipeInterface>> all;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& pipe : active_)
+            all.push_back(std::move(pipe));
+        for (auto& pipe : retired_)
+            all.push_back(std::move(pipe));
+        active_.clear();
+        retired_.clear();
+    }
+    for (auto& pipe : all)
+        SetEvent(pipe->StopEvent);
+    for (auto& pipe : all) {
+        for (std::thread& thread : pipe->Threads)
+            thread.join();
+        CloseHandle(pipe->StopEvent);
+    }
+}
+
+void HidPipeHost::Serve(const std::shared_ptr<EmulatedHidDevice>& device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int serial = nextSerial_++;
+    for (size_t i = 0; i < device->Interfaces().size(); ++i) {
+        auto pipe = std::make_unique<PipeInterface>();
+        pipe->Device = device;
+        pipe->Interface = static_cast<int>(i);
+        pipe->ProductId = device->ProductId();
+        pipe->Path = PipePath(serial, device->VendorId(), pipe->ProductId, pipe->Interface);
+        pipe->StopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        // The first instances exist before Serve returns, so the program can open
+        // the interface as soon as the device is plugged in.
+        for (int n = 0; n < INSTANCES_PER_INTERFACE; ++n) {
+            HANDLE first = CreateInstance(pipe->Path);
+            pipe->Threads.emplace_back([this, p = pipe.get(), first] { ServeLoop(p, first); });
+        }
+        active_.push_back(std::move(pipe));
+    }
+}
+
+void HidPipeHost::Stop(const EmulatedHidDevice* device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = active_.begin(); it != active_.end();) {
+        if ((*it)->Device.get() == device) {
+            SetEvent((*it)->StopEvent);
+            retired_.push_back(std::move(*it));
+            it = active_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void HidPipeHost::ServeLoop(PipeInterface* pipe, HANDLE instance)
+{
+    while (WaitForSingleObject(pipe->StopEvent, 0) != WAIT_OBJECT_0) {
+        if (instance == INVALID_HANDLE_VALUE)
+            instance = CreateInstance(pipe->Path);
+        if (instance == INVALID_HANDLE_VALUE) {
+            WaitForSingleObject(pipe->StopEvent, RETRY_PAUSE_MS);
+            continue;
+        }
+        Client client = WaitForClient(instance, pipe->StopEvent);
+        if (client == Client::AlreadyGone) {
+            ++pipe->Accepted;
+            DisconnectNamedPipe(instance);
+        } else if (client == Client::Connected) {
+            ++pipe->Accepted;
+            ++pipe->Open;
+            ServeClient(pipe, instance);
+            --pipe->Open;
+            DisconnectNamedPipe(instance);
+        }
+        CloseHandle(instance);
+        instance = INVALID_HANDLE_VALUE;
+    }
+    if (instance != INVALID_HANDLE_VALUE)
+        CloseHandle(instance);
+}
+
+void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
+{
+    std::vector<uint8_t> buffer(PIPE_BUFFER_SIZE);
+    for (;;) {
+        Event event;
+        OVERLAPPED overlapped = {};
+        overlapped.hEvent = event.get();
+        DWORD got = 0;
+        if (!ReadFile(instance, buffer.data(), PIPE_BUFFER_SIZE, &got, &overlapped)) {
+            if (GetLastError() != ERROR_IO_PENDING || !Await(instance, &overlapped, pipe->StopEvent, &got))
+                return;  // client gone, message too long, or device pulled out
+        }
+        HidReplyPlan plan = pipe->Device->HandleRequest(pipe->Interface, buffer.data(), got);
+        if (plan.Unplug) {
+            bus_.Unplug(pipe->Device.get());
+            return;
+        }
+        if (plan.DelayMs > 0 && WaitForSingleObject(pipe->StopEvent, plan.DelayMs) == WAIT_OBJECT_0)
+            return;
+        for (const std::vector<uint8_t>& reply : plan.Replies)
+            if (!WriteMessage(instance, reply, pipe->StopEvent))
+                return;
+        if (plan.DelayMs > 0 && !plan.Replies.empty())
+            pipe->Device->NoteLateReplySent();
+        if (plan.ReEnumerateAs != 0) {
+            bus_.ReEnumerate(pipe->Device.get(), plan.ReEnumerateAs, REENUMERATION_DELAY_MS);
+            return;
+        }
+    }
+}
+
+const HidPipeHost::PipeInterface* HidPipeHost::Find(const EmulatedHidDevice* device, int iface) const
+{
+    for (const auto& pipe : active_)
+        if (pipe->Device.get() == device && pipe->Interface == iface)
+            return pipe.get();
+    for (const auto& pipe : retired_)
+        if (pipe->Device.get() == device && pipe->Interface == iface)
+            return pipe.get();
+    return nullptr;
+}
+
+const HidPipeHost::PipeInterface* HidPipeHost::FindByPath(const std::wstring& path) const
+{
+    for (const auto& pipe : active_)
+        if (_wcsicmp(pipe->Path.c_str(), path.c_str()) == 0)
+            return pipe.get();
+    return nullptr;
+}
+
+int HidPipeHost::OpenHandleCount(const EmulatedHidDevice* device, int iface) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int open = 0;
+    // A re-plugged device has several generations of pipes; count them all.
+    for (const auto* list : {&active_, &retired_})
+        for (const auto& pipe : *list)
+            if (pipe->Device.get() == device && pipe->Interface == iface)
+                open += pipe->Open.load();
+    return open;
+}
+
+int HidPipeHost::ConnectionCount(const EmulatedHidDevice* device, int iface) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int accepted = 0;
+    for (const auto* list : {&active_, &retired_})
+        for (const auto& pipe : *list)
+            if (pipe->Device.get() == device && pipe->Interface == iface)
+                accepted += pipe->Accepted.load();
+    return accepted;
+}
+
+bool HidPipeHost::EnumerateInterfaces(std::vector<std::wstring>* paths)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    paths->clear();
+    for (const auto& pipe : active_)
+        paths->push_back(pipe->Path);
+    return true;
+}
+
+bool HidPipeHost::GetAttributes(HANDLE, const std::wstring& path, HidAttributes* attributes)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const PipeInterface* pipe = FindByPath(path);
+    if (pipe == nullptr)
+        return false;
+    attributes->VendorID = static_cast<USHORT>(pipe->Device->VendorId());
+    attributes->ProductID = static_cast<USHORT>(pipe->ProductId);
+    attributes->VersionNumber = 0x0100;
+    return true;
+}
+
+bool HidPipeHost::GetCapabilities(HANDLE, const std::wstring& path, HidCapabilities* caps)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const PipeInterface* pipe = FindByPath(path);
+    if (pipe == nullptr)
+        return false;
+    const EmulatedHidInterface& spec = pipe->Device->Interfaces().at(pipe->Interface);
+    if (!spec.CapabilitiesReadable)
+        return false;
+    caps->UsagePage = static_cast<USHORT>(spec.UsagePage);
+    caps->Usage = static_cast<USHORT>(spec.Usage);
+    caps->InputReportByteLength = static_cast<USHORT>(spec.InputReportSize);
+    caps->OutputReportByteLength = static_cast<USHORT>(spec.OutputReportSize);
+    return true;
+}
+
+void HidPipeHost::FlushInput(HANDLE handle)
+{
+    // A pipe has no input queue to flush: read off whatever messages wait.
+    std::vector<uint8_t> scratch(PIPE_BUFFER_SIZE);
+    for (int i = 0; i < 256; ++i) {
+        DWORD available = 0;
+        if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) || available == 0)
+            return;
+        Event event;
+        OVERLAPPED overlapped = {};
+        overlapped.hEvent = event.get();
+        DWORD got = 0;
+        if (!ReadFile(handle, scratch.data(), PIPE_BUFFER_SIZE, &got, &overlapped)) {
+            DWORD error = GetLastError();
+            if (error == ERROR_IO_PENDING) {
+                if (WaitForSingleObject(overlapped.hEvent, 100) != WAIT_OBJECT_0) {
+                    CancelIo(handle);
+                    GetOverlappedResult(handle, &overlapped, &got, TRUE);
+                    return;
+                }
+            } else if (error != ERROR_MORE_DATA) {
+                return;
+            }
+        }
+    }
+}

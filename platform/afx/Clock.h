@@ -1,0 +1,16 @@
+// The program's sleeps and tick counts. The shipped program keeps real time;
+// tests call SetSpeedup so that the program's long fixed waits (some over a
+// minute) pass in a fraction of a second: with factor N a Sleep(ms) waits
+// ms / N (rounded up) and TickCount advances N times faster than real time,
+// so a loop that polls TickCount sees the same number of ticks go by.
+#pragma once
+
+class Clock {
+public:
+    static void Sleep(unsigned ms);
+    // Milliseconds, wrapping around at 2^32 like GetTickCount.
+    static unsigned TickCount();
+    // factor 0 is taken as 1. TickCount stays continuous across a change.
+    static void SetSpeedup(unsigned factor);
+    static unsigned Speedup();
+};

@@ -1,0 +1,33 @@
+#include "platform/dfu/DFUTransportUSB.h"
+
+#include "platform/dfu/DfuBackend.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> openCount{0};
+
+}  // namespace
+
+void DFUTransportUSB::init()
+{
+    ++openCount;
+}
+
+void DFUTransportUSB::deinit()
+{
+    if (openCount.load() > 0)
+        --openCount;
+}
+
+bool DFUTransportUSB::IsInitialised()
+{
+    return openCount.load() > 0;
+}
+
+CStringX DFUTransportUSB::PathInternal(const CStringX& deviceName)
+{
+    DfuBackend* backend = DfuBackend::Current();
+    return backend != nullptr ? CStringX(backend->PathOf(deviceName.Text())) : CStringX();
+}

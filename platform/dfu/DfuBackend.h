@@ -1,0 +1,35 @@
+#pragma once
+// What stands behind the DFU library stand-in: the devices it can see and the
+// operations on them. The emulator's bus installs itself here; with nothing
+// installed the library sees no devices, as on a machine with none plugged in.
+// Result codes: 0 success, anything else a failure.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DfuBackend
+{
+public:
+    virtual ~DfuBackend() = default;
+
+    // Names of the DFU-capable USB devices present now, in enumeration order.
+    virtual std::vector<std::wstring> DeviceNames() = 0;
+    // The device path of a name ("\\?\USB#VID_xxxx&PID_xxxx#..."); empty when unknown.
+    virtual std::wstring PathOf(const std::wstring& name) = 0;
+
+    // BCCMD over a device path.
+    virtual int Connect(const std::wstring& path) = 0;
+    virtual int GetPS(const std::wstring& path, int key, uint8_t* buffer, int length, int* actualLength) = 0;
+    virtual int SetPS(const std::wstring& path, int key, const uint8_t* buffer, int length) = 0;
+
+    // DFU engine operations on a device by name; each blocks until the device is done.
+    virtual int Reconfigure(const std::wstring& name) = 0;
+    virtual int Download(const std::wstring& name, const std::vector<uint8_t>& image) = 0;
+    virtual int Manifest(const std::wstring& name) = 0;
+
+    // The backend in force, or NULL (no devices).
+    static DfuBackend* Current();
+    // Installs a backend (NULL removes it). The caller keeps ownership.
+    static void Install(DfuBackend* backend);
+};
