@@ -54,7 +54,7 @@ const wchar_t* const SettingNameVideoMode[LANGUAGE_COUNT] = {
     L"Videomodus",      // German
     L"Modalità video",  // Italian
     L"ビデオモード",    // Japanese
-    L"비디오 모드",     // Korean
+    L"동영상 모드",     // Korean
     L"Modo vídeo",      // Spanish
     L"Videomodus",      // Dutch
     L"Режим видео",     // Russian
@@ -75,7 +75,7 @@ const wchar_t* const OptionNameTimelapseMode[LANGUAGE_COUNT] = {
     L"Timelapsemodus",      // Dutch
     L"Режим таймлапс",      // Russian
     L"延时摄影模式",        // Chinese
-    L"Time-lapse-tila",     // Finnish
+    L"Aikavälitila",         // Finnish
     L"Režim časosběru",     // Czech
     L"Tryb poklatkowy",     // Polish
 };
@@ -102,7 +102,7 @@ const wchar_t* const SettingNameVideoResolution[LANGUAGE_COUNT] = {
     L"Videoauflösung",       // German
     L"Risoluzione video",    // Italian
     L"ビデオ解像度",         // Japanese
-    L"비디오 해상도",        // Korean
+    L"동영상 해상도",        // Korean
     L"Resolución de vídeo",  // Spanish
     L"Videoresolutie",       // Dutch
     L"Разрешение видео",     // Russian
@@ -171,7 +171,7 @@ const wchar_t* const SettingNameTimelapseInterval[LANGUAGE_COUNT] = {
     L"Timelapse-interval",        // Dutch
     L"Интервал таймлапса",        // Russian
     L"延时摄影间隔",              // Chinese
-    L"Time-lapse-väli",           // Finnish
+    L"Aikavälikuvauksen väli",    // Finnish
     L"Interval časosběru",        // Czech
     L"Interwał poklatkowy",       // Polish
 };
@@ -214,14 +214,14 @@ const wchar_t* const SettingNameVideoTaggingInterval[LANGUAGE_COUNT] = {
     L"Video-Markierungsintervall",        // German
     L"Intervallo di tag video",           // Italian
     L"ビデオタグ付け間隔",                // Japanese
-    L"비디오 태그 간격",                  // Korean
+    L"동영상 태그 간격",                  // Korean
     L"Intervalo de etiquetado de vídeo",  // Spanish
     L"Interval videomarkering",           // Dutch
     L"Интервал меток видео",              // Russian
     L"视频标记间隔",                      // Chinese
     L"Videon merkintäväli",               // Finnish
-    L"Interval označování videa",         // Czech
-    L"Interwał oznaczania wideo",         // Polish
+    L"Interval značkování videa",         // Czech
+    L"Interwał znaczników wideo",         // Polish
 };
 
 const wchar_t* const SettingNameLoopRecordingInterval[LANGUAGE_COUNT] = {
@@ -294,7 +294,7 @@ const wchar_t* const SettingNameVideoMicrophoneGain[LANGUAGE_COUNT] = {
     L"Video-Mikrofonverstärkung",        // German
     L"Guadagno microfono video",         // Italian
     L"ビデオマイクゲイン",               // Japanese
-    L"비디오 마이크 게인",               // Korean
+    L"동영상 마이크 게인",               // Korean
     L"Ganancia del micrófono de vídeo",  // Spanish
     L"Microfoonversterking video",       // Dutch
     L"Усиление микрофона при в...",      // Russian
@@ -326,7 +326,7 @@ const wchar_t* const SettingNameSpeakerSoundRecording[LANGUAGE_COUNT] = {
     L"Aufnahme des Lautsprechertons",            // German
     L"Registrazione audio altoparlanti",         // Italian
     L"スピーカー音声の録音",                     // Japanese
-    L"스피커 사운드 녹음",                       // Korean
+    L"스피커 소리 녹음",                       // Korean
     L"Grabación del sonido de los altavoces",    // Spanish
     L"Luidsprekergeluid opnemen",                // Dutch
     L"Запись звука динамиков",                   // Russian
@@ -364,7 +364,7 @@ const wchar_t* const SettingNameSourceFmRadio[LANGUAGE_COUNT] = {
     L"\u25B6 FM-радио",   // Russian
     L"\u25B6 FM 收音机",  // Chinese
     L"\u25B6 FM-radio",   // Finnish
-    L"\u25B6 FM rádio",   // Czech
+    L"\u25B6 Rádio FM",   // Czech
     L"\u25B6 Radio FM",   // Polish
 };
 

@@ -5,7 +5,7 @@
 
 #define VELACOR_MAKER_SUPPORT_EMAIL L"support@velacor.example"
 #define VELACOR_MAKER_WEB_SITE L"https://www.velacor.example"
-#define VELACOR_MAKER_COPYRIGHT L"Copyright (C) Velacor. All rights reserved."
+#define VELACOR_MAKER_COPYRIGHT L"Copyright (C) 2021 Velacor. All rights reserved."
 
 constexpr const wchar_t* kMakerSupportEmail = VELACOR_MAKER_SUPPORT_EMAIL;
 constexpr const wchar_t* kMakerWebSite = VELACOR_MAKER_WEB_SITE;

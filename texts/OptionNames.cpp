@@ -22,7 +22,7 @@ const wchar_t* const OptionNameLowMediumHigh[LANGUAGE_COUNT * OptionNameLowMediu
     // Chinese
     L"低", L"中", L"高",
     // Finnish
-    L"Matala", L"Keski", L"Korkea",
+    L"Matala", L"Keskitaso", L"Korkea",
     // Czech
     L"Nízká", L"Střední", L"Vysoká",
     // Polish
@@ -58,8 +58,8 @@ const wchar_t* const OptionNameLevel[LANGUAGE_COUNT * OptionNameLevelCount] = {
     L"Уровень 1", L"Уровень 2", L"Уровень 3", L"Уровень 4", L"Уровень 5",
     L"Уровень 6", L"Уровень 7", L"Уровень 8", L"Уровень 9", L"Уровень 10",
     // Chinese
-    L"等级 1", L"等级 2", L"等级 3", L"等级 4", L"等级 5",
-    L"等级 6", L"等级 7", L"等级 8", L"等级 9", L"等级 10",
+    L"级别 1", L"级别 2", L"级别 3", L"级别 4", L"级别 5",
+    L"级别 6", L"级别 7", L"级别 8", L"级别 9", L"级别 10",
     // Finnish
     L"Taso 1", L"Taso 2", L"Taso 3", L"Taso 4", L"Taso 5",
     L"Taso 6", L"Taso 7", L"Taso 8", L"Taso 9", L"Taso 10",

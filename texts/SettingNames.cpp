@@ -2,34 +2,34 @@
 
 const wchar_t* const SettingNameVoxIntercom[LANGUAGE_COUNT] = {
     L"VOX Intercom",           // English
-    L"Intercom VOX",           // French
-    L"VOX-Gegensprechanlage",  // German
-    L"Intercom VOX",           // Italian
+    L"VOX intercom",           // French
+    L"VOX-Intercom",           // German
+    L"VOX interfono",          // Italian
     L"VOXインターコム",        // Japanese
     L"VOX 인터콤",             // Korean
-    L"Intercomunicador VOX",   // Spanish
+    L"VOX intercomunicador",   // Spanish
     L"VOX-intercom",           // Dutch
-    L"Интерком VOX",           // Russian
+    L"VOX для интеркома",           // Russian
     L"VOX 对讲",               // Chinese
-    L"VOX-sisäpuhelin",        // Finnish
+    L"VOX-intercom",        // Finnish
     L"VOX interkom",           // Czech
-    L"Interkom VOX",           // Polish
+    L"VOX interkom",           // Polish
 };
 
 const wchar_t* const SettingNameVoxPhone[LANGUAGE_COUNT] = {
     L"VOX Phone",      // English
-    L"Téléphone VOX",  // French
+    L"VOX téléphone",  // French
     L"VOX-Telefon",    // German
-    L"Telefono VOX",   // Italian
+    L"VOX telefono",   // Italian
     L"VOX電話",        // Japanese
     L"VOX 전화",       // Korean
-    L"Teléfono VOX",   // Spanish
+    L"VOX teléfono",   // Spanish
     L"VOX-telefoon",   // Dutch
-    L"Телефон VOX",    // Russian
+    L"VOX для телефона",    // Russian
     L"VOX 电话",       // Chinese
     L"VOX-puhelin",    // Finnish
     L"VOX telefon",    // Czech
-    L"Telefon VOX",    // Polish
+    L"VOX telefon",    // Polish
 };
 
 const wchar_t* const SettingNameVoxSensitivity[LANGUAGE_COUNT] = {
@@ -66,16 +66,16 @@ const wchar_t* const SettingNameEdrLong[LANGUAGE_COUNT] = {
 
 const wchar_t* const SettingNameVoicePrompt[LANGUAGE_COUNT] = {
     L"Voice Prompt",         // English
-    L"Invites vocales",      // French
+    L"Messages vocaux",      // French
     L"Sprachansagen",        // German
     L"Messaggi vocali",      // Italian
     L"音声ガイド",           // Japanese
     L"음성 안내",            // Korean
-    L"Avisos de voz",        // Spanish
-    L"Spraakmeldingen",      // Dutch
+    L"Indicaciones de voz",  // Spanish
+    L"Gesproken meldingen",  // Dutch
     L"Голосовые подсказки",  // Russian
     L"语音提示",             // Chinese
-    L"Ääniopasteet",         // Finnish
+    L"Äänikehotteet",        // Finnish
     L"Hlasové výzvy",        // Czech
     L"Komunikaty głosowe",   // Polish
 };
@@ -166,13 +166,13 @@ const wchar_t* const SettingNameWhiteLedAlwaysOn[LANGUAGE_COUNT] = {
     L"Weiße LED immer an",               // German
     L"LED bianco sempre acceso",         // Italian
     L"白色LED常時点灯",                  // Japanese
-    L"흰색 LED 항상 켜기",               // Korean
+    L"흰색 LED 항상 켜짐",               // Korean
     L"LED blanco siempre encendido",     // Spanish
     L"Witte led altijd aan",             // Dutch
     L"Белый светодиод всегда вкл.",      // Russian
     L"白色 LED 常亮",                    // Chinese
     L"Valkoinen LED aina päällä",        // Finnish
-    L"Bílá LED trvale zapnutá",          // Czech
+    L"Bílá LED vždy zapnutá",          // Czech
     L"Biała dioda LED zawsze włączona",  // Polish
 };
 
@@ -181,7 +181,7 @@ const wchar_t* const SettingNameAutoGainControl[LANGUAGE_COUNT] = {
     L"Contrôle automatique du gain",        // French
     L"Automatische Verstärk...",            // German
     L"Controllo automatico gua...",         // Italian
-    L"自動ゲイン調整",                      // Japanese
+    L"オートゲインコントロール",                      // Japanese
     L"자동 게인 조절",                      // Korean
     L"Control automático de ganancia",      // Spanish
     L"Automatische versterkingsregeling",   // Dutch
@@ -198,23 +198,23 @@ const wchar_t* const SettingNameRadioTransmitGain[LANGUAGE_COUNT] = {
     L"Funk-Sendeverstärkung",             // German
     L"Guadagno trasmissione radio",       // Italian
     L"無線送信ゲイン",                    // Japanese
-    L"무선 송신 게인",                    // Korean
+    L"무전기 송신 게인",                    // Korean
     L"Ganancia de transmisión de radio",  // Spanish
     L"Zendversterking radio",             // Dutch
-    L"Усиление передачи радио",           // Russian
+    L"Усиление передачи на рацию",           // Russian
     L"无线电发射增益",                    // Chinese
     L"Radiolähetyksen vahvistus",         // Finnish
-    L"Zisk vysílání rádia",               // Czech
+    L"Zisk vysílání do vysílačky",               // Czech
     L"Wzmocnienie nadawania radia",       // Polish
 };
 
 const wchar_t* const SettingNameAudioChannelTimeout[LANGUAGE_COUNT] = {
     L"Audio Channel Timeout",                // English
-    L"Délai d'expiration du canal audio",    // French
-    L"Zeitlimit Audiokanal",                 // German
+    L"Délai du canal audio",    // French
+    L"Audiokanal-Zeitlimit",                 // German
     L"Timeout canale audio",                 // Italian
-    L"オーディオチャンネルのタイムアウト",   // Japanese
-    L"오디오 채널 시간 초과",                // Korean
+    L"オーディオチャンネルタイムアウト",   // Japanese
+    L"오디오 채널 타임아웃",                // Korean
     L"Tiempo de espera del canal de audio",  // Spanish
     L"Time-out audiokanaal",                 // Dutch
     L"Время ожидания аудио...",              // Russian
@@ -323,15 +323,15 @@ const wchar_t* const SettingNameConcurrix[LANGUAGE_COUNT] = {
 const wchar_t* const SettingNameBluetoothIntercomConcurrix[LANGUAGE_COUNT] = {
     L"Bluetooth Intercom Concurrix\u2122",           // English
     L"Intercom Bluetooth Concurrix\u2122",           // French
-    L"Bluetooth-Gegensprechanlage Concurrix\u2122",  // German
-    L"Intercom Bluetooth Concurrix\u2122",           // Italian
+    L"Bluetooth-Intercom Concurrix\u2122",           // German
+    L"Interfono Bluetooth Concurrix\u2122",          // Italian
     L"Bluetoothインターコム Concurrix\u2122",        // Japanese
     L"블루투스 인터콤 Concurrix\u2122",              // Korean
     L"Intercomunicador Bluetooth Concurrix\u2122",   // Spanish
     L"Bluetooth-intercom Concurrix\u2122",           // Dutch
     L"Bluetooth-интерком Concurrix\u2122",           // Russian
     L"蓝牙对讲 Concurrix\u2122",                     // Chinese
-    L"Bluetooth-sisäpuhelin Concurrix\u2122",        // Finnish
+    L"Bluetooth-intercom Concurrix\u2122",        // Finnish
     L"Concurrix\u2122 Bluetooth interkom",           // Czech
     L"Concurrix\u2122 interkom Bluetooth",           // Polish
 };
@@ -405,13 +405,13 @@ const wchar_t* const SettingNameAdvancedFeatures[LANGUAGE_COUNT] = {
     L"Fonctions avancées",      // French
     L"Erweiterte Funktionen",   // German
     L"Funzioni avanzate",       // Italian
-    L"高度な機能",              // Japanese
+    L"拡張機能",              // Japanese
     L"고급 기능",               // Korean
     L"Funciones avanzadas",     // Spanish
     L"Geavanceerde functies",   // Dutch
-    L"Дополнительные функции",  // Russian
+    L"Расширенные функции",  // Russian
     L"高级功能",                // Chinese
-    L"Lisäominaisuudet",        // Finnish
+    L"Lisätoiminnot",        // Finnish
     L"Pokročilé funkce",        // Czech
     L"Funkcje zaawansowane",    // Polish
 };
@@ -435,15 +435,15 @@ const wchar_t* const SettingNameNavigationAppSupport[LANGUAGE_COUNT] = {
 const wchar_t* const SettingNameHdIntercom[LANGUAGE_COUNT] = {
     L"HD Intercom",           // English
     L"Intercom HD",           // French
-    L"HD-Gegensprechanlage",  // German
-    L"Intercom HD",           // Italian
+    L"HD-Intercom",           // German
+    L"Interfono HD",          // Italian
     L"HDインターコム",        // Japanese
     L"HD 인터콤",             // Korean
     L"Intercomunicador HD",   // Spanish
     L"HD-intercom",           // Dutch
     L"HD-интерком",           // Russian
     L"高清对讲",              // Chinese
-    L"HD-sisäpuhelin",        // Finnish
+    L"HD-intercom",        // Finnish
     L"HD interkom",           // Czech
     L"Interkom HD",           // Polish
 };
@@ -451,15 +451,15 @@ const wchar_t* const SettingNameHdIntercom[LANGUAGE_COUNT] = {
 const wchar_t* const SettingNameEightWayIntercom[LANGUAGE_COUNT] = {
     L"Eight-way Intercom",             // English
     L"Intercom à huit voies",          // French
-    L"Achtfach-Gegensprechanlage",     // German
-    L"Intercom a otto vie",            // Italian
+    L"Achtfach-Intercom",              // German
+    L"Interfono a otto vie",           // Italian
     L"8人インターコム",                // Japanese
     L"8인 인터콤",                     // Korean
     L"Intercomunicador de ocho vías",  // Spanish
     L"Intercom met acht personen",     // Dutch
     L"Интерком на восемь участников",  // Russian
     L"八方对讲",                       // Chinese
-    L"Kahdeksan hengen sisäpuhelin",   // Finnish
+    L"Kahdeksan hengen intercom",   // Finnish
     L"Interkom pro osm účastníků",     // Czech
     L"Interkom dla ośmiu osób",        // Polish
 };
@@ -469,11 +469,11 @@ const wchar_t* const SettingNameSmartVolumeControl[LANGUAGE_COUNT] = {
     L"Contrôle intelligent du volume",          // French
     L"Intelligente Lautstärkeregelung",         // German
     L"Controllo volume intelligente",           // Italian
-    L"スマート音量調整",                        // Japanese
+    L"スマートボリュームコントロール",                        // Japanese
     L"스마트 볼륨 조절",                        // Korean
     L"Control de volumen inteligente",          // Spanish
     L"Slimme volumeregeling",                   // Dutch
-    L"Интеллектуальная регулировка громкости",  // Russian
+    L"Умная регулировка громкости",  // Russian
     L"智能音量控制",                            // Chinese
     L"Älykäs äänenvoimakkuuden säätö",          // Finnish
     L"Chytré ovládání hlasitosti",              // Czech
@@ -483,7 +483,7 @@ const wchar_t* const SettingNameSmartVolumeControl[LANGUAGE_COUNT] = {
 const wchar_t* const SettingNameFmStationGuide[LANGUAGE_COUNT] = {
     L"FM Station Guide",       // English
     L"Guide des stations FM",  // French
-    L"FM-Senderführer",        // German
+    L"UKW-Senderansage",        // German
     L"Guida stazioni FM",      // Italian
     L"FM局ガイド",             // Japanese
     L"FM 방송국 안내",         // Korean
@@ -507,7 +507,7 @@ const wchar_t* const SettingNameHdVoice[LANGUAGE_COUNT] = {
     L"HD-spraak",  // Dutch
     L"HD Voice",   // Russian
     L"HD Voice",   // Chinese
-    L"HD-puhe",    // Finnish
+    L"HD-ääni",    // Finnish
     L"HD hlas",    // Czech
     L"Głos HD",    // Polish
 };
@@ -596,15 +596,15 @@ const wchar_t* const SettingNameHeadsetLanguage[LANGUAGE_COUNT] = {
     L"Headset Language",             // English
     L"Langue du casque",             // French
     L"Headset-Sprache",              // German
-    L"Lingua della cuffia",          // Italian
+    L"Lingua dell'auricolare",          // Italian
     L"ヘッドセットの言語",           // Japanese
     L"헤드셋 언어",                  // Korean
     L"Idioma del auricular",         // Spanish
     L"Taal van headset",             // Dutch
     L"Язык гарнитуры",               // Russian
     L"耳机语言",                     // Chinese
-    L"Kuulokkeen kieli",             // Finnish
-    L"Jazyk náhlavní soupravy",      // Czech
+    L"Kuulokemikrofonin kieli",             // Finnish
+    L"Jazyk headsetu",               // Czech
     L"Język zestawu słuchawkowego",  // Polish
 };
 
@@ -620,7 +620,7 @@ const wchar_t* const SettingNameUnitLanguage[LANGUAGE_COUNT] = {
     L"Язык устройства",         // Russian
     L"设备语言",                // Chinese
     L"Laitteen kieli",          // Finnish
-    L"Jazyk jednotky",          // Czech
+    L"Jazyk zařízení",          // Czech
     L"Język urządzenia",        // Polish
 };
 

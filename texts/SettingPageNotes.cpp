@@ -28,7 +28,7 @@ Wordings kRestartNote = {
     L"HINWEIS: Die Änderungen werden nach einem Neustart des Geräts wirksam.",
     L"NOTA: le modifiche verranno applicate dopo il riavvio del dispositivo.",
     L"注意：変更はデバイスの再起動後に適用されます。",
-    L"참고: 변경 사항은 기기를 다시 시작한 후에 적용됩니다.",
+    L"참고: 변경 사항은 장치를 다시 시작한 후에 적용됩니다.",
     L"NOTA: los cambios se aplicarán después de reiniciar el dispositivo.",
     L"OPMERKING: wijzigingen worden toegepast nadat het apparaat opnieuw is opgestart.",
     L"ПРИМЕЧАНИЕ. Изменения вступят в силу после перезапуска устройства.",

@@ -20,9 +20,9 @@ const Wordings kAfterSelectingLanguage = {
     L"Sprache der Sprachansagen wählen, dann %s",
     L"%s dopo aver selezionato la lingua dei messaggi vocali", L"音声プロンプト言語を選んで%s",
     L"음성안내 언어를 선택한 후 %s", L"%s tras seleccionar el idioma de las indicaciones de voz",
-    L"%s na het selecteren van de taal voor spraakberichten",
+    L"%s na het selecteren van de taal voor gesproken meldingen",
     L"%s после выбора языка голосовых подсказок", L"在选择语音提示语言之后 %s",
-    L"%s, kun olet valinnut äänikehotteiden kielen", L"%s po výběru jazyka hlasových pokynů",
+    L"%s, kun olet valinnut äänikehotteiden kielen", L"%s po výběru jazyka hlasových výzev",
     L"Wybierz %s po wybraniu języka komend głosowych"};
 
 CString PressButtonWith(const CString& caption, int lang)

@@ -4,6 +4,7 @@
 // firmware, and the cases that callers rely on when they Format a text.
 #include "tests/texts/PlaceholderCheck.h"
 
+#include "texts/CameraSettingNames.h"
 #include "texts/CurrentLanguage.h"
 #include "texts/HelpTextsAudio.h"
 #include "texts/HelpTextsAudioMixing.h"
@@ -11,6 +12,7 @@
 #include "texts/HelpTextsDevice.h"
 #include "texts/HelpTextsIntercom.h"
 #include "texts/MakerInfo.h"
+#include "texts/OptionNames.h"
 #include "texts/SettingNames.h"
 #include "texts/SettingPageNotes.h"
 #include "texts/SharedWords.h"
@@ -486,6 +488,43 @@ TEST_F(HelpTexts, TimeoutRangeChangesOnlyTheWordForSeconds)
     for (int lang = -1; lang <= 13; ++lang) {
         const CString expected = GetTextSeconds(lang) + CString(L" (3 ~ 60)");
         EXPECT_EQ(expected, GetTextTimeoutRange(lang)) << "language " << lang;
+    }
+}
+
+// A help text that explains a setting's choices must call them what the
+// settings list shows, or the user cannot match the two.
+TEST_F(HelpTexts, ChoicesAreNamedAsTheListShowsThem)
+{
+    struct ChoiceCase {
+        const char* name;
+        CString (*text)(int);
+        std::vector<const wchar_t* const*> choices;  // 13-language arrays
+        int itemCount;                               // > 0: an item table with this K
+    };
+    const ChoiceCase cases[] = {
+        {"AudioEqualizer", GetHelpTextAudioEqualizer,
+         {OptionNameOff, OptionNameBalance, OptionNameBassBoost, OptionNameMidBoost,
+          OptionNameTrebleBoost},
+         0},
+        {"VoxSensitivityLowMediumHigh", GetHelpTextVoxSensitivityLowMediumHigh,
+         {OptionNameLowMediumHigh}, OptionNameLowMediumHighCount},
+        {"VideoResolution", GetHelpTextVideoResolution,
+         {OptionName1080p30, OptionName720p60, OptionName720p30}, 0},
+    };
+    for (const ChoiceCase& c : cases) {
+        for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+            const std::wstring text = c.text(lang).GetString();
+            std::vector<std::wstring> names;
+            for (const wchar_t* const* array : c.choices) {
+                if (c.itemCount == 0)
+                    names.push_back(array[lang]);
+                for (int k = 0; k < c.itemCount; ++k)
+                    names.push_back(array[lang * c.itemCount + k]);
+            }
+            for (std::size_t i = 0; i < names.size(); ++i)
+                EXPECT_NE(std::wstring::npos, text.find(names[i]))
+                    << c.name << " language " << lang << " lacks choice " << i;
+        }
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 TEST(ProductTexts, NameAndCopyrightAreTheMakersOwn)
 {
     EXPECT_EQ(CString(L"Velacor Device Manager"), GetTextProductName());
-    EXPECT_EQ(CString(L"Copyright (C) Velacor. All rights reserved."), GetTextCopyright());
+    EXPECT_EQ(CString(L"Copyright (C) 2021 Velacor. All rights reserved."), GetTextCopyright());
     EXPECT_EQ(CString(kMakerCopyright), GetTextCopyright());
 }
 
