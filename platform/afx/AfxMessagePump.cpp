@@ -1,5 +1,4 @@
 #include "platform/afx/AfxMessagePump.h"
-#include "platform/afx/AfxTempMap.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/CWnd.h"
 
@@ -35,12 +34,6 @@ BOOL AfxPreTranslateMessage(MSG* msg)
     return FALSE;
 }
 
-void AfxLoopIdle()
-{
-    if (!AfxInsideWindowProc())
-        AfxDeleteTempObjects();
-}
-
 BOOL AfxPumpMessage()
 {
     MSG msg;
@@ -62,6 +55,5 @@ BOOL AfxPumpWaitingMessages()
         }
         HandleMessage(msg);
     }
-    AfxLoopIdle();
     return TRUE;
 }

@@ -18,10 +18,5 @@ BOOL AfxPumpMessage();
 // Handles every message already waiting, then returns. FALSE when WM_QUIT arrived.
 BOOL AfxPumpWaitingMessages();
 
-// Called by a loop when its queue ran empty: deletes temporary wrappers unless
-// the loop runs inside a handler (a modal dialog opened from a button), whose
-// caller may still hold temporaries.
-void AfxLoopIdle();
-
 // True while a window procedure of the framework runs on this thread.
 bool AfxInsideWindowProc();

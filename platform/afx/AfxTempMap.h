@@ -1,7 +1,10 @@
 // Temporary wrapper objects for handles that no C++ object owns (what
 // CWnd::FromHandle, CDC::FromHandle and CFont::FromHandle hand out). They
-// never own the handle and are deleted by the outermost message loop when its
-// queue runs empty, so a caller may use one for the length of a handler.
+// never own the handle. There is one per handle value, and they are deleted
+// only when the application's own message loop (CWinApp::Run) idles or a
+// caller asks with AfxDeleteTempObjects: a dialog program may keep such a
+// pointer for the whole run, as the framework's dialog programs always could.
+// Their number is bounded by the handle values the system hands out again.
 #pragma once
 
 #include <memory>

@@ -87,8 +87,6 @@ void CDialog::RunModalLoop()
     HWND hwnd = m_hWnd;
     // A handler may destroy the dialog instead of ending it.
     while (!m_modalDone && ::IsWindow(hwnd)) {
-        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
-            AfxLoopIdle();
         if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) {
             // WM_QUIT ends the dialog and every loop around it.
             ::PostQuitMessage(static_cast<int>(msg.wParam));

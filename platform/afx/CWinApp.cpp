@@ -1,5 +1,6 @@
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/AfxMessagePump.h"
+#include "platform/afx/AfxTempMap.h"
 #include "platform/afx/CWnd.h"
 
 namespace {
@@ -33,8 +34,9 @@ int CWinApp::Run()
 {
     while (AfxPumpMessage()) {
         MSG peek;
-        if (!::PeekMessageW(&peek, nullptr, 0, 0, PM_NOREMOVE))
-            AfxLoopIdle();
+        // Between messages of the outermost loop no handler holds a temporary.
+        if (!::PeekMessageW(&peek, nullptr, 0, 0, PM_NOREMOVE) && !AfxInsideWindowProc())
+            AfxDeleteTempObjects();
     }
     MSG quit;
     // Take the re-posted WM_QUIT off the queue for its exit code.
@@ -84,4 +86,12 @@ int AfxWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
     if (!app->InitInstance())
         return app->ExitInstance();
     return app->Run();
+}
+
+// The program's entry point. It lives here, not in a file of its own, because
+// the C runtime asks for wWinMain only after our static libraries have been
+// searched: CWinApp's constructor is what pulls this object file in.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
+{
+    return AfxWinMain(instance, previous, commandLine, show);
 }

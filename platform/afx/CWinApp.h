@@ -1,5 +1,5 @@
 // The application object: one static instance per program. wWinMain (in
-// AfxWinMain.cpp) calls InitInstance; when it returns FALSE (a dialog
+// CWinApp.cpp; GUI programs link with -mwindows -municode) calls InitInstance; when it returns FALSE (a dialog
 // program that ran its main dialog modally) the program ends with
 // ExitInstance's code, otherwise Run pumps messages until WM_QUIT.
 #pragma once

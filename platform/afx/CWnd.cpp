@@ -82,6 +82,14 @@ void AfxHookAttach(CWnd* wnd, HWND hwnd)
 {
     wnd->BindPermanent(hwnd);
     wnd->PreSubclassWindow();
+    // AfxWndProc may still sit in the window's chain from an earlier object
+    // (someone subclassed after it, so it could not be taken out): it serves
+    // the new object through the procedure it saved. Installing it a second
+    // time would make it call itself.
+    if (auto saved = reinterpret_cast<WNDPROC>(::GetPropW(hwnd, kSuperProp))) {
+        wnd->m_superProc = saved;
+        return;
+    }
     auto super = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     wnd->m_superProc = super;
@@ -176,11 +184,8 @@ BOOL CWnd::DestroyWindow()
 {
     if (m_hWnd == nullptr)
         return FALSE;
-    if (m_permanent)
-        return ::DestroyWindow(m_hWnd);
-    HWND hwnd = m_hWnd;
-    m_hWnd = nullptr;
-    return ::DestroyWindow(hwnd);
+    // A bound object is let go by WM_NCDESTROY; a temporary keeps its handle value.
+    return ::DestroyWindow(m_hWnd);
 }
 
 CWnd* CWnd::GetParent() const

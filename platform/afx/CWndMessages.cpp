@@ -36,7 +36,7 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     // Nothing may be thrown through the system's code that called us.
     try {
         result = wnd->WindowProc(message, wParam, lParam);
-        if (message == WM_NCDESTROY)
+        if (message == WM_NCDESTROY && wnd->m_hWnd == hwnd)
             wnd->HandleNcDestroy();
     } catch (...) {
         ::OutputDebugStringW(L"Velacor: exception stopped at the window procedure\n");

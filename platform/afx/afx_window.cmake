@@ -14,8 +14,6 @@ foreach(class IN LISTS afxwin_classes)
     list(APPEND afxwin_sources ${afxwin_dir}/${class}.cpp)
   endif()
 endforeach()
-# wWinMain only: linked into programs that start through CWinApp.
-list(APPEND afxwin_sources ${afxwin_dir}/AfxWinMain.cpp)
 
 add_library(afxwin STATIC ${afxwin_sources})
 target_include_directories(afxwin PUBLIC ${PROJECT_SOURCE_DIR})

@@ -1,0 +1,49 @@
+// Templates and control numbers of the window layer's acceptance test.
+#pragma once
+
+#define IDD_TEST_MAIN 100
+#define IDD_TEST_PAGE 101
+#define IDD_TEST_MODAL 102
+
+#define IDC_ACTION 1001
+#define IDC_OWNER_REFLECTED 1002
+#define IDC_OPEN_MODAL 1003
+#define IDC_COLORED 1004
+#define IDC_PLAIN 1005
+#define IDC_EDIT 1006
+#define IDC_FRAME 1007
+#define IDC_COMBO 1008
+#define IDC_LIST 1009
+#define IDC_OWNER_PARENT 1010
+
+#define IDC_PAGE_EDIT 1101
+#define IDC_PAGE_BUTTON 1102
+
+#define IDC_MODAL_TEXT 1201
+
+#define IDD_TEST_CONTROLS 103
+#define IDC_CTL_LIST 1301
+#define IDC_CTL_PICTURE 1302
+#define IDC_CTL_SPIN_EDIT 1303
+#define IDC_CTL_SPIN 1304
+#define IDC_CTL_PROGRESS 1305
+#define IDC_CTL_RICH 1306
+#define IDC_CTL_BITMAP_BUTTON 1307
+#define IDC_CTL_SCROLL 1308
+#define IDC_CTL_LISTBOX 1309
+#define IDC_CTL_CLICK_STATIC 1310
+
+#define IDB_TEST_STRIP 200
+#define IDB_TEST_UP 201
+#define IDB_TEST_DOWN 202
+#define IDB_TEST_FOCUS 203
+#define IDB_TEST_DISABLED 204
+
+#define IDR_TEST_MENU 300
+#define IDM_TEST_FIRST 2001
+#define IDM_TEST_SECOND 2002
+
+#define IDS_TEST_ABOUT 101
+
+#define IDI_TEST_ICON 400
+#define IDC_TEST_CURSOR 401
