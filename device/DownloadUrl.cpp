@@ -119,20 +119,34 @@ int ReadIntoFile(CHttpFile& answer, const CString& filePath, DownloadProgress* p
     return total;
 }
 
+// A session that cannot be set up (WinINet refuses InternetOpen) is a failure
+// to open like any other, not an exception that ends the downloading thread.
+std::unique_ptr<CInternetSession> OpenSession()
+{
+    try {
+        return std::make_unique<CInternetSession>(nullptr, 1, PRE_CONFIG_INTERNET_ACCESS);
+    } catch (CException* error) {
+        error->Delete();
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 int DownloadUrl(const CString& url, char** outBuffer, const CString* filePath, DownloadProgress* progress)
 {
     if (outBuffer != nullptr)
         *outBuffer = nullptr;
-    CInternetSession session(nullptr, 1, PRE_CONFIG_INTERNET_ACCESS);
+    std::unique_ptr<CInternetSession> session = OpenSession();
+    if (session == nullptr)
+        return DOWNLOAD_OPEN_FAILED;
     DWORD error = 0;
     std::unique_ptr<CHttpFile> answer(
-        session.TryOpenURL(url, &error, 1, INTERNET_FLAG_RELOAD | INTERNET_FLAG_TRANSFER_BINARY));
+        session->TryOpenURL(url, &error, 1, INTERNET_FLAG_RELOAD | INTERNET_FLAG_TRANSFER_BINARY));
     DWORD status = 0;
     if (answer == nullptr || !answer->QueryInfoStatusCode(status) || status != HTTP_STATUS_SUCCESS) {
         answer.reset();
-        session.Close();
+        session->Close();
         return DOWNLOAD_OPEN_FAILED;
     }
     long long announced = AnnouncedLength(*answer);
@@ -145,7 +159,7 @@ int DownloadUrl(const CString& url, char** outBuffer, const CString* filePath, D
         result = ReadIntoFile(*answer, *filePath, progress, announced);
     answer->Abort();
     answer.reset();
-    session.Close();
+    session->Close();
     return result;
 }
 

@@ -11,6 +11,7 @@ if(VELACOR_WINDOWS)
     ${CMAKE_CURRENT_LIST_DIR}/HidDeviceScan.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HidDeviceProbes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VoicePromptWriter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DownloadUrl.cpp)
-  target_link_libraries(device PUBLIC hidseam)
+    ${CMAKE_CURRENT_LIST_DIR}/DownloadUrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GetMainDialog.cpp)
+  target_link_libraries(device PUBLIC hidseam afxwin)
 endif()

@@ -1,5 +1,7 @@
 #include "emulator/EmulatorBus.h"
 
+#include "device/VendorIds.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -189,7 +191,7 @@ bool EmulatorBus::EnumerateHardwareIds(std::vector<std::string>* hardwareIds)
         if (e.Hid != nullptr)
             hardwareIds->push_back(UsbHardwareId(e.Hid->VendorId(), e.Hid->ProductId()));
         else if (e.Dfu != nullptr)
-            hardwareIds->push_back(UsbHardwareId(0x3A8E, e.Dfu->UsbProductId()));
+            hardwareIds->push_back(UsbHardwareId(VELACOR_VENDOR_ID, e.Dfu->UsbProductId()));
         else
             hardwareIds->push_back(e.OtherUsbId);
     }
@@ -204,8 +206,8 @@ std::wstring EmulatorBus::DfuName(const EmulatedDfuDevice& device) const
 std::wstring EmulatorBus::DfuPath(const EmulatedDfuDevice& device) const
 {
     wchar_t path[128];
-    swprintf(path, 128, L"\\\\?\\usb#vid_3a8e&pid_%04x#%d#{a5dcbf10-6530-11d2-901f-00c04fb951ed}",
-             device.UsbProductId(), device.SerialNumber());
+    swprintf(path, 128, L"\\\\?\\usb#vid_%04x&pid_%04x#%d#{a5dcbf10-6530-11d2-901f-00c04fb951ed}",
+             VELACOR_VENDOR_ID, device.UsbProductId(), device.SerialNumber());
     return path;
 }
 

@@ -1,6 +1,7 @@
 // The DFU/BCCMD library stand-in over the emulator's DFU devices.
 
 #include "device/DevicePathIds.h"
+#include "device/VendorIds.h"
 #include "emulator/DfuModels.h"
 #include "emulator/EmulatorBus.h"
 #include "platform/dfu/DFUEngine.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -37,6 +39,50 @@ TEST(DfuStandInTest, WithoutTheEmulatorThereAreNoDevices)
     DFUTransportCOM transport;
     EXPECT_FALSE(DFURequestsUSB::ConnectDevice(L"\\\\?\\usb#vid_3a8e&pid_6460", transport));
     DFUTransportUSB::deinit();
+}
+
+struct FactoryKeyCase
+{
+    const char* name;
+    int key;
+    size_t bytes;                  // length of the key in bytes
+    std::vector<uint16_t> words;   // leading words, least significant byte first in the store
+};
+
+TEST(DfuStandInTest, FactoryStoresHoldTheKeysRecognitionReads)
+{
+    for (int code : {0x6460, 0x6480, 0x6490}) {
+        auto device = MakeDfuModel(code);
+        ASSERT_NE(device, nullptr) << std::hex << code;
+        const uint16_t lap = static_cast<uint16_t>(code);  // the models' LAP is code * 0x100 + 1
+        const FactoryKeyCase cases[] = {
+            {"address: LAP high byte, LAP low word, UAP, NAP", PS_KEY_BD_ADDRESS, 8,
+             {static_cast<uint16_t>(lap >> 8), static_cast<uint16_t>(((lap & 0xFF) << 8) | 0x01), 0x7D, 0x001A}},
+            {"EDR mask", PS_KEY_LMP_FEATURES, 8, {0xFEFF, 0xFE8F, 0xFF98, 0x8359}},
+            {"name", PS_KEY_DEVICE_NAME, 256, {}},
+            {"feature word and a zero word", PS_KEY_FEATURE_WORD, 4, {0x0001, 0}},
+            {"product code", PS_KEY_PRODUCT_CODE, 2, {static_cast<uint16_t>(code)}},
+            {"version x 10 in byte 0", PS_KEY_FIRMWARE_VERSION, 4, {}},
+            {"USB vendor id", PS_KEY_USB_VENDOR_ID, 2, {static_cast<uint16_t>(VELACOR_VENDOR_ID)}},
+            {"USB product id", PS_KEY_USB_PRODUCT_ID, 2, {static_cast<uint16_t>(code)}},
+            {"USB product id in DFU mode", PS_KEY_USB_DFU_PRODUCT_ID, 2, {static_cast<uint16_t>(code | 0x8000)}},
+            {"speed dial 1", PS_KEY_SPEED_DIAL_1, 40, std::vector<uint16_t>(20, 0)},
+            {"speed dial 2", PS_KEY_SPEED_DIAL_2, 40, std::vector<uint16_t>(20, 0)},
+            {"speed dial 3", PS_KEY_SPEED_DIAL_3, 40, std::vector<uint16_t>(20, 0)},
+        };
+        for (const FactoryKeyCase& c : cases) {
+            std::vector<uint8_t> bytes = device->Key(c.key);
+            EXPECT_EQ(bytes.size(), c.bytes) << std::hex << code << " " << c.name;
+            std::vector<uint16_t> words = device->KeyWords(c.key);
+            words.resize(std::min(words.size(), c.words.size()));
+            EXPECT_EQ(words, c.words) << std::hex << code << " " << c.name;
+        }
+        EXPECT_EQ(device->Key(PS_KEY_DEVICE_NAME)[0], 'V') << std::hex << code;
+        EXPECT_NE(device->Key(PS_KEY_FIRMWARE_VERSION)[0], 0) << std::hex << code;
+        EXPECT_EQ(device->UsbProductId(), code);
+        device->SetFirmwareManagementMode(true);
+        EXPECT_EQ(device->UsbProductId(), code + 0x8000) << std::hex << code;
+    }
 }
 
 TEST(DfuStandInTest, EnumeratesConnectsAndReadsKeys)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,7 @@ struct ProbeCase
     std::optional<std::vector<uint16_t>> block6;
     std::optional<std::vector<uint16_t>> block12;
     int expected;
-    std::vector<int> blocksRead;
+    std::vector<std::pair<int, int>> blocksRead;  // {block, words wanted} of each read, in order
 };
 
 using None = std::nullopt_t;
@@ -49,12 +50,12 @@ protected:
         main.PrimaryHidHandle = OpenHidDevice(c.productId);
         return device;
     }
-    static std::vector<int> BlocksRead(const EmulatedHidDevice& device)
+    static std::vector<std::pair<int, int>> BlocksRead(const EmulatedHidDevice& device)
     {
-        std::vector<int> blocks;
+        std::vector<std::pair<int, int>> blocks;
         for (const HidTraceEntry& e : device.Trace())
             if (e.Command() == HID_CMD_READ_BLOCK)
-                blocks.push_back(e.Byte(2));
+                blocks.push_back({e.Byte(2), e.Byte(3)});
         return blocks;
     }
 
@@ -65,11 +66,11 @@ protected:
 TEST_F(HidProbeTest, DeviceMode)
 {
     const ProbeCase cases[] = {
-        {"0x3050 count 2 byte 2", 0x3050, {}, std::vector<uint16_t>{0x0002, 0}, {}, 4, {6}},
-        {"0x3050 count 4", 0x3050, {}, std::vector<uint16_t>{0x0002, 0, 0, 0}, {}, 4, {6}},
-        {"0x3144 count 2 byte 3", 0x3144, {}, std::vector<uint16_t>{0x0003, 0}, {}, 3, {6}},
-        {"0x3032 high byte only", 0x3032, {}, std::vector<uint16_t>{0x0200, 0}, {}, 3, {6}},
-        {"0x3070 block missing", 0x3070, {}, {}, {}, 3, {6}},
+        {"0x3050 count 2 byte 2", 0x3050, {}, std::vector<uint16_t>{0x0002, 0}, {}, 4, {{6, 2}}},
+        {"0x3050 count 4", 0x3050, {}, std::vector<uint16_t>{0x0002, 0, 0, 0}, {}, 4, {{6, 2}}},
+        {"0x3144 count 2 byte 3", 0x3144, {}, std::vector<uint16_t>{0x0003, 0}, {}, 3, {{6, 2}}},
+        {"0x3032 high byte only", 0x3032, {}, std::vector<uint16_t>{0x0200, 0}, {}, 3, {{6, 2}}},
+        {"0x3070 block missing", 0x3070, {}, {}, {}, 3, {{6, 2}}},
         {"0x6461 is not asked", 0x6461, {}, std::vector<uint16_t>{0x0002, 0}, {}, 3, {}},
     };
     for (const ProbeCase& c : cases) {
@@ -95,18 +96,18 @@ TEST_F(HidProbeTest, DeviceModeWithFourWordReplyIsThree)
 TEST_F(HidProbeTest, DeviceState)
 {
     const ProbeCase cases[] = {
-        {"0x4210 variant 11", 0x4210, std::vector<uint16_t>{0x000B}, {}, std::vector<uint16_t>{5, 0}, 1, {5}},
-        {"0x4210 variant 27", 0x4210, std::vector<uint16_t>{0x001B}, {}, std::vector<uint16_t>{5, 0}, 1, {5}},
+        {"0x4210 variant 11", 0x4210, std::vector<uint16_t>{0x000B}, {}, std::vector<uint16_t>{5, 0}, 1, {{5, 0}}},
+        {"0x4210 variant 27", 0x4210, std::vector<uint16_t>{0x001B}, {}, std::vector<uint16_t>{5, 0}, 1, {{5, 0}}},
         {"0x4210 variant 16, state set", 0x4210, std::vector<uint16_t>{0x0010}, {}, std::vector<uint16_t>{5, 0}, 2,
-         {5, 0x12}},
+         {{5, 0}, {0x12, 2}}},
         {"0x4210 variant 0, state 0", 0x4210, std::vector<uint16_t>{0}, {}, std::vector<uint16_t>{0x0100, 0}, 0,
-         {5, 0x12}},
-        {"0x4210 state count 0", 0x4210, std::vector<uint16_t>{0}, {}, std::vector<uint16_t>{}, 0, {5, 0x12}},
-        {"0x4210 no blocks", 0x4210, {}, {}, {}, 0, {5, 0x12}},
-        {"0x3110 count 2", 0x3110, {}, std::vector<uint16_t>{1, 2}, {}, 0, {6}},
-        {"0x3110 word 2 zero", 0x3110, {}, std::vector<uint16_t>{1, 2, 0x0100, 4}, {}, 0, {6}},
-        {"0x5570 word 2 set", 0x5570, {}, std::vector<uint16_t>{1, 2, 0x0001, 4}, {}, 2, {6}},
-        {"0x5570 block missing", 0x5570, {}, {}, {}, 0, {6}},
+         {{5, 0}, {0x12, 2}}},
+        {"0x4210 state count 0", 0x4210, std::vector<uint16_t>{0}, {}, std::vector<uint16_t>{}, 0, {{5, 0}, {0x12, 2}}},
+        {"0x4210 no blocks", 0x4210, {}, {}, {}, 0, {{5, 0}, {0x12, 2}}},
+        {"0x3110 count 2", 0x3110, {}, std::vector<uint16_t>{1, 2}, {}, 0, {{6, 4}}},
+        {"0x3110 word 2 zero", 0x3110, {}, std::vector<uint16_t>{1, 2, 0x0100, 4}, {}, 0, {{6, 4}}},
+        {"0x5570 word 2 set", 0x5570, {}, std::vector<uint16_t>{1, 2, 0x0001, 4}, {}, 2, {{6, 4}}},
+        {"0x5570 block missing", 0x5570, {}, {}, {}, 0, {{6, 4}}},
         {"0x6461 other code", 0x6461, std::vector<uint16_t>{11}, {}, {}, 0, {}},
     };
     for (const ProbeCase& c : cases) {
@@ -119,7 +120,7 @@ TEST_F(HidProbeTest, DeviceState)
 
 TEST_F(HidProbeTest, DeviceVariant)
 {
-    ProbeCase c = {"0x4210 variant 27", 0x4210, std::vector<uint16_t>{0x001B}, {}, {}, 27, {5}};
+    ProbeCase c = {"0x4210 variant 27", 0x4210, std::vector<uint16_t>{0x001B}, {}, {}, 27, {{5, 0}}};
     auto device = Plug(c);
     EXPECT_EQ(QueryHidDeviceVariant(main), 27);
 
