@@ -14,6 +14,11 @@ namespace {
 // DownloadDone moves once per this many chunks.
 constexpr int PROGRESS_CHUNK_INTERVAL = 100;
 constexpr DWORD HTTP_STATUS_SUCCESS = 200;
+// A server that stops answering must not keep the program busy for ever: no
+// connection within this time, or no data for this long, ends the download.
+// (Wine's WinINet ignores these options; Windows honours them.)
+constexpr DWORD DOWNLOAD_CONNECT_TIMEOUT_MS = 30000;
+constexpr DWORD DOWNLOAD_RECEIVE_TIMEOUT_MS = 60000;
 
 // The announced length, or -1 when the server sent none (or one beyond an int).
 long long AnnouncedLength(const CHttpFile& answer)
@@ -124,7 +129,11 @@ int ReadIntoFile(CHttpFile& answer, const CString& filePath, DownloadProgress* p
 std::unique_ptr<CInternetSession> OpenSession()
 {
     try {
-        return std::make_unique<CInternetSession>(nullptr, 1, PRE_CONFIG_INTERNET_ACCESS);
+        auto session = std::make_unique<CInternetSession>(nullptr, 1, PRE_CONFIG_INTERNET_ACCESS);
+        session->SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, DOWNLOAD_CONNECT_TIMEOUT_MS);
+        session->SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, DOWNLOAD_RECEIVE_TIMEOUT_MS);
+        session->SetOption(INTERNET_OPTION_SEND_TIMEOUT, DOWNLOAD_CONNECT_TIMEOUT_MS);
+        return session;
     } catch (CException* error) {
         error->Delete();
         return nullptr;

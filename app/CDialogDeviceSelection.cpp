@@ -1,0 +1,135 @@
+#include "app/CDialogDeviceSelection.h"
+
+#include "app/WizardHost.h"
+#include "platform/afx/CDC.h"
+#include "resources/Bitmaps_rc.h"
+#include "resources/DeviceSelection_rc.h"
+#include "resources/MainDialog_rc.h"
+
+CDialogDeviceSelection::CDialogDeviceSelection() : CDialog(IDD_DEVICE_SELECTION, nullptr) {}
+
+CDialogDeviceSelection::~CDialogDeviceSelection()
+{
+    if (Picture)
+        ::DeleteObject(Picture);
+}
+
+WizardHost* CDialogDeviceSelection::Host() const
+{
+    return FindWizardHost(m_hWnd);
+}
+
+BOOL CDialogDeviceSelection::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ManagerListFetched = 0;
+    Picture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_WELCOME_LOGO));
+    if (Picture) {
+        BITMAP info = {};
+        ::GetObjectW(Picture, sizeof(info), &info);
+        ::SetWindowPos(::GetDlgItem(m_hWnd, IDC_SELECTION_PICTURE), nullptr, 0, 0, info.bmWidth, info.bmHeight,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return TRUE;
+}
+
+void CDialogDeviceSelection::ActivateSelectionPage()
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    host->ProgressPercent = -1;
+    RefreshSelectionButtons();
+    ::SetFocus(::GetDlgItem(host->MainWindow()->m_hWnd, IDC_MAIN_NEXT));
+    if (ManagerListFetched == 0) {
+        host->Busy = 1;
+        host->RefreshMainDialog();
+        RefreshSelectionButtons();
+        SetTimer(TIMER_CHECK_MANAGER_UPDATE, 100);
+    }
+}
+
+void CDialogDeviceSelection::RefreshSelectionButtons()
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    SetRedraw(FALSE);
+    const bool downloading = host->Busy && host->ProgressPercent >= 0;
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_SELECTION_PICTURE), downloading ? SW_HIDE : SW_SHOW);
+    for (int id = IDC_SELECTION_MODEL_FIRST; id <= IDC_SELECTION_MODEL_LAST; ++id)
+        ::ShowWindow(::GetDlgItem(m_hWnd, id), SW_HIDE);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_SELECTION_MODEL_EXTRA), SW_HIDE);
+    SetRedraw(TRUE);
+    Invalidate();
+}
+
+BOOL CDialogDeviceSelection::OnCommand(UINT id, UINT code)
+{
+    if (id == IDC_SELECTION_PICTURE && code == BN_CLICKED) {
+        OnPictureButton();
+        return TRUE;
+    }
+    return CDialog::OnCommand(id, code);
+}
+
+void CDialogDeviceSelection::OnPictureButton()
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    host->TargetProduct = DEFAULT_TARGET_PRODUCT;
+    host->ShowRecognitionStep(1, nullptr, 0);
+    ::SetFocus(::GetDlgItem(host->MainWindow()->m_hWnd, IDC_MAIN_NEXT));
+}
+
+void CDialogDeviceSelection::OnDrawItem(int controlId, LPDRAWITEMSTRUCT drawItem)
+{
+    if (controlId != IDC_SELECTION_PICTURE || Picture == nullptr) {
+        CDialog::OnDrawItem(controlId, drawItem);
+        return;
+    }
+    HDC memory = ::CreateCompatibleDC(drawItem->hDC);
+    HGDIOBJ original = ::SelectObject(memory, Picture);
+    const RECT& r = drawItem->rcItem;
+    ::BitBlt(drawItem->hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, original);
+    ::DeleteDC(memory);
+}
+
+void CDialogDeviceSelection::OnTimer(UINT_PTR eventId)
+{
+    if (eventId == TIMER_CHECK_MANAGER_UPDATE) {
+        KillTimer(TIMER_CHECK_MANAGER_UPDATE);
+        // The "Software" list and the self-update arrive with the shell's
+        // second part; until then every fetch finds nothing, so the page
+        // becomes usable again and the next showing tries again.
+        if (WizardHost* host = Host()) {
+            host->Busy = 0;
+            host->RefreshMainDialog();
+            RefreshSelectionButtons();
+        }
+    }
+    CDialog::OnTimer(eventId);
+}
+
+HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    WizardHost* host = Host();
+    if (host && ctlColor == CTLCOLOR_DLG) {
+        ::SetBkMode(dc->m_hDC, TRANSPARENT);
+        return host->GetWhiteBrush();
+    }
+    return brush;
+}
+
+BOOL CDialogDeviceSelection::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    WizardHost* host = Host();
+    if (host && host->Busy) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+    }
+    return CDialog::OnSetCursor(wnd, hitTest, message);
+}

@@ -1,0 +1,227 @@
+#include "app/CDialogMessageBox.h"
+
+#include "app/MessagePump.h"
+#include "app/ServerBaseUrl.h"
+#include "app/WizardHost.h"
+#include "device/ProductCodeSet.h"
+#include "platform/afx/CDC.h"
+#include "resources/Bitmaps_rc.h"
+#include "resources/MessageBox_rc.h"
+
+#include <shellapi.h>
+
+namespace {
+
+constexpr int CAMERA_PRODUCT = 0x3020;
+constexpr DWORD CAMERA_WAIT_MS = 10000;
+constexpr COLORREF BOX_TEXT_GROUND = RGB(236, 236, 216);
+
+// Targets whose OK after a failed backup only releases the worker: their
+// update runs on a worker thread, not through the DFU library.
+constexpr auto ACK_ONLY_CODES = MakeCodeSet<118>({
+    0x2030, 0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3112,
+    0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134,
+    0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156, 0x3170,
+    0x3310, 0x3320, 0x3330, 0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x4050, 0x4210,
+    0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610, 0x4D06, 0x4D16,
+    0x4D86, 0x5320, 0x5330, 0x5345, 0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420,
+    0x5424, 0x5426, 0x5428, 0x5510, 0x5520, 0x5522, 0x5524, 0x5526, 0x5530, 0x5532,
+    0x5534, 0x5536, 0x5550, 0x5560, 0x5562, 0x5564, 0x5570, 0x5576, 0x5580, 0x5610,
+    0x5611, 0x5612, 0x5620, 0x5621, 0x5622, 0x5623, 0x5624, 0x5710, 0x5720, 0x5910,
+    0x5920, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6020, 0x6022, 0x6024, 0x6026,
+    0x6028, 0x6030, 0x6032, 0x6034, 0x6036, 0x6112, 0x6114, 0x6210, 0x6310, 0x6320,
+    0x6330, 0x6335, 0x6400, 0x6461, 0x6481, 0x6491, 0x6500, 0x6510,
+});
+
+// Button row: OK rightmost, then Cancel, then the third button.
+constexpr int BUTTON_WIDTH = 115;
+constexpr int BUTTON_HEIGHT = 24;
+constexpr int OK_FROM_RIGHT = 135;
+constexpr int CANCEL_FROM_RIGHT = 251;
+constexpr int THIRD_FROM_RIGHT = 366;
+constexpr int BUTTON_FROM_BOTTOM = 44;
+
+void ApplyButton(HWND button, int present, const CString& caption)
+{
+    if (present) {
+        ::SetWindowTextW(button, caption);
+        ::EnableWindow(button, TRUE);
+        ::ShowWindow(button, SW_SHOW);
+    } else {
+        ::EnableWindow(button, FALSE);
+        ::ShowWindow(button, SW_HIDE);
+    }
+}
+
+} // namespace
+
+CDialogMessageBox::CDialogMessageBox(CWnd* parent) : CDialog(IDD_MESSAGE_BOX, parent) {}
+
+void CDialogMessageBox::SetContent(const CString& text, int iconKind, const CString* cancelText,
+                                   const CString* okText, const SIZE* size)
+{
+    SetContentWithThird(text, iconKind, nullptr, cancelText, okText, size);
+}
+
+void CDialogMessageBox::SetContentWithThird(const CString& text, int iconKind, const CString* thirdText,
+                                            const CString* cancelText, const CString* okText, const SIZE* size)
+{
+    SetContentEx(text, iconKind, thirdText, cancelText, okText, size);
+}
+
+void CDialogMessageBox::SetContentEx(const CString& text, int iconKind, const CString* thirdText,
+                                     const CString* cancelText, const CString* okText, const SIZE* size)
+{
+    MessageText = text;
+    IconKind = iconKind;
+    HasThirdButton = thirdText != nullptr;
+    if (thirdText)
+        ThirdText = *thirdText;
+    HasCancelButton = cancelText != nullptr;
+    if (cancelText)
+        CancelText = *cancelText;
+    HasOkButton = okText != nullptr;
+    if (okText)
+        OkText = *okText;
+    BoxSize = *size;
+}
+
+BOOL CDialogMessageBox::CreateModeless(CWnd* mainWindow)
+{
+    if (!Create(IDD_MESSAGE_BOX, mainWindow))
+        return FALSE;
+    RECT main;
+    ::GetWindowRect(mainWindow->m_hWnd, &main);
+    const int left = (main.right - main.left - BoxSize.cx) / 2 + main.left;
+    const int top = (main.bottom - main.top - BoxSize.cy) / 2 + main.top;
+    ::SetWindowPos(m_hWnd, nullptr, left, top, BoxSize.cx, BoxSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CDialogMessageBox::PumpMessages(DWORD ms)
+{
+    ::PumpMessages(ms);
+}
+
+WizardHost* CDialogMessageBox::Host() const
+{
+    return FindWizardHost(m_hWnd);
+}
+
+BOOL CDialogMessageBox::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    LOGFONTW description = {};
+    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+    ::GetObjectW(dialogFont ? dialogFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
+    description.lfWeight = FW_BOLD;
+    BoldFont.CreateFontIndirect(&description);
+    for (int id : {IDC_MSGBOX_TEXT, IDOK, IDCANCEL, IDC_MSGBOX_THIRD})
+        SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(BoldFont)), TRUE);
+
+    SetDlgItemText(IDC_MSGBOX_TEXT, MessageText);
+    HBITMAP picture = ::LoadBitmapW(::GetModuleHandleW(nullptr),
+                                    MAKEINTRESOURCEW(IconKind != 0 ? IDB_WARNING : IDB_LOGO));
+    HBITMAP old = reinterpret_cast<HBITMAP>(
+        SendDlgItemMessage(IDC_MSGBOX_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+    if (old && old != picture)
+        ::DeleteObject(old);
+
+    ApplyButton(::GetDlgItem(m_hWnd, IDCANCEL), HasCancelButton, CancelText);
+    ApplyButton(::GetDlgItem(m_hWnd, IDOK), HasOkButton, OkText);
+    ApplyButton(::GetDlgItem(m_hWnd, IDC_MSGBOX_THIRD), HasThirdButton, ThirdText);
+
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, BoxSize.cx, BoxSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOutControls();
+    // Centred over the main window at its final size (a modeless box is
+    // placed again by CreateModeless).
+    CenterWindow();
+    return TRUE;
+}
+
+void CDialogMessageBox::LayOutControls()
+{
+    const int w = BoxSize.cx;
+    const int h = BoxSize.cy;
+    const bool anyButton = HasOkButton || HasCancelButton || HasThirdButton;
+    auto place = [this](int id, int x, int y, int width, int height) {
+        ::MoveWindow(::GetDlgItem(m_hWnd, id), x, y, width, height, TRUE);
+    };
+    place(IDC_MSGBOX_PICTURE, 20, 20, 64, 64);
+    place(IDC_MSGBOX_TEXT, 104, 20, w - 124, anyButton ? h - 84 : h - 40);
+    place(IDOK, w - OK_FROM_RIGHT, h - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT);
+    place(IDCANCEL, w - CANCEL_FROM_RIGHT, h - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT);
+    place(IDC_MSGBOX_THIRD, w - THIRD_FROM_RIGHT, h - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT);
+}
+
+void CDialogMessageBox::OnOK()
+{
+    if (!HasOkButton)
+        return;
+    WizardHost* host = Host();
+    if (host) {
+        if (host->TargetProduct == CAMERA_PRODUCT && host->CameraWaitPending == 1) {
+            // The camera needs ten more seconds before the user goes on.
+            host->CameraWaitPending = 0;
+            HWND ok = ::GetDlgItem(m_hWnd, IDOK);
+            ::EnableWindow(ok, FALSE);
+            host->Busy = 1;
+            PumpMessages(CAMERA_WAIT_MS);
+            host->Busy = 0;
+            ::EnableWindow(ok, TRUE);
+        }
+        if (host->WaitForUserAck == 1) {
+            host->WaitForUserAck = 0;
+            if (!ACK_ONLY_CODES.Contains(host->TargetProduct))
+                host->StartUpdateWithoutBackup();
+        }
+    }
+    CDialog::OnOK();
+}
+
+void CDialogMessageBox::OnCancel()
+{
+    if (!HasCancelButton)
+        return;
+    CDialog::OnCancel();
+}
+
+BOOL CDialogMessageBox::OnCommand(UINT id, UINT code)
+{
+    if (id == IDC_MSGBOX_THIRD && code == BN_CLICKED) {
+        OnReleaseNotes();
+        return TRUE;
+    }
+    return CDialog::OnCommand(id, code);
+}
+
+void CDialogMessageBox::OnReleaseNotes()
+{
+    if (!HasThirdButton)
+        return;
+    const CString page = GetServerBaseUrl()
+        + L"NuvaloBluetoothDeviceManagerForWindowsHelp/Contents/Resources/English/release_notes.html";
+    ::ShellExecuteW(m_hWnd, L"open", page, L"", L"", SW_SHOW);
+}
+
+HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    ::SetBkMode(dc->m_hDC, TRANSPARENT);
+    ::SetBkColor(dc->m_hDC, BOX_TEXT_GROUND);
+    if (WizardHost* host = Host())
+        return IconKind != 0 ? host->GetErrorBrush() : host->GetWhiteBrush();
+    return brush;
+}
+
+BOOL CDialogMessageBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    WizardHost* host = Host();
+    if (host && host->Busy) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+    }
+    return CDialog::OnSetCursor(wnd, hitTest, message);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The program's only message box: a text, a white (information) or orange
+// (warning) look, up to three buttons with the caller's captions and the
+// caller's size. Modal (DoModal returns IDOK or IDCANCEL) or modeless (the
+// owner creates, shows and destroys it). Its OK also releases the firmware
+// worker's wait for the user and the camera's ten-second wait.
+#include "platform/afx/CDialog.h"
+#include "platform/afx/CFont.h"
+#include "platform/afx/CString.h"
+
+class WizardHost;
+
+class CDialogMessageBox : public CDialog
+{
+public:
+    explicit CDialogMessageBox(CWnd* parent = nullptr);
+
+    // A null caption leaves that button out.
+    void SetContent(const CString& text, int iconKind, const CString* cancelText, const CString* okText,
+                    const SIZE* size);
+    void SetContentWithThird(const CString& text, int iconKind, const CString* thirdText,
+                             const CString* cancelText, const CString* okText, const SIZE* size);
+    void SetContentEx(const CString& text, int iconKind, const CString* thirdText, const CString* cancelText,
+                      const CString* okText, const SIZE* size);
+
+    // Creates the box modeless over `mainWindow`, sized and centred over it, and shows it.
+    BOOL CreateModeless(CWnd* mainWindow);
+
+    // Keeps every window of the thread served for `ms` milliseconds.
+    static void PumpMessages(DWORD ms);
+
+    CString MessageText;
+    int IconKind = 0;
+    int HasOkButton = 0;
+    int HasCancelButton = 0;
+    int HasThirdButton = 0;
+    CString ThirdText;
+    CString CancelText;
+    CString OkText;
+    SIZE BoxSize = {0, 0};
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL OnCommand(UINT id, UINT code) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+
+private:
+    void OnReleaseNotes();
+    void LayOutControls();
+    WizardHost* Host() const;
+
+    CFont BoldFont;
+};

@@ -1,0 +1,305 @@
+// Main dialog: construction, start-up, commands and shut-down.
+#include "app/CUpdaterDlg.h"
+
+#include <clocale>
+
+#include "device/ModelCatalogue.h"
+#include "resources/FirmwareRestore_rc.h"
+#include "resources/FirmwareUpdate_rc.h"
+#include "resources/Bitmaps_rc.h"
+#include "resources/DeviceRecognition_rc.h"
+#include "resources/DeviceSelection_rc.h"
+#include "resources/DeviceSetting_rc.h"
+#include "resources/MainDialog_rc.h"
+#include "resources/Program_rc.h"
+#include "texts/CurrentLanguage.h"
+#include "texts/ProductTexts.h"
+
+namespace {
+
+constexpr UINT LANGUAGE_FLAG_IDS[UI_LANGUAGE_COUNT] = {
+    IDB_FLAG_ENGLISH, IDB_FLAG_FRENCH, IDB_FLAG_GERMAN, IDB_FLAG_ITALIAN, IDB_FLAG_JAPANESE,
+    IDB_FLAG_KOREAN, IDB_FLAG_SPANISH, IDB_FLAG_DUTCH, IDB_FLAG_RUSSIAN, IDB_FLAG_CHINESE,
+    IDB_FLAG_FINNISH, IDB_FLAG_CZECH, IDB_FLAG_POLISH,
+};
+
+// Pictures the WELCOME page's model buttons draw.
+constexpr UINT MODEL_PICTURE_IDS[MODEL_PICTURE_COUNT] = {
+    177, 178, 179, 180, 181, 192, 193, 195, 199, 200, 211, 215, 216, 219, 222, 223, 224, 230,
+};
+
+constexpr UINT STARTUP_DELAY_MS = 100;
+
+// The main dialog whose UI language the texts without a language index follow.
+CUpdaterDlg* LanguageSourceDialog = nullptr;
+
+int MainDialogUiLanguage()
+{
+    return LanguageSourceDialog ? LanguageSourceDialog->UiLanguage : 0;
+}
+
+} // namespace
+
+CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
+{
+    PrimaryHidHandle = nullptr;
+    SecondaryHidHandle = nullptr;
+    Icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME),
+                                           IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    WhiteBrush.CreateSolidBrush(RGB(255, 255, 255));
+    TabBrush.CreateSolidBrush(RGB(255, 255, 246));
+    GreyBrush.CreateSolidBrush(RGB(224, 224, 214));
+    StatusBrush.CreateSolidBrush(RGB(181, 213, 255));
+    ErrorBrush.CreateSolidBrush(RGB(255, 142, 0));
+    FrameBitmap.LoadBitmap(IDB_PAGE_FRAME);
+    for (int i = 0; i < UI_LANGUAGE_COUNT; ++i)
+        LanguageFlags[i].LoadBitmap(LANGUAGE_FLAG_IDS[i]);
+    for (int i = 0; i < MODEL_PICTURE_COUNT; ++i)
+        ModelPictures[i].LoadBitmap(MODEL_PICTURE_IDS[i]);
+}
+
+CUpdaterDlg::~CUpdaterDlg()
+{
+    if (LanguageSourceDialog == this) {
+        LanguageSourceDialog = nullptr;
+        SetCurrentUiLanguageSource(nullptr);
+    }
+    if (OwnsHeaderPicture && CurrentHeaderPicture)
+        ::DeleteObject(CurrentHeaderPicture);
+    if (GenericDevicePicture)
+        ::DeleteObject(GenericDevicePicture);
+    if (BackgroundPicture)
+        ::DeleteObject(BackgroundPicture);
+    for (HBRUSH brush : HeaderBrushes) {
+        if (brush)
+            ::DeleteObject(brush);
+    }
+    for (HFONT font : Fonts)
+        ::DeleteObject(font);
+}
+
+BOOL CUpdaterDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    DevicePicture.SubclassDlgItem(IDC_MAIN_DEVICE_PICTURE, this);
+    LanguageSourceDialog = this;
+    SetCurrentUiLanguageSource(&MainDialogUiLanguage);
+
+    // The system-menu item has no handler; it is kept for the window's look.
+    if (HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE)) {
+        wchar_t about[128] = {};
+        if (::LoadStringW(::GetModuleHandleW(nullptr), IDS_ABOUTBOX, about, 128) > 0) {
+            ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+            ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, about);
+        }
+    }
+    SetWindowText(GetTextProductName());
+    SetIcon(Icon, TRUE);
+    SetIcon(Icon, FALSE);
+    // The 8-bit files the program writes follow the user's code page.
+    std::setlocale(LC_ALL, "");
+
+    BackgroundPicture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_BACKGROUND));
+    HBITMAP old = reinterpret_cast<HBITMAP>(SendDlgItemMessage(IDC_MAIN_BACKGROUND, STM_SETIMAGE, IMAGE_BITMAP,
+                                                                reinterpret_cast<LPARAM>(BackgroundPicture)));
+    if (old && old != BackgroundPicture)
+        ::DeleteObject(old);
+    GenericDevicePicture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_GENERIC_DEVICE));
+
+    CWnd* frame = CWnd::FromHandle(Item(IDC_MAIN_PAGE_FRAME));
+    SelectionPage.Create(IDD_DEVICE_SELECTION, frame);
+    RecognitionPage.Create(IDD_DEVICE_RECOGNITION, frame);
+    UpdatePage.Create(IDD_FIRMWARE_UPDATE, frame);
+    RestorePage.Create(IDD_FIRMWARE_RESTORE, frame);
+    SettingPage.Create(IDD_DEVICE_SETTING, frame);
+    FmPresetPage.Create(IDD_DEVICE_SETTING_FM, frame);
+    SpeedDialPage.Create(IDD_DEVICE_SETTING_SPEED_DIAL, frame);
+
+    LoadConfig();
+    SetTimer(TIMER_STARTUP, STARTUP_DELAY_MS);
+    return TRUE;
+}
+
+void CUpdaterDlg::OnTimer(UINT_PTR eventId)
+{
+    if (eventId == TIMER_STARTUP) {
+        KillTimer(TIMER_STARTUP);
+        ApplyBoldFonts();
+        ShowWelcomeStep();
+    }
+    CDialog::OnTimer(eventId);
+}
+
+void CUpdaterDlg::LoadConfig()
+{
+    ResetSharedState();
+    HWND progress = Item(IDC_MAIN_PROGRESS);
+    ::SendMessageW(progress, PBM_SETRANGE32, 0, 100);
+    ::SendMessageW(progress, PBM_SETSTEP, 1, 0);
+    ::SendMessageW(progress, PBM_SETPOS, 0, 0);
+    ShowItem(IDC_MAIN_PROGRESS, false);
+    ShowItem(IDC_MAIN_PROGRESS_NUMBER, false);
+    ShowItem(IDC_MAIN_PERCENT_SIGN, false);
+    // The configuration file arrives with the shell's second part; until then
+    // the start values stand, as for a missing file.
+}
+
+int CUpdaterDlg::SaveConfig()
+{
+    if (Busy || SubPageListOpen)
+        return 0;
+    CloseHidHandles();
+    // Writing the configuration file arrives with the shell's second part.
+    return 1;
+}
+
+void CUpdaterDlg::OnOK()
+{
+    if (SaveConfig())
+        CDialog::OnOK();
+}
+
+void CUpdaterDlg::OnClose()
+{
+    // Alt+F4 and the system close command end the program as the close
+    // button does, with the same refusal while busy or while the sub-page
+    // list is open.
+    OnOK();
+}
+
+void CUpdaterDlg::OnCancel()
+{
+    // Esc and the cancel command never close the wizard.
+}
+
+void CUpdaterDlg::CloseHidHandles()
+{
+    for (HANDLE* handle : {&PrimaryHidHandle, &SecondaryHidHandle}) {
+        if (*handle != nullptr) {
+            ::CloseHandle(*handle);
+            *handle = nullptr;
+        }
+    }
+}
+
+void CUpdaterDlg::ResetHidHandles()
+{
+    CloseHidHandles();
+    PrimaryHidHandle = nullptr;
+    SecondaryHidHandle = nullptr;
+}
+
+void CUpdaterDlg::ResetSubPages()
+{
+    ClearSettingSubPages(&SubPageCount, SubPageKinds, &SelectedSubPage);
+    SubPageListOpen = 0;
+}
+
+void CUpdaterDlg::StartUpdateWithoutBackup()
+{
+    UpdatePage.OnActionWithoutBackup();
+}
+
+BOOL CUpdaterDlg::OnCommand(UINT id, UINT code)
+{
+    if (code == BN_CLICKED) {
+        switch (id) {
+        case IDC_MAIN_NEXT: OnNext(); return TRUE;
+        case IDC_MAIN_BACK: OnBack(); return TRUE;
+        case IDC_MAIN_ACTION: OnAction(); return TRUE;
+        case IDC_MAIN_TAB_WELCOME: OnWelcomeTab(); return TRUE;
+        case IDC_MAIN_TAB_RECOGNITION: OnRecognitionTab(); return TRUE;
+        case IDC_MAIN_TAB_UPDATE: OnFirmwareUpdateTab(); return TRUE;
+        case IDC_MAIN_UPDATE_LINK: OnFirmwareUpdateTab(); return TRUE;
+        case IDC_MAIN_TAB_RESTORE: OnFirmwareRestoreTab(); return TRUE;
+        case IDC_MAIN_RESTORE_LINK: OnFirmwareRestoreTab(); return TRUE;
+        case IDC_MAIN_TAB_SETTING: OnDeviceSettingTab(); return TRUE;
+        case IDC_MAIN_SUBPAGE_FIRST: OnSubPageButton1(); return TRUE;
+        case IDC_MAIN_SUBPAGE_SECOND: OnSubPageButton2(); return TRUE;
+        case IDC_MAIN_HEADER_VERSION: return TRUE;
+        default: break;
+        }
+    }
+    if (id == IDC_MAIN_SUBPAGE_LIST && code == LBN_SELCHANGE) {
+        OnSubPageListSelChange();
+        return TRUE;
+    }
+    if (id == IDC_MAIN_HEADER_VERSION)
+        return TRUE;
+    return CDialog::OnCommand(id, code);
+}
+
+BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
+{
+    if (SubPageListOpen == 1 && msg->message == WM_LBUTTONDOWN && msg->hwnd != Item(IDC_MAIN_SUBPAGE_SECOND)
+        && msg->hwnd != Item(IDC_MAIN_SUBPAGE_LIST)) {
+        // A click outside the open sub-page list only closes the list.
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_SUBPAGE_SECOND, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(Item(IDC_MAIN_SUBPAGE_SECOND)));
+        ::SendMessageW(Item(IDC_MAIN_ABOUT), WM_KILLFOCUS, 0, 0);
+        ::SendMessageW(Item(IDC_MAIN_CLOSE), WM_KILLFOCUS, 0, 0);
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CUpdaterDlg::OnLButtonDown(UINT flags, CPoint point)
+{
+    CDialog::OnLButtonDown(flags, point);
+    // The window has no caption bar: a press on its own ground drags it.
+    SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+}
+
+BOOL CUpdaterDlg::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (Busy) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+    }
+    return CDialog::OnSetCursor(wnd, hitTest, message);
+}
+
+void CUpdaterDlg::ApplyLanguage(int language, int applyToFirmware)
+{
+    if (language == UiLanguage && applyToFirmware == ApplyLanguageToFirmware)
+        return;
+    UiLanguage = language;
+    ApplyLanguageToFirmware = applyToFirmware;
+    ApplyBoldFonts();
+    RefreshMainDialog();
+    ReshowStatusMessage();
+    switch (WizardStep) {
+    case STEP_WELCOME: SelectionPage.RefreshSelectionButtons(); break;
+    case STEP_DEVICE_RECOGNITION: RecognitionPage.ResetRecognitionPage(); break;
+    case STEP_FIRMWARE_UPDATE:
+        if (UpdatePage.SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
+            // Fetch the list again so the voice-prompt language follows; that
+            // fetch offers no new firmware.
+            FirmwareListFetchedOnce = 0;
+            UpdatePage.Job.Reset(3);
+            UpdatePage.SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
+            UpdatePage.SetTimer(TIMER_FETCH_FIRMWARE_LIST, 10);
+        } else {
+            UpdatePage.RefreshUpdatePageLabels();
+        }
+        break;
+    case STEP_FIRMWARE_RESTORE:
+        if (RestorePage.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
+            RestorePage.Job.Reset(4);
+            RestorePage.Job.DetailsVisible = 1;
+            RestorePage.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_RESETCONTENT);
+            RestorePage.SetTimer(TIMER_FETCH_REVISIONS, 10);
+        } else {
+            RestorePage.RefreshRestorePage();
+        }
+        break;
+    case STEP_DEVICE_SETTING:
+        SettingPage.ApplyBoldFont();
+        SettingPage.RefreshSettingPage();
+        SettingPage.FillClassicLayout();
+        break;
+    case STEP_FM_PRESETS: FmPresetPage.RefreshFmPresetPage(); break;
+    case STEP_SPEED_DIAL: SpeedDialPage.RefreshSpeedDialPage(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The main wizard window: a caption-less modal dialog (template 102) that owns
+// the shared state and the seven step pages, shows one page at a time inside
+// its page frame and carries the frame around it: step tabs, device header,
+// status line, progress bar and the BACK, ACTION and NEXT buttons.
+#include <vector>
+
+#include "app/CDialogDeviceSelection.h"
+#include "app/CMyStatic.h"
+#include "app/WizardHost.h"
+#include "firmware_restore/CDialogFirmwareRestore.h"
+#include "firmware_update/CDialogFirmwareUpdate.h"
+#include "platform/afx/CBitmap.h"
+#include "platform/afx/CBrush.h"
+#include "platform/afx/CDialog.h"
+#include "platform/dfu/DFUEngine.h"
+#include "recognition/CDialogDeviceRecognition.h"
+#include "settings/CDialogDeviceSetting.h"
+#include "settings/CDialogDeviceSettingSecond.h"
+#include "settings/CDialogDeviceSettingSpeedDial.h"
+
+constexpr UINT_PTR TIMER_STARTUP = 1;
+constexpr int MODEL_PICTURE_COUNT = 18;
+
+// The DFU library's callback interface is a base as well; the main dialog
+// keeps its callbacks empty and never registers itself (the update page does).
+class CUpdaterDlg : public CDialog, public WizardHost, public DFUEngine::Callback
+{
+public:
+    explicit CUpdaterDlg(CWnd* parent = nullptr);
+    ~CUpdaterDlg() override;
+
+    // --- Pages ---
+    CDialogDeviceSelection SelectionPage;
+    CDialogDeviceRecognition RecognitionPage;
+    CDialogFirmwareUpdate UpdatePage;
+    CDialogFirmwareRestore RestorePage;
+    CDialogDeviceSetting SettingPage;
+    CDialogDeviceSettingSecond FmPresetPage;
+    CDialogDeviceSettingSpeedDial SpeedDialPage;
+
+    // --- Graphic objects ---
+    HICON Icon = nullptr;
+    CBrush WhiteBrush;
+    CBrush TabBrush;
+    CBrush GreyBrush;
+    CBrush StatusBrush;
+    CBrush ErrorBrush;
+    CBitmap FrameBitmap;
+    CBitmap LanguageFlags[UI_LANGUAGE_COUNT];
+    CBitmap ModelPictures[MODEL_PICTURE_COUNT];
+
+    // --- WizardHost ---
+    CWnd* MainWindow() override { return this; }
+    HBRUSH GetWhiteBrush() const override { return WhiteBrush; }
+    HBRUSH GetErrorBrush() const override { return ErrorBrush; }
+    void RefreshMainDialog() override;
+    CString GetStatusMessage() override;
+    void SetStatusMessage(const CString& text, int lang) override;
+    void ShowStatusMessage(const CString& text, int isError) override;
+    CString SetPromptStatusTexts() override;
+    CString SetActivityStatusTexts() override;
+    void ShowWelcomeStep() override;
+    void ShowRecognitionStep(int showStatus, const DeviceProfile* savedProfile, int followUp) override;
+    void ShowFirmwareUpdateStep(int showStatus) override;
+    void ShowFirmwareRestoreStep(int showStatus) override;
+    void ShowDeviceSettingStep(int showStatus) override;
+    void ShowFmPresetStep(int showStatus) override;
+    void ShowSpeedDialStep(int showStatus) override;
+    void GoToStep(int step) override;
+    int FindSubPageOfStep(int step) override;
+    void CloseHidHandles() override;
+    void StartUpdateWithoutBackup() override;
+
+    // --- Navigation ---
+    void OnNext();
+    void OnBack();
+    void OnAction();
+    void OnWelcomeTab();
+    void OnRecognitionTab();
+    void OnFirmwareUpdateTab();
+    void OnFirmwareRestoreTab();
+    void OnDeviceSettingTab();
+    void OnSubPageButton1();
+    void OnSubPageButton2();
+    void OnSubPageListSelChange();
+    void ShowStepPage();
+    int MatchesTargetProduct(int productCode);
+
+    // --- Status line and header ---
+    void ComposeStepStatus();
+    void ReshowStatusMessage();
+    void SetStepTabCaptions();
+    void ShowDeviceInfo();
+    int GetDevicePictureId();
+
+    // --- Look and language ---
+    void ApplyBoldFonts();
+    void ApplyLanguage(int language, int applyToFirmware);
+
+    // --- State and shut-down ---
+    void LoadConfig();
+    // 0 while busy or while the sub-page list is open; otherwise closes the
+    // device handles, writes the configuration and returns 1.
+    int SaveConfig();
+    void ResetHidHandles();
+    void ResetSubPages();
+
+    // The DEVICE SETTING page of a step (5, 6, 7) as the save question sees it.
+    SettingsStepPage* SettingsPageOfStep(int step);
+    // Replaces the page the save question asks for a step; null restores the
+    // member page. Lets a test stand a page in that reports changes.
+    void SetSettingsPageForStep(int step, SettingsStepPage* page);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnClose() override;
+    void OnTimer(UINT_PTR eventId) override;
+    BOOL OnCommand(UINT id, UINT code) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+    void OnDrawItem(int controlId, LPDRAWITEMSTRUCT drawItem) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+private:
+    // Navigation helpers.
+    bool IsNavigationBlocked() const { return Busy || SubPageListOpen; }
+    bool AskToSaveBeforeLeaving(int switcherStep);
+    void ShowSettingsSubStep(int step, int showStatus);
+    CDialog* PageOfStep(int step);
+    CDialog* CurrentSubPageOwner();
+    void GoToSubPageKind(int kind);
+    void ToggleSubPageList();
+    void SnapshotPageIntoFrame();
+    void ShowFrameImage();
+    void ForgetDevice();
+
+    // Refresh helpers.
+    HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
+    void ShowItem(int id, bool show) const;
+    void EnableItem(int id, bool enable) const;
+    void SetItemText(int id, const CString& text) const;
+    void RefreshSubPageCaptions(int count, const int* kinds, int selected);
+    void RefreshSubPageControls(int count, int selected);
+    void RefreshStepControls(bool settingsOpen);
+    void RefreshProgress();
+    void SetHeaderPicture(HBITMAP picture);
+
+    // Drawing helpers.
+    HBRUSH HeaderBrush(int id);
+    void DrawRoundButton(int id, const DRAWITEMSTRUCT& item);
+    void DrawTabButton(int id, const DRAWITEMSTRUCT& item);
+    void DrawSubPageButton(const DRAWITEMSTRUCT& item);
+    void DrawCentredText(HDC dc, HWND control, const RECT& rect, UINT align, COLORREF textColour,
+                         COLORREF ground);
+
+    CMyStatic DevicePicture;
+    HBITMAP BackgroundPicture = nullptr;
+    HBITMAP GenericDevicePicture = nullptr;
+    HBITMAP CurrentHeaderPicture = nullptr;
+    bool OwnsHeaderPicture = false;
+    // Resource number of the model picture shown; 0 for the generic one.
+    int HeaderPictureId = 0;
+    HBRUSH HeaderBrushes[3] = {nullptr, nullptr, nullptr};
+    std::vector<HFONT> Fonts;
+    HFONT BoldFont = nullptr;
+    SettingsStepPage* SettingsPageOverrides[3] = {nullptr, nullptr, nullptr};
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The state every page and routine shares with the main dialog, beyond the
+// part device access uses (MainDialogState). Plain fields, touched on the UI
+// thread only, except WaitForUserAck, which a firmware worker sets and polls.
+#include <atomic>
+
+#include "app/WizardSteps.h"
+#include "device/MainDialogState.h"
+#include "platform/afx/CString.h"
+
+struct WizardState : MainDialogState
+{
+    int WizardStep = STEP_NONE;
+    int DeviceRecognized = 0;
+    int SubPageCount = 0;
+    int SubPageKinds[3] = {0, 0, 0};
+    int SelectedSubPage = 0;
+    int SubPageListOpen = 0;
+    int CameraWaitPending = 0;
+    std::atomic<int> WaitForUserAck{0};
+    int UiLanguage = 0;
+    int ApplyLanguageToFirmware = 1;
+    CString FirmwareLanguage;
+    CString StatusMessages[UI_LANGUAGE_COUNT];
+    CString CurrentPath;
+    int Busy = 0;
+    int StatusIsNormal = 1;
+    int ProgressPercent = -1;
+
+    // The start values that the configuration reader gives the shared state
+    // before it reads the file; the HID handles and HidDeviceMode are left alone.
+    void ResetSharedState();
+};

@@ -1,0 +1,37 @@
+#pragma once
+// FIRMWARE RESTORE page (step 4, template 186): the step entry with its
+// one-shot list timer, the archive's sub-pages and the job record the main
+// dialog reads. The archive, the revision list and the download arrive with
+// the restore subsystem.
+#include "firmware_update/FirmwareJobStatus.h"
+#include "platform/afx/CDialog.h"
+
+class WizardHost;
+
+constexpr UINT_PTR TIMER_FETCH_REVISIONS = 202;
+
+class CDialogFirmwareRestore : public CDialog
+{
+public:
+    CDialogFirmwareRestore();
+
+    FirmwareJobStatus Job;
+    int ArchiveLoaded = 0;
+    // Sub-pages of the archived settings (same kinds as the main dialog's).
+    int SubPageCount = 0;
+    int SubPageKinds[3] = {0, 0, 0};
+    int SelectedSubPage = 0;
+
+    void StartRestorePage(int mode);
+    void RefreshRestorePage() {}
+    void ShowBackupInformation() {}
+    void StartRestoreDownload();
+
+protected:
+    WizardHost* Host() const;
+    void OnTimer(UINT_PTR eventId) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Outcomes of one recognition run.
+constexpr int RECOGNITION_OK = 0;
+constexpr int RECOGNITION_MANAGEMENT_MODE = 1;
+constexpr int RECOGNITION_NO_DEVICE = 2;
+constexpr int RECOGNITION_OTHER_DEVICE = 3;
+constexpr int RECOGNITION_ACTIVATED = 4;
+constexpr int RECOGNITION_FEWER_INTERFACES_OBTAINED = 5;
+constexpr int RECOGNITION_MORE_INTERFACES_OBTAINED = 6;
+constexpr int RECOGNITION_FEWER_INTERFACES_FOUND = 7;
+constexpr int RECOGNITION_MORE_INTERFACES_FOUND = 8;
+constexpr int RECOGNITION_ODD_INTERFACES = 9;
+constexpr int RECOGNITION_NO_CAMERA_MARKER = 10;

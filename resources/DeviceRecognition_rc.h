@@ -1,0 +1,11 @@
+// Dialog and control numbers of the DEVICE RECOGNITION page.
+#pragma once
+
+#define IDD_DEVICE_RECOGNITION     183
+
+#define IDC_RECOGNITION_TEXT       1024
+#define IDC_RECOGNITION_NOTE       1184
+#define IDC_RECOGNITION_PRODUCTS   1203
+#define IDC_RECOGNITION_OEM        1204
+#define IDC_RECOGNITION_RICHTEXT   1206
+#define IDC_RECOGNITION_EDIT       1215

@@ -1,0 +1,21 @@
+#pragma once
+// DEVICE SETTING, general settings (step 5, template 187). The settings list
+// and the classic layout arrive with the settings subsystem.
+#include "settings/SettingsPageShell.h"
+
+class CDialogDeviceSetting : public SettingsPageShell
+{
+public:
+    CDialogDeviceSetting();
+
+    // 1 while a cell pop-up of the settings list is open.
+    int CellPopupOpen = 0;
+
+    void ActivateSettingPage();
+    int HasUnsavedChanges() override;
+    int IsSettingsModified() { return HasUnsavedChanges(); }
+    void WriteDeviceSettings() { WritePageToDevice(); }
+    void ApplyBoldFont() {}
+    void RefreshSettingPage() {}
+    void FillClassicLayout() {}
+};

@@ -1,0 +1,16 @@
+#pragma once
+// DEVICE SETTING, speed dial (step 7, template 193). The number editor
+// arrives with the settings subsystem.
+#include "settings/SettingsPageShell.h"
+
+class CDialogDeviceSettingSpeedDial : public SettingsPageShell
+{
+public:
+    CDialogDeviceSettingSpeedDial();
+
+    void ActivateSpeedDialPage();
+    int HasUnsavedChanges() override;
+    int IsSpeedDialModified() { return HasUnsavedChanges(); }
+    void WriteSpeedDial() { WritePageToDevice(); }
+    void RefreshSpeedDialPage() {}
+};

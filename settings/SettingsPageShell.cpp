@@ -1,0 +1,72 @@
+#include "settings/SettingsPageShell.h"
+
+#include "app/WizardHost.h"
+#include "platform/afx/CDC.h"
+#include "texts/StepTexts.h"
+
+SettingsPageShell::SettingsPageShell(UINT templateId, int step) : CDialog(templateId, nullptr), Step(step) {}
+
+WizardHost* SettingsPageShell::Host() const
+{
+    return FindWizardHost(m_hWnd);
+}
+
+void SettingsPageShell::EnterPage(void (DeviceProfile::*resetGroup)(const DeviceProfile&))
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    WorkingProfile.CopyProfile(host->MainProfile, 1);
+    (DefaultsProfile.*resetGroup)(WorkingProfile);
+    host->ProgressPercent = -1;
+    host->SelectedSubPage = host->FindSubPageOfStep(Step);
+}
+
+void SettingsPageShell::DiscardPageChanges()
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    WorkingProfile.CopyProfile(host->MainProfile, 0);
+    // Setting the step first leaves the switch that follows nothing to ask about.
+    host->WizardStep = PendingStep;
+    host->GoToStep(PendingStep > 100 ? PendingStep - 100 : PendingStep);
+}
+
+void SettingsPageShell::WritePageToDevice()
+{
+    // The write-back to the device arrives with the settings pages; until then
+    // the write fails as a failed write does: the device values come back,
+    // the failure is shown and the wizard starts over.
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    const int usbStatus = host->UsbStatus;
+    WorkingProfile.CopyProfile(host->MainProfile, 0);
+    host->Busy = 0;
+    host->ShowWelcomeStep();
+    for (int lang = 0; lang < UI_LANGUAGE_COUNT; ++lang)
+        host->SetStatusMessage(GetTextStepFailed(Step, usbStatus, lang), lang);
+    host->ShowStatusMessage(host->GetStatusMessage(), 1);
+}
+
+HBRUSH SettingsPageShell::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    WizardHost* host = Host();
+    if (host && (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC)) {
+        ::SetBkMode(dc->m_hDC, TRANSPARENT);
+        return host->GetWhiteBrush();
+    }
+    return brush;
+}
+
+BOOL SettingsPageShell::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    WizardHost* host = Host();
+    if (host && host->Busy) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+    }
+    return CDialog::OnSetCursor(wnd, hitTest, message);
+}

@@ -1,0 +1,75 @@
+#include "tests/app/MainDialogFixture.h"
+
+#include "platform/afx/Clock.h"
+
+void MainDialogTest::SetUp()
+{
+    Clock::SetSpeedup(1);
+    Dialog = std::make_unique<TestUpdaterDlg>();
+    ASSERT_TRUE(Dialog->Create(IDD_MAIN_DIALOG, nullptr));
+    Dialog->ShowWindow(SW_SHOW);
+}
+
+void MainDialogTest::TearDown()
+{
+    if (Dialog && Dialog->m_hWnd)
+        Dialog->DestroyWindow();
+    Dialog.reset();
+    Clock::SetSpeedup(1);
+}
+
+bool MainDialogTest::Pushed(int id) const
+{
+    return (::SendMessageW(::GetDlgItem(Main(), id), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+}
+
+void MainDialogTest::WaitUntilIdle()
+{
+    ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->Busy == 0; })) << "still busy";
+}
+
+void MainDialogTest::WaitForWelcome()
+{
+    ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->WizardStep == STEP_WELCOME; }));
+    WaitUntilIdle();
+}
+
+void MainDialogTest::RecogniseAndShow(int productCode, int usbStatus, int major, int minor, int step)
+{
+    ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->WizardStep != STEP_NONE; }));
+    WaitUntilIdle();
+    if (Dialog->WizardStep != STEP_WELCOME)
+        Dialog->ShowWelcomeStep();
+    WaitForWelcome();
+    Dialog->TargetProduct = productCode;
+    Dialog->UsbStatus = usbStatus;
+    Dialog->DeviceRecognized = 1;
+    Dialog->MainProfile.ProductCode = productCode;
+    Dialog->MainProfile.DeviceName = L"Test Device";
+    Dialog->MainProfile.Firmware.Major = major;
+    Dialog->MainProfile.Firmware.Minor = minor;
+    Dialog->GoToStep(step);
+    WaitUntilIdle();
+}
+
+void MainDialogTest::Command(int id, UINT code)
+{
+    ::SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(::GetDlgItem(Main(), id)));
+}
+
+INT_PTR RunBoxModal(CDialog& box, std::function<void(CDialog&)> script, DWORD timeoutMs)
+{
+    auto open = std::make_shared<bool>(true);
+    guitest::RunLater(1, [&box, script, timeoutMs, open]() {
+        if (!*open || box.m_hWnd == nullptr)
+            return;
+        guitest::RunLater(timeoutMs, [&box, open]() {
+            if (*open && box.m_hWnd != nullptr && box.IsModal())
+                box.EndDialog(static_cast<int>(guitest::kModalTimedOut));
+        });
+        script(box);
+    });
+    const INT_PTR result = box.DoModal();
+    *open = false;
+    return result;
+}

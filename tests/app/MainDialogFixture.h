@@ -1,0 +1,91 @@
+#pragma once
+// The real main dialog, created modeless from its template for a test, with
+// helpers to bring the wizard into a state and to wait until it is idle.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/CUpdaterDlg.h"
+#include "resources/MainDialog_rc.h"
+#include "tests/guikit/GuiTestKit.h"
+
+// The main dialog with the one call the tests watch: the update without backup
+// that the message box's OK starts.
+class TestUpdaterDlg : public CUpdaterDlg
+{
+public:
+    int UpdatesWithoutBackup = 0;
+    void StartUpdateWithoutBackup() override
+    {
+        ++UpdatesWithoutBackup;
+        CUpdaterDlg::StartUpdateWithoutBackup();
+    }
+};
+
+// A settings page stand-in that reports changes and records the answers.
+class StubSettingsPage : public SettingsStepPage
+{
+public:
+    explicit StubSettingsPage(CUpdaterDlg& main) : Main(main) {}
+
+    int Changed = 1;
+    int Asked = 0;
+    int Writes = 0;
+    int Discards = 0;
+    int PendingAtAnswer = 0;
+
+    int HasUnsavedChanges() override
+    {
+        ++Asked;
+        return Changed;
+    }
+    // A successful write: the device values follow and recognition re-reads
+    // the device before the pending step.
+    void WritePageToDevice() override
+    {
+        ++Writes;
+        PendingAtAnswer = PendingStep;
+        Changed = 0;
+        Main.ShowRecognitionStep(0, nullptr, PendingStep + 100);
+    }
+    void DiscardPageChanges() override
+    {
+        ++Discards;
+        PendingAtAnswer = PendingStep;
+        Changed = 0;
+        Main.WizardStep = PendingStep;
+        Main.GoToStep(PendingStep > 100 ? PendingStep - 100 : PendingStep);
+    }
+
+    CUpdaterDlg& Main;
+};
+
+// Runs a box modally with a script run from a timer once it shows; a box
+// still open after timeoutMs is ended with guitest::kModalTimedOut. Unlike a
+// plain timer, the time-out never touches the box after DoModal returned, so
+// boxes may live on the stack of a loop.
+INT_PTR RunBoxModal(CDialog& box, std::function<void(CDialog&)> script, DWORD timeoutMs = 3000);
+
+class MainDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    HWND Main() const { return Dialog->m_hWnd; }
+    std::wstring Text(int id) const { return guitest::GetText(Main(), id); }
+    bool Visible(int id) const { return guitest::IsVisible(Main(), id); }
+    bool Enabled(int id) const { return guitest::IsEnabled(Main(), id); }
+    bool Pushed(int id) const;
+
+    // Waits (bounded) until the first step shows and the wizard is idle.
+    void WaitForWelcome();
+    void WaitUntilIdle();
+    // A recognised device of this model and firmware, then the given step.
+    void RecogniseAndShow(int productCode, int usbStatus, int major, int minor, int step);
+    // Sends a button's command directly, as a click would if the button were enabled.
+    void Command(int id, UINT code = BN_CLICKED);
+
+    std::unique_ptr<TestUpdaterDlg> Dialog;
+};

@@ -1,0 +1,325 @@
+// Where NEXT, BACK, ACTION, the tabs and the sub-page controls lead in the
+// real main dialog, and the save question when a changed settings page is left.
+#include "tests/app/MainDialogFixture.h"
+
+#include "app/MainDialogCaptions.h"
+#include "device/ModelCatalogue.h"
+#include "texts/Captions.h"
+#include "texts/StepTexts.h"
+#include "texts/SubPageNames.h"
+
+namespace {
+
+struct NextCase
+{
+    const char* Name;
+    int Step;       // 3 or 4
+    int Code;
+    int UsbStatus;
+    int Major;
+    int Minor;
+    int NextStep;   // where NEXT leads
+    bool NewDevice; // NEXT reads NEW DEVICE
+};
+
+const NextCase NEXT_CASES[] = {
+    {"general model from update", 3, 0x4D10, 0x4D10, 1, 0, STEP_DEVICE_SETTING, false},
+    {"speed-dial model from update", 3, 0x6461, 0x6461, 1, 0, STEP_SPEED_DIAL, false},
+    {"speed-dial model from restore", 4, 0x6491, 0x6491, 1, 0, STEP_SPEED_DIAL, false},
+    {"management mode", 3, 0x6460, 0xE460, 1, 0, STEP_WELCOME, true},
+    {"model without settings", 3, 0x3550, 0x3550, 1, 0, STEP_WELCOME, true},
+    {"0x3570 at 1.0", 3, 0x3570, 0x3570, 1, 0, STEP_WELCOME, true},
+    {"0x3570 at 1.1", 3, 0x3570, 0x3570, 1, 1, STEP_DEVICE_SETTING, false},
+    {"0x3500 at 2.1 from restore", 4, 0x3500, 0x3500, 2, 1, STEP_WELCOME, true},
+    {"0x3500 at 2.2", 3, 0x3500, 0x3500, 2, 2, STEP_DEVICE_SETTING, false},
+};
+
+TEST_F(MainDialogTest, NextFromTheFirmwareStepsFollowsTheModel)
+{
+    for (const NextCase& c : NEXT_CASES) {
+        SCOPED_TRACE(c.Name);
+        RecogniseAndShow(c.Code, c.UsbStatus, c.Major, c.Minor, c.Step);
+        ASSERT_EQ(Dialog->WizardStep, c.Step);
+        const std::wstring expectedCaption(c.NewDevice ? GetNewDeviceButtonCaption(0) : GetNextButtonCaption(0));
+        EXPECT_EQ(Text(IDC_MAIN_NEXT), expectedCaption);
+        EXPECT_EQ(Enabled(IDC_MAIN_TAB_SETTING), !c.NewDevice) << "DEVICE SETTING tab";
+        EXPECT_TRUE(Pushed(c.Step == 3 ? IDC_MAIN_TAB_UPDATE : IDC_MAIN_TAB_RESTORE));
+        ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_NEXT));
+        WaitUntilIdle();
+        EXPECT_EQ(Dialog->WizardStep, c.NextStep);
+        if (c.NextStep >= STEP_DEVICE_SETTING) {
+            EXPECT_EQ(Text(IDC_MAIN_NEXT), std::wstring(GetNewDeviceButtonCaption(0)));
+            EXPECT_EQ(Text(IDC_MAIN_ACTION), std::wstring(GetCaptionSave(0)));
+            EXPECT_TRUE(Visible(IDC_MAIN_ACTION));
+            EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << "SAVE waits for a change";
+            EXPECT_TRUE(Pushed(IDC_MAIN_TAB_SETTING));
+        }
+        if (c.NextStep == STEP_WELCOME) {
+            EXPECT_EQ(Dialog->DeviceRecognized, 0) << "WELCOME forgets the device";
+        }
+    }
+}
+
+struct MoveCase
+{
+    const char* Name;
+    int From;
+    int Control;
+    int To;
+};
+
+const MoveCase MOVE_CASES[] = {
+    {"BACK from recognition", 2, IDC_MAIN_BACK, 1},
+    {"BACK from update", 3, IDC_MAIN_BACK, 2},
+    {"BACK from restore", 4, IDC_MAIN_BACK, 2},
+    {"BACK from general settings", 5, IDC_MAIN_BACK, 3},
+    {"BACK from FM presets", 6, IDC_MAIN_BACK, 3},
+    {"BACK from speed dial", 7, IDC_MAIN_BACK, 3},
+    {"NEXT from general settings", 5, IDC_MAIN_NEXT, 1},
+    {"NEXT from speed dial", 7, IDC_MAIN_NEXT, 1},
+    {"restore link from update", 3, IDC_MAIN_RESTORE_LINK, 4},
+    {"update link from restore", 4, IDC_MAIN_UPDATE_LINK, 3},
+    {"WELCOME tab", 3, IDC_MAIN_TAB_WELCOME, 1},
+    {"RECOGNITION tab", 4, IDC_MAIN_TAB_RECOGNITION, 2},
+    {"UPDATE tab", 4, IDC_MAIN_TAB_UPDATE, 3},
+    {"RESTORE tab", 5, IDC_MAIN_TAB_RESTORE, 4},
+    {"DEVICE SETTING tab", 3, IDC_MAIN_TAB_SETTING, 5},
+};
+
+TEST_F(MainDialogTest, BackLinksAndTabsLeadToTheirSteps)
+{
+    for (const MoveCase& c : MOVE_CASES) {
+        SCOPED_TRACE(c.Name);
+        // The FM page sends a model without an FM sub-page on; give it one.
+        RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
+        Dialog->DeviceRecognized = 1;
+        Dialog->SubPageCount = 3;
+        Dialog->SubPageKinds[0] = SUBPAGE_KIND_BASIC;
+        Dialog->SubPageKinds[1] = SUBPAGE_KIND_FM_RADIO;
+        Dialog->SubPageKinds[2] = SUBPAGE_KIND_SPEED_DIAL;
+        Dialog->GoToStep(c.From);
+        WaitUntilIdle();
+        if (c.From == STEP_DEVICE_RECOGNITION) {
+            ASSERT_EQ(Dialog->WizardStep, STEP_DEVICE_RECOGNITION);
+        } else {
+            ASSERT_EQ(Dialog->WizardStep, c.From);
+        }
+        ASSERT_TRUE(guitest::Click(Main(), c.Control)) << "control " << c.Control << " is usable";
+        WaitUntilIdle();
+        EXPECT_EQ(Dialog->WizardStep, c.To);
+        EXPECT_EQ(Dialog->DeviceRecognized, c.To <= 2 ? 0 : 1) << "steps 1 and 2 forget the device";
+    }
+}
+
+TEST_F(MainDialogTest, StepsWithoutADeviceFallBack)
+{
+    WaitForWelcome();
+    Dialog->TargetProduct = 0x4D10;
+    Dialog->ShowFirmwareUpdateStep(1);
+    WaitUntilIdle();
+    EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_RECOGNITION) << "not recognised: DEVICE RECOGNITION";
+    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring(GetTextStepPrompt(2, 0, 0)));
+    EXPECT_FALSE(Enabled(IDC_MAIN_TAB_UPDATE));
+    EXPECT_FALSE(Visible(IDC_MAIN_ACTION));
+
+    Dialog->TargetProduct = 0;
+    for (int step : {2, 3, 4, 5, 6, 7}) {
+        Dialog->GoToStep(step);
+        WaitUntilIdle();
+        EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME) << "no target: WELCOME from " << step;
+    }
+}
+
+TEST_F(MainDialogTest, NextOnWelcomeAlwaysTargetsTheDefaultModel)
+{
+    WaitForWelcome();
+    Dialog->TargetProduct = 0x6461;
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_NEXT));
+    WaitUntilIdle();
+    EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_RECOGNITION);
+    EXPECT_EQ(Dialog->TargetProduct, 0x4D10);
+    EXPECT_TRUE(Pushed(IDC_MAIN_TAB_RECOGNITION));
+    EXPECT_TRUE(Enabled(IDC_MAIN_BACK));
+}
+
+TEST_F(MainDialogTest, NavigationIsRefusedWhileBusyOrWhileTheListIsOpen)
+{
+    RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_FIRMWARE_UPDATE);
+    const int controls[] = {IDC_MAIN_NEXT, IDC_MAIN_BACK, IDC_MAIN_ACTION, IDC_MAIN_TAB_WELCOME,
+                            IDC_MAIN_TAB_RECOGNITION, IDC_MAIN_TAB_RESTORE, IDC_MAIN_TAB_SETTING,
+                            IDC_MAIN_RESTORE_LINK};
+    for (int busy : {1, 0}) {
+        Dialog->Busy = busy;
+        Dialog->SubPageListOpen = busy ? 0 : 1;
+        for (int id : controls) {
+            Command(id);
+            EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE) << "control " << id << " busy " << busy;
+        }
+    }
+    Dialog->SubPageListOpen = 0;
+    Dialog->Busy = 1;
+    Dialog->RefreshMainDialog();
+    for (int id : {IDC_MAIN_NEXT, IDC_MAIN_BACK, IDC_MAIN_TAB_WELCOME, IDC_MAIN_ABOUT, IDC_MAIN_CLOSE})
+        EXPECT_FALSE(Enabled(id)) << "control " << id << " is disabled while busy";
+    Dialog->Busy = 0;
+}
+
+TEST_F(MainDialogTest, TwoSubPagesSwitchWithTheirButtons)
+{
+    RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
+    Dialog->DeviceRecognized = 1;
+    Dialog->SubPageCount = 2;
+    Dialog->SubPageKinds[0] = SUBPAGE_KIND_BASIC;
+    Dialog->SubPageKinds[1] = SUBPAGE_KIND_SPEED_DIAL;
+    Dialog->ShowDeviceSettingStep(1);
+    WaitUntilIdle();
+    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(SUBPAGE_KIND_BASIC, 0)));
+    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_SECOND), std::wstring(GetSubPageCaption(SUBPAGE_KIND_SPEED_DIAL, 0)));
+    EXPECT_FALSE(Enabled(IDC_MAIN_SUBPAGE_FIRST)) << "the current sub-page's button is disabled";
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_SECOND));
+    EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
+    EXPECT_EQ(Dialog->SelectedSubPage, 1);
+    EXPECT_TRUE(Enabled(IDC_MAIN_SUBPAGE_FIRST));
+    EXPECT_FALSE(Enabled(IDC_MAIN_SUBPAGE_SECOND));
+    EXPECT_TRUE(Visible(IDC_MAIN_SUBPAGE_FIRST));
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_FIRST));
+    EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING);
+}
+
+TEST_F(MainDialogTest, ThreeSubPagesUseTheList)
+{
+    RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
+    Dialog->DeviceRecognized = 1;
+    Dialog->SubPageCount = 3;
+    Dialog->SubPageKinds[0] = SUBPAGE_KIND_BASIC;
+    Dialog->SubPageKinds[1] = SUBPAGE_KIND_FM_RADIO;
+    Dialog->SubPageKinds[2] = SUBPAGE_KIND_SPEED_DIAL;
+    Dialog->ShowDeviceSettingStep(1);
+    WaitUntilIdle();
+    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_SECOND), std::wstring(SubPageNameMore[0]));
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_SECOND));
+    EXPECT_EQ(Dialog->SubPageListOpen, 1);
+    EXPECT_TRUE(Visible(IDC_MAIN_SUBPAGE_LIST));
+    EXPECT_FALSE(Dialog->SettingPage.IsWindowVisible()) << "a still picture replaces the page";
+    EXPECT_EQ(::SendDlgItemMessageW(Main(), IDC_MAIN_SUBPAGE_LIST, LB_GETCOUNT, 0, 0), 3);
+
+    // NEXT is refused while the list is open.
+    guitest::Click(Main(), IDC_MAIN_NEXT);
+    EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING);
+
+    // Choosing the current entry closes the list and shows the same page.
+    ::SendDlgItemMessageW(Main(), IDC_MAIN_SUBPAGE_LIST, LB_SETCURSEL, 0, 0);
+    Command(IDC_MAIN_SUBPAGE_LIST, LBN_SELCHANGE);
+    EXPECT_EQ(Dialog->SubPageListOpen, 0);
+    EXPECT_FALSE(Visible(IDC_MAIN_SUBPAGE_LIST));
+    EXPECT_TRUE(Dialog->SettingPage.IsWindowVisible());
+
+    // Choosing another entry goes to its page.
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_SECOND));
+    ::SendDlgItemMessageW(Main(), IDC_MAIN_SUBPAGE_LIST, LB_SETCURSEL, 1, 0);
+    Command(IDC_MAIN_SUBPAGE_LIST, LBN_SELCHANGE);
+    EXPECT_EQ(Dialog->WizardStep, STEP_FM_PRESETS);
+    EXPECT_EQ(Dialog->SelectedSubPage, 1);
+    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(SUBPAGE_KIND_FM_RADIO, 0)));
+}
+
+// --- Save question ---
+
+struct SaveCase
+{
+    const char* Name;
+    int From;
+    int Control;
+    int Answer;          // IDOK (YES) or IDCANCEL (NO)
+    int ExpectedPending;
+    int ExpectedStep;    // after the answer (YES: recognition runs first)
+};
+
+const SaveCase SAVE_CASES[] = {
+    {"BACK, YES", 7, IDC_MAIN_BACK, IDOK, 3, STEP_DEVICE_RECOGNITION},
+    {"BACK, NO", 7, IDC_MAIN_BACK, IDCANCEL, 3, STEP_FIRMWARE_UPDATE},
+    {"NEXT, NO", 7, IDC_MAIN_NEXT, IDCANCEL, 1, STEP_WELCOME},
+    {"WELCOME tab, YES", 5, IDC_MAIN_TAB_WELCOME, IDOK, 1, STEP_DEVICE_RECOGNITION},
+    {"restore tab, NO", 6, IDC_MAIN_TAB_RESTORE, IDCANCEL, 4, STEP_FIRMWARE_RESTORE},
+};
+
+TEST_F(MainDialogTest, LeavingAChangedSettingsPageAsksWhetherToSave)
+{
+    for (const SaveCase& c : SAVE_CASES) {
+        SCOPED_TRACE(c.Name);
+        RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
+        Dialog->DeviceRecognized = 1;
+        Dialog->SubPageCount = 3;
+        Dialog->SubPageKinds[0] = SUBPAGE_KIND_BASIC;
+        Dialog->SubPageKinds[1] = SUBPAGE_KIND_FM_RADIO;
+        Dialog->SubPageKinds[2] = SUBPAGE_KIND_SPEED_DIAL;
+        Dialog->GoToStep(c.From);
+        WaitUntilIdle();
+        ASSERT_EQ(Dialog->WizardStep, c.From);
+
+        StubSettingsPage stub(*Dialog);
+        Dialog->SetSettingsPageForStep(c.From, &stub);
+        std::wstring question;
+        std::wstring yes;
+        std::wstring no;
+        RECT box = {};
+        bool answered = false;
+        guitest::RunLater(50, [&] {
+            HWND dialog = guitest::WaitForOwnedDialog(Main(), 3000);
+            if (!dialog)
+                return;
+            question = guitest::GetText(dialog, 1026);
+            yes = guitest::GetText(dialog, IDOK);
+            no = guitest::GetText(dialog, IDCANCEL);
+            ::GetWindowRect(dialog, &box);
+            answered = guitest::Click(dialog, c.Answer);
+        });
+        ASSERT_TRUE(guitest::Click(Main(), c.Control));
+        WaitUntilIdle();
+        Dialog->SetSettingsPageForStep(c.From, nullptr);
+
+        EXPECT_TRUE(answered) << "the question was shown and answered";
+        EXPECT_EQ(question, std::wstring(GetTextSaveChangesQuestion(0)));
+        EXPECT_EQ(yes, std::wstring(GetCaptionYes(0)));
+        EXPECT_EQ(no, std::wstring(GetCaptionNo(0)));
+        EXPECT_EQ(box.right - box.left, 400);
+        EXPECT_EQ(box.bottom - box.top, 130);
+        EXPECT_EQ(stub.Writes, c.Answer == IDOK ? 1 : 0);
+        EXPECT_EQ(stub.Discards, c.Answer == IDOK ? 0 : 1);
+        EXPECT_EQ(stub.PendingAtAnswer, c.ExpectedPending);
+        EXPECT_EQ(Dialog->WizardStep, c.ExpectedStep);
+        if (c.Answer == IDOK) {
+            EXPECT_EQ(Dialog->RecognitionPage.RecognitionFollowUp, c.ExpectedPending + 100);
+        }
+    }
+}
+
+TEST_F(MainDialogTest, UnchangedPagesAndTheSamePageAskNothing)
+{
+    RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_WELCOME);
+    Dialog->DeviceRecognized = 1;
+    Dialog->SubPageCount = 1;
+    Dialog->SubPageKinds[0] = SUBPAGE_KIND_SPEED_DIAL;
+    Dialog->GoToStep(STEP_SPEED_DIAL);
+    WaitUntilIdle();
+
+    StubSettingsPage stub(*Dialog);
+    Dialog->SetSettingsPageForStep(STEP_SPEED_DIAL, &stub);
+    // The DEVICE SETTING tab re-enters the speed-dial page: no question.
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_TAB_SETTING));
+    EXPECT_EQ(stub.Asked, 0);
+    EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
+    EXPECT_EQ(guitest::FindOwnedDialog(Main()), nullptr);
+
+    // Leaving without changes asks the page but shows no box.
+    stub.Changed = 0;
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_BACK));
+    WaitUntilIdle();
+    Dialog->SetSettingsPageForStep(STEP_SPEED_DIAL, nullptr);
+    EXPECT_EQ(stub.Asked, 1);
+    EXPECT_EQ(stub.PendingStep, STEP_FIRMWARE_UPDATE);
+    EXPECT_EQ(stub.Writes + stub.Discards, 0);
+    EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
+}
+
+} // namespace

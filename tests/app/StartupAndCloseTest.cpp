@@ -1,0 +1,118 @@
+// Start-up of the real main dialog, Esc, the close button and Alt+F4.
+#include "tests/app/MainDialogFixture.h"
+
+#include "platform/afx/Clock.h"
+#include "texts/StepTexts.h"
+
+namespace {
+
+HANDLE MakeHandle()
+{
+    return ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+}
+
+bool HandleIsOpen(HANDLE handle)
+{
+    DWORD flags = 0;
+    return ::GetHandleInformation(handle, &flags) != FALSE;
+}
+
+TEST_F(MainDialogTest, StartsWithTemplateTextsThenShowsWelcome)
+{
+    const unsigned created = Clock::TickCount();
+    EXPECT_EQ(Dialog->WizardStep, STEP_NONE);
+    EXPECT_EQ(Text(IDC_MAIN_HEADER_NAME), L"NO Device");
+    EXPECT_EQ(Text(IDC_MAIN_HEADER_VERSION), L"Recognized");
+    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), L"Press NEXT to proceed.");
+    EXPECT_TRUE(Visible(IDC_MAIN_STATUS_DETAILS)) << "the details button shows before the first step";
+    EXPECT_FALSE(Visible(IDC_MAIN_PROGRESS)) << "the progress bar starts hidden";
+    EXPECT_FALSE(Dialog->SelectionPage.IsWindowVisible());
+
+    ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->WizardStep == STEP_WELCOME; }, 3000));
+    EXPECT_GE(Clock::TickCount() - created, 80u) << "the first step waits for the start-up timer";
+    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring(GetTextStepPrompt(STEP_WELCOME, 0, 0)));
+    EXPECT_EQ(Text(IDC_MAIN_TAB_WELCOME), std::wstring(GetStepName(1, 0)));
+    EXPECT_TRUE(Dialog->SelectionPage.IsWindowVisible());
+    EXPECT_TRUE(Pushed(IDC_MAIN_TAB_WELCOME));
+    EXPECT_FALSE(Pushed(IDC_MAIN_TAB_RECOGNITION));
+
+    // The WELCOME page is busy while it looks for a program update, then usable.
+    WaitUntilIdle();
+    EXPECT_FALSE(Visible(IDC_MAIN_STATUS_DETAILS)) << "hidden once the first step is usable";
+    EXPECT_TRUE(Enabled(IDC_MAIN_NEXT));
+    EXPECT_FALSE(Enabled(IDC_MAIN_BACK));
+    EXPECT_FALSE(Visible(IDC_MAIN_ACTION));
+    EXPECT_FALSE(Enabled(IDC_MAIN_TAB_UPDATE));
+}
+
+TEST_F(MainDialogTest, EscapeNeverCloses)
+{
+    WaitForWelcome();
+    for (int busy : {0, 1}) {
+        Dialog->Busy = busy;
+        ::SetFocus(::GetDlgItem(Main(), IDC_MAIN_NEXT));
+        guitest::PressKey(VK_ESCAPE);
+        Command(IDCANCEL);
+        guitest::PumpFor(50);
+        EXPECT_TRUE(Dialog->IsWindowVisible()) << "busy " << busy;
+    }
+}
+
+TEST_F(MainDialogTest, CloseIsRefusedWhileBusyOrWhileTheSubPageListIsOpen)
+{
+    WaitForWelcome();
+    struct Case
+    {
+        const char* Name;
+        int Busy;
+        int ListOpen;
+    };
+    const Case cases[] = {{"busy", 1, 0}, {"sub-page list open", 0, 1}, {"both", 1, 1}};
+    for (const Case& c : cases) {
+        HANDLE handle = MakeHandle();
+        Dialog->PrimaryHidHandle = handle;
+        Dialog->Busy = c.Busy;
+        Dialog->SubPageListOpen = c.ListOpen;
+        Command(IDOK);
+        ::SendMessageW(Main(), WM_CLOSE, 0, 0);
+        ::SendMessageW(Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        guitest::PumpFor(30);
+        EXPECT_TRUE(Dialog->IsWindowVisible()) << c.Name;
+        EXPECT_EQ(Dialog->PrimaryHidHandle, handle) << c.Name << ": the device stays open";
+        EXPECT_TRUE(HandleIsOpen(handle)) << c.Name;
+        Dialog->PrimaryHidHandle = nullptr;
+        ::CloseHandle(handle);
+    }
+    Dialog->Busy = 1;
+    Dialog->SubPageListOpen = 0;
+    Dialog->RefreshMainDialog();
+    EXPECT_FALSE(guitest::Click(Main(), IDC_MAIN_CLOSE)) << "the close button is disabled while busy";
+}
+
+TEST_F(MainDialogTest, CloseButtonEndsTheProgramAndClosesTheDevice)
+{
+    WaitForWelcome();
+    HANDLE primary = MakeHandle();
+    HANDLE secondary = MakeHandle();
+    Dialog->PrimaryHidHandle = primary;
+    Dialog->SecondaryHidHandle = secondary;
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_CLOSE));
+    EXPECT_FALSE(Dialog->IsWindowVisible());
+    EXPECT_EQ(Dialog->PrimaryHidHandle, nullptr);
+    EXPECT_EQ(Dialog->SecondaryHidHandle, nullptr);
+    EXPECT_FALSE(HandleIsOpen(primary));
+    EXPECT_FALSE(HandleIsOpen(secondary));
+}
+
+TEST_F(MainDialogTest, AltF4EndsTheProgramLikeTheCloseButton)
+{
+    WaitForWelcome();
+    HANDLE primary = MakeHandle();
+    Dialog->PrimaryHidHandle = primary;
+    ::SendMessageW(Main(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(Dialog->IsWindowVisible()) << "the window does not stay open on closed handles";
+    EXPECT_EQ(Dialog->PrimaryHidHandle, nullptr);
+    EXPECT_FALSE(HandleIsOpen(primary));
+}
+
+} // namespace
