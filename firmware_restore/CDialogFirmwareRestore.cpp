@@ -1,15 +1,9 @@
 #include "firmware_restore/CDialogFirmwareRestore.h"
 
 #include "app/WizardHost.h"
-#include "platform/afx/CDC.h"
 #include "resources/FirmwareRestore_rc.h"
 
-CDialogFirmwareRestore::CDialogFirmwareRestore() : CDialog(IDD_FIRMWARE_RESTORE, nullptr) {}
-
-WizardHost* CDialogFirmwareRestore::Host() const
-{
-    return FindWizardHost(m_hWnd);
-}
+CDialogFirmwareRestore::CDialogFirmwareRestore() : CWizardPage(IDD_FIRMWARE_RESTORE) {}
 
 void CDialogFirmwareRestore::StartRestorePage(int /*mode*/)
 {
@@ -46,25 +40,4 @@ void CDialogFirmwareRestore::OnTimer(UINT_PTR eventId)
         }
     }
     CDialog::OnTimer(eventId);
-}
-
-HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    WizardHost* host = Host();
-    if (host && (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC)) {
-        ::SetBkMode(dc->m_hDC, TRANSPARENT);
-        return host->GetWhiteBrush();
-    }
-    return brush;
-}
-
-BOOL CDialogFirmwareRestore::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
-{
-    WizardHost* host = Host();
-    if (host && host->Busy) {
-        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-        return TRUE;
-    }
-    return CDialog::OnSetCursor(wnd, hitTest, message);
 }

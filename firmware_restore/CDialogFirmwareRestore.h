@@ -4,13 +4,11 @@
 // dialog reads. The archive, the revision list and the download arrive with
 // the restore subsystem.
 #include "firmware_update/FirmwareJobStatus.h"
-#include "platform/afx/CDialog.h"
-
-class WizardHost;
+#include "app/CWizardPage.h"
 
 constexpr UINT_PTR TIMER_FETCH_REVISIONS = 202;
 
-class CDialogFirmwareRestore : public CDialog
+class CDialogFirmwareRestore : public CWizardPage
 {
 public:
     CDialogFirmwareRestore();
@@ -28,10 +26,5 @@ public:
     void StartRestoreDownload();
 
 protected:
-    WizardHost* Host() const;
     void OnTimer(UINT_PTR eventId) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    void OnOK() override {}
-    void OnCancel() override {}
 };

@@ -1,17 +1,11 @@
 #include "firmware_update/CDialogFirmwareUpdate.h"
 
 #include "app/WizardHost.h"
-#include "platform/afx/CDC.h"
 #include "resources/FirmwareUpdate_rc.h"
 
 int FirmwareListFetchedOnce = 0;
 
-CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CDialog(IDD_FIRMWARE_UPDATE, nullptr) {}
-
-WizardHost* CDialogFirmwareUpdate::Host() const
-{
-    return FindWizardHost(m_hWnd);
-}
+CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CWizardPage(IDD_FIRMWARE_UPDATE) {}
 
 void CDialogFirmwareUpdate::ResetUpdatePage()
 {
@@ -62,25 +56,4 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR eventId)
         }
     }
     CDialog::OnTimer(eventId);
-}
-
-HBRUSH CDialogFirmwareUpdate::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    WizardHost* host = Host();
-    if (host && (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC)) {
-        ::SetBkMode(dc->m_hDC, TRANSPARENT);
-        return host->GetWhiteBrush();
-    }
-    return brush;
-}
-
-BOOL CDialogFirmwareUpdate::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
-{
-    WizardHost* host = Host();
-    if (host && host->Busy) {
-        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-        return TRUE;
-    }
-    return CDialog::OnSetCursor(wnd, hitTest, message);
 }

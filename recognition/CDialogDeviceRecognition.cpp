@@ -1,16 +1,10 @@
 #include "recognition/CDialogDeviceRecognition.h"
 
 #include "app/WizardHost.h"
-#include "platform/afx/CDC.h"
 #include "recognition/RecognitionResult.h"
 #include "resources/DeviceRecognition_rc.h"
 
-CDialogDeviceRecognition::CDialogDeviceRecognition() : CDialog(IDD_DEVICE_RECOGNITION, nullptr) {}
-
-WizardHost* CDialogDeviceRecognition::Host() const
-{
-    return FindWizardHost(m_hWnd);
-}
+CDialogDeviceRecognition::CDialogDeviceRecognition() : CWizardPage(IDD_DEVICE_RECOGNITION) {}
 
 void CDialogDeviceRecognition::SetInstructionMode(int mode)
 {
@@ -39,25 +33,4 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceProfile* /*savedProfil
     // The device search arrives with the recognition subsystem; until then no
     // device is ever found.
     return RECOGNITION_NO_DEVICE;
-}
-
-HBRUSH CDialogDeviceRecognition::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    WizardHost* host = Host();
-    if (host && (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC)) {
-        ::SetBkMode(dc->m_hDC, TRANSPARENT);
-        return host->GetWhiteBrush();
-    }
-    return brush;
-}
-
-BOOL CDialogDeviceRecognition::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
-{
-    WizardHost* host = Host();
-    if (host && host->Busy) {
-        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-        return TRUE;
-    }
-    return CDialog::OnSetCursor(wnd, hitTest, message);
 }

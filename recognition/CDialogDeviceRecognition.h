@@ -3,12 +3,10 @@
 // instruction mode that recognition uses, and the page reset. The
 // instruction texts and the recognition routine arrive with the recognition
 // subsystem.
-#include "platform/afx/CDialog.h"
+#include "app/CWizardPage.h"
 
 class DeviceProfile;
-class WizardHost;
-
-class CDialogDeviceRecognition : public CDialog
+class CDialogDeviceRecognition : public CWizardPage
 {
 public:
     CDialogDeviceRecognition();
@@ -23,9 +21,4 @@ public:
     int RecognizeDevice(const DeviceProfile* savedProfile, int showMessages);
 
 protected:
-    WizardHost* Host() const;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    void OnOK() override {}
-    void OnCancel() override {}
 };

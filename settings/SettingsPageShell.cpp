@@ -1,15 +1,9 @@
 #include "settings/SettingsPageShell.h"
 
 #include "app/WizardHost.h"
-#include "platform/afx/CDC.h"
 #include "texts/StepTexts.h"
 
-SettingsPageShell::SettingsPageShell(UINT templateId, int step) : CDialog(templateId, nullptr), Step(step) {}
-
-WizardHost* SettingsPageShell::Host() const
-{
-    return FindWizardHost(m_hWnd);
-}
+SettingsPageShell::SettingsPageShell(UINT templateId, int step) : CWizardPage(templateId), Step(step) {}
 
 void SettingsPageShell::EnterPage(void (DeviceProfile::*resetGroup)(const DeviceProfile&))
 {
@@ -48,25 +42,4 @@ void SettingsPageShell::WritePageToDevice()
     for (int lang = 0; lang < UI_LANGUAGE_COUNT; ++lang)
         host->SetStatusMessage(GetTextStepFailed(Step, usbStatus, lang), lang);
     host->ShowStatusMessage(host->GetStatusMessage(), 1);
-}
-
-HBRUSH SettingsPageShell::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    WizardHost* host = Host();
-    if (host && (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_STATIC)) {
-        ::SetBkMode(dc->m_hDC, TRANSPARENT);
-        return host->GetWhiteBrush();
-    }
-    return brush;
-}
-
-BOOL SettingsPageShell::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
-{
-    WizardHost* host = Host();
-    if (host && host->Busy) {
-        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-        return TRUE;
-    }
-    return CDialog::OnSetCursor(wnd, hitTest, message);
 }

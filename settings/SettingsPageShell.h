@@ -2,13 +2,11 @@
 // The part the three DEVICE SETTING pages share while their page contents
 // are still to come: the working and defaults copies, the pending step, the
 // discard, the honest refusal to write, the white ground and the wait cursor.
+#include "app/CWizardPage.h"
 #include "device/DeviceProfile.h"
-#include "platform/afx/CDialog.h"
 #include "settings/SettingsStepPage.h"
 
-class WizardHost;
-
-class SettingsPageShell : public CDialog, public SettingsStepPage
+class SettingsPageShell : public CWizardPage, public SettingsStepPage
 {
 public:
     SettingsPageShell(UINT templateId, int step);
@@ -20,14 +18,8 @@ public:
     void WritePageToDevice() override;
 
 protected:
-    WizardHost* Host() const;
     // Step entry common to the three pages; `resetGroup` applies the page's defaults.
     void EnterPage(void (DeviceProfile::*resetGroup)(const DeviceProfile&));
-
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    void OnOK() override {}
-    void OnCancel() override {}
 
     const int Step;
 };
