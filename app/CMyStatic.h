@@ -4,9 +4,9 @@
 // owner supplies, so a device picture sits seamlessly on the window's
 // background.
 #include "platform/afx/CBitmap.h"
-#include "platform/afx/CWnd.h"
+#include "platform/afx/CStatic.h"
 
-class CMyStatic : public CWnd
+class CMyStatic : public CStatic
 {
 public:
     // The pixels that were on screen under the control; empty until the owner fills it.

@@ -84,6 +84,7 @@ BOOL CUpdaterDlg::OnInitDialog()
     DevicePicture.SubclassDlgItem(IDC_MAIN_DEVICE_PICTURE, this);
     LanguageSourceDialog = this;
     SetCurrentUiLanguageSource(&MainDialogUiLanguage);
+    ToolTip.Create(this, 0);
 
     // The system-menu item has no handler; it is kept for the window's look.
     if (HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE)) {

@@ -13,6 +13,7 @@
 #include "platform/afx/CBitmap.h"
 #include "platform/afx/CBrush.h"
 #include "platform/afx/CDialog.h"
+#include "platform/afx/CToolTipCtrl.h"
 #include "platform/dfu/DFUEngine.h"
 #include "recognition/CDialogDeviceRecognition.h"
 #include "settings/CDialogDeviceSetting.h"
@@ -49,6 +50,8 @@ public:
     CBitmap FrameBitmap;
     CBitmap LanguageFlags[UI_LANGUAGE_COUNT];
     CBitmap ModelPictures[MODEL_PICTURE_COUNT];
+    // Owned by the main window from start-up; the tools are added with the tips.
+    CToolTipCtrl ToolTip;
 
     // --- WizardHost ---
     CWnd* MainWindow() override { return this; }

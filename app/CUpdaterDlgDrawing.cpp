@@ -147,10 +147,10 @@ HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     }
 }
 
-// A brush of the background picture's pixels under a header control, made
-// once. Taken from the picture itself (scaled as the background control
-// shows it) rather than from the screen, so the result does not depend on
-// what was painted when the control first asked.
+// A brush of the background under a header control, made once. The
+// background control paints its picture into the copy itself, so the copy
+// holds exactly the pixels it shows there whatever was on screen when the
+// control first asked (the background does not paint under its siblings).
 HBRUSH CUpdaterDlg::HeaderBrush(int id)
 {
     const int slot = id - IDC_MAIN_DEVICE_PICTURE;
@@ -161,27 +161,16 @@ HBRUSH CUpdaterDlg::HeaderBrush(int id)
     RECT rect;
     ::GetClientRect(control, &rect);
     ::MapWindowPoints(control, background, reinterpret_cast<POINT*>(&rect), 2);
-    RECT shown;
-    ::GetClientRect(background, &shown);
-    BITMAP picture = {};
-    ::GetObjectW(BackgroundPicture, sizeof(picture), &picture);
-    const double scaleX = shown.right > 0 ? double(picture.bmWidth) / shown.right : 1.0;
-    const double scaleY = shown.bottom > 0 ? double(picture.bmHeight) / shown.bottom : 1.0;
 
     HDC screen = ::GetDC(control);
-    HDC source = ::CreateCompatibleDC(screen);
     HDC target = ::CreateCompatibleDC(screen);
     const int width = rect.right - rect.left > 0 ? rect.right - rect.left : 1;
     const int height = rect.bottom - rect.top > 0 ? rect.bottom - rect.top : 1;
     HBITMAP copy = ::CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ oldSource = ::SelectObject(source, BackgroundPicture);
     HGDIOBJ oldTarget = ::SelectObject(target, copy);
-    ::SetStretchBltMode(target, HALFTONE);
-    ::StretchBlt(target, 0, 0, width, height, source, int(rect.left * scaleX), int(rect.top * scaleY),
-                 int(width * scaleX + 0.5), int(height * scaleY + 0.5), SRCCOPY);
-    ::SelectObject(source, oldSource);
+    ::SetViewportOrgEx(target, -rect.left, -rect.top, nullptr);
+    ::SendMessageW(background, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target), PRF_CLIENT);
     ::SelectObject(target, oldTarget);
-    ::DeleteDC(source);
     ::DeleteDC(target);
     ::ReleaseDC(control, screen);
 

@@ -4,6 +4,7 @@
 
 #include "app/MainDialogCaptions.h"
 #include "device/ModelCatalogue.h"
+#include "resources/FirmwareUpdate_rc.h"
 #include "texts/Captions.h"
 #include "texts/StepTexts.h"
 #include "texts/SubPageNames.h"
@@ -84,7 +85,20 @@ const MoveCase MOVE_CASES[] = {
     {"UPDATE tab", 4, IDC_MAIN_TAB_UPDATE, 3},
     {"RESTORE tab", 5, IDC_MAIN_TAB_RESTORE, 4},
     {"DEVICE SETTING tab", 3, IDC_MAIN_TAB_SETTING, 5},
+    // ACTION writes the changed page; the write fails without a device and the wizard starts over.
+    {"ACTION on changed FM presets", 6, IDC_MAIN_ACTION, 1},
+    {"ACTION on changed speed dial", 7, IDC_MAIN_ACTION, 1},
 };
+
+// Gives the settings page of `step` an unsaved change, so SAVE becomes usable.
+void MakeUnsavedChange(CUpdaterDlg& dialog, int step)
+{
+    if (step == STEP_FM_PRESETS)
+        dialog.FmPresetPage.WorkingProfile.Values[SLOT_FM_RDS] ^= 1;
+    else if (step == STEP_SPEED_DIAL)
+        dialog.SpeedDialPage.WorkingProfile.SpeedDial[0] += L"1";
+    dialog.RefreshMainDialog();
+}
 
 TEST_F(MainDialogTest, BackLinksAndTabsLeadToTheirSteps)
 {
@@ -104,10 +118,69 @@ TEST_F(MainDialogTest, BackLinksAndTabsLeadToTheirSteps)
         } else {
             ASSERT_EQ(Dialog->WizardStep, c.From);
         }
+        if (c.Control == IDC_MAIN_ACTION)
+            MakeUnsavedChange(*Dialog, c.From);
         ASSERT_TRUE(guitest::Click(Main(), c.Control)) << "control " << c.Control << " is usable";
         WaitUntilIdle();
         EXPECT_EQ(Dialog->WizardStep, c.To);
         EXPECT_EQ(Dialog->DeviceRecognized, c.To <= 2 ? 0 : 1) << "steps 1 and 2 forget the device";
+    }
+}
+
+// What the frame shows and enables on each step, busy or not.
+struct FrameCase
+{
+    const char* Name;
+    int Step;
+    int Recognised;       // DeviceRecognized once the step shows
+    const wchar_t* Path;  // the update page's firmware file, null to leave it
+    int DetailsVisible;   // the restore page's archive flag, -1 to leave it
+    int Busy;
+    bool ActionShown;
+    bool ActionEnabled;
+    bool UpdateLinkShown;
+    bool RestoreLinkShown;
+    bool BackEnabled;
+    bool UpdateTabEnabled;
+};
+
+const FrameCase FRAME_CASES[] = {
+    {"welcome", 1, 0, nullptr, -1, 0, false, false, false, false, false, false},
+    {"recognition without a device", 2, 0, nullptr, -1, 0, false, false, false, false, true, false},
+    {"recognition with a device", 2, 1, nullptr, -1, 0, false, false, false, false, true, true},
+    {"update without a file", 3, 1, L"", -1, 0, true, false, false, true, true, true},
+    {"update with a file", 3, 1, L"C:\\fw.bin", -1, 0, true, true, false, true, true, true},
+    {"restore without an archive", 4, 1, nullptr, 0, 0, true, false, true, false, true, true},
+    {"restore with an archive", 4, 1, nullptr, 1, 0, true, true, true, false, true, true},
+    {"update while busy", 3, 1, L"C:\\fw.bin", -1, 1, true, false, false, true, false, false},
+    {"speed dial unchanged", 7, 1, nullptr, -1, 0, true, false, false, false, true, true},
+};
+
+TEST_F(MainDialogTest, FrameControlsFollowTheStep)
+{
+    for (const FrameCase& c : FRAME_CASES) {
+        SCOPED_TRACE(c.Name);
+        RecogniseAndShow(0x6461, 0x6461, 1, 0, c.Step);
+        ASSERT_EQ(Dialog->WizardStep, c.Step);
+        Dialog->DeviceRecognized = c.Recognised;
+        if (c.Path)
+            guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, c.Path);
+        if (c.DetailsVisible >= 0)
+            Dialog->RestorePage.Job.DetailsVisible = c.DetailsVisible;
+        Dialog->Busy = c.Busy;
+        Dialog->RefreshMainDialog();
+        EXPECT_EQ(Visible(IDC_MAIN_ACTION), c.ActionShown);
+        EXPECT_EQ(Enabled(IDC_MAIN_ACTION), c.ActionEnabled);
+        EXPECT_EQ(Visible(IDC_MAIN_UPDATE_LINK), c.UpdateLinkShown);
+        EXPECT_EQ(Enabled(IDC_MAIN_UPDATE_LINK), c.UpdateLinkShown && !c.Busy);
+        EXPECT_EQ(Visible(IDC_MAIN_RESTORE_LINK), c.RestoreLinkShown);
+        EXPECT_EQ(Enabled(IDC_MAIN_RESTORE_LINK), c.RestoreLinkShown && !c.Busy);
+        EXPECT_EQ(Enabled(IDC_MAIN_BACK), c.BackEnabled);
+        EXPECT_EQ(Enabled(IDC_MAIN_TAB_UPDATE), c.UpdateTabEnabled);
+        EXPECT_EQ(Enabled(IDC_MAIN_TAB_WELCOME), !c.Busy);
+        EXPECT_FALSE(Visible(IDC_MAIN_STATUS_DETAILS));
+        Dialog->Busy = 0;
+        guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, L"");
     }
 }
 

@@ -4,6 +4,9 @@
 #include "platform/afx/Clock.h"
 #include "texts/StepTexts.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 HANDLE MakeHandle()
@@ -27,6 +30,7 @@ TEST_F(MainDialogTest, StartsWithTemplateTextsThenShowsWelcome)
     EXPECT_TRUE(Visible(IDC_MAIN_STATUS_DETAILS)) << "the details button shows before the first step";
     EXPECT_FALSE(Visible(IDC_MAIN_PROGRESS)) << "the progress bar starts hidden";
     EXPECT_FALSE(Dialog->SelectionPage.IsWindowVisible());
+    EXPECT_EQ(::GetWindow(Dialog->ToolTip.m_hWnd, GW_OWNER), Main()) << "the tool-tip window is the main window's";
 
     ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->WizardStep == STEP_WELCOME; }, 3000));
     EXPECT_GE(Clock::TickCount() - created, 80u) << "the first step waits for the start-up timer";
@@ -43,6 +47,58 @@ TEST_F(MainDialogTest, StartsWithTemplateTextsThenShowsWelcome)
     EXPECT_FALSE(Enabled(IDC_MAIN_BACK));
     EXPECT_FALSE(Visible(IDC_MAIN_ACTION));
     EXPECT_FALSE(Enabled(IDC_MAIN_TAB_UPDATE));
+}
+
+// The pixels a brush or a window paints into a bitmap of the given size.
+std::vector<COLORREF> Pixels(int width, int height, const std::function<void(HDC)>& paint)
+{
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    paint(memory);
+    ::SetViewportOrgEx(memory, 0, 0, nullptr);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(::GetPixel(memory, x, y));
+    }
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+TEST_F(MainDialogTest, HeaderGroundIsTheBackgroundUnderIt)
+{
+    WaitForWelcome();
+    HWND background = ::GetDlgItem(Main(), IDC_MAIN_BACKGROUND);
+    for (int id : {IDC_MAIN_HEADER_NAME, IDC_MAIN_HEADER_VERSION, IDC_MAIN_DEVICE_PICTURE}) {
+        HWND control = ::GetDlgItem(Main(), id);
+        RECT rect;
+        ::GetClientRect(control, &rect);
+        ::MapWindowPoints(control, background, reinterpret_cast<POINT*>(&rect), 2);
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        HDC dc = ::GetDC(control);
+        HBRUSH brush = reinterpret_cast<HBRUSH>(::SendMessageW(Main(), WM_CTLCOLORSTATIC,
+            reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+        ::ReleaseDC(control, dc);
+        ASSERT_NE(brush, nullptr) << id;
+        const auto ground = Pixels(width, height, [&](HDC memory) {
+            const RECT all = {0, 0, width, height};
+            ::FillRect(memory, &all, brush);
+        });
+        const auto under = Pixels(width, height, [&](HDC memory) {
+            ::SetViewportOrgEx(memory, -rect.left, -rect.top, nullptr);
+            ::SendMessageW(background, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+        });
+        int differing = 0;
+        for (size_t i = 0; i < ground.size(); ++i)
+            differing += ground[i] != under[i];
+        EXPECT_EQ(differing, 0) << "control " << id << ": pixels unlike the background under it";
+    }
 }
 
 TEST_F(MainDialogTest, EscapeNeverCloses)

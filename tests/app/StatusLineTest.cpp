@@ -89,6 +89,13 @@ TEST_F(MainDialogTest, StepPromptIsStoredInAllLanguages)
         EXPECT_EQ(Dialog->StatusMessages[lang], GetTextStepPrompt(2, 0, lang)) << "language " << lang;
     Dialog->ApplyLanguage(2, 1);
     EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring(GetTextStepPrompt(2, 0, 2)));
+
+    // The activity texts replace the stored message in every language and
+    // give back the current language's, without showing it.
+    EXPECT_EQ(Dialog->SetActivityStatusTexts(), GetTextStepActivity(2, 0, 2));
+    for (int lang = 0; lang < 13; ++lang)
+        EXPECT_EQ(Dialog->StatusMessages[lang], GetTextStepActivity(2, 0, lang)) << "language " << lang;
+    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring(GetTextStepPrompt(2, 0, 2)));
 }
 
 TEST_F(MainDialogTest, ProgressBarShowsZeroToHundredAndHidesAtMinusOne)
