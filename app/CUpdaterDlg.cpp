@@ -13,6 +13,7 @@
 #include "resources/MainDialog_rc.h"
 #include "resources/Program_rc.h"
 #include "texts/CurrentLanguage.h"
+#include "texts/HelpTextsCamera.h"
 #include "texts/ProductTexts.h"
 
 namespace {
@@ -36,6 +37,12 @@ CUpdaterDlg* LanguageSourceDialog = nullptr;
 int MainDialogUiLanguage()
 {
     return LanguageSourceDialog ? LanguageSourceDialog->UiLanguage : 0;
+}
+
+// The recognised device's firmware against a.b, for the texts that depend on it.
+int MainDialogFirmwareComparison(int major, int minor)
+{
+    return LanguageSourceDialog ? LanguageSourceDialog->MainProfile.CompareFirmwareMajorMinor(major, minor) : -1;
 }
 
 } // namespace
@@ -63,6 +70,7 @@ CUpdaterDlg::~CUpdaterDlg()
     if (LanguageSourceDialog == this) {
         LanguageSourceDialog = nullptr;
         SetCurrentUiLanguageSource(nullptr);
+        SetMainFirmwareComparisonSource(nullptr);
     }
     if (OwnsHeaderPicture && CurrentHeaderPicture)
         ::DeleteObject(CurrentHeaderPicture);
@@ -84,6 +92,7 @@ BOOL CUpdaterDlg::OnInitDialog()
     DevicePicture.SubclassDlgItem(IDC_MAIN_DEVICE_PICTURE, this);
     LanguageSourceDialog = this;
     SetCurrentUiLanguageSource(&MainDialogUiLanguage);
+    SetMainFirmwareComparisonSource(&MainDialogFirmwareComparison);
     ToolTip.Create(this, 0);
 
     // The system-menu item has no handler; it is kept for the window's look.

@@ -2,6 +2,7 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "platform/afx/Clock.h"
+#include "texts/HelpTextsCamera.h"
 #include "texts/StepTexts.h"
 
 #include <functional>
@@ -98,6 +99,31 @@ TEST_F(MainDialogTest, HeaderGroundIsTheBackgroundUnderIt)
         for (size_t i = 0; i < ground.size(); ++i)
             differing += ground[i] != under[i];
         EXPECT_EQ(differing, 0) << "control " << id << ": pixels unlike the background under it";
+    }
+}
+
+// Help texts take no language index: they follow the main dialog's language
+// and, for the video modes, the recognised device's firmware.
+TEST_F(MainDialogTest, TextsWithoutLanguageFollowTheMainDialog)
+{
+    struct Case {
+        const char* name;
+        int language;
+        int major, minor;
+        int modesFromFirmware;  // >= 0: three video modes
+    };
+    const Case cases[] = {
+        {"German, firmware 2.0", 2, 2, 0, 0},
+        {"Japanese, firmware 1.9", 4, 1, 9, -1},
+        {"English, firmware 2.1", 0, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Dialog->UiLanguage = c.language;
+        Dialog->MainProfile.Firmware.Major = c.major;
+        Dialog->MainProfile.Firmware.Minor = c.minor;
+        EXPECT_EQ(std::wstring(GetHelpTextVideoMode()),
+                  std::wstring(GetHelpTextVideoMode(c.modesFromFirmware, c.language)))
+            << c.name;
     }
 }
 
