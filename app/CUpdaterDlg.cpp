@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr UINT LANGUAGE_FLAG_IDS[UI_LANGUAGE_COUNT] = {
+constexpr UINT LANGUAGE_FLAG_IDS[LANGUAGE_COUNT] = {
     IDB_FLAG_ENGLISH, IDB_FLAG_FRENCH, IDB_FLAG_GERMAN, IDB_FLAG_ITALIAN, IDB_FLAG_JAPANESE,
     IDB_FLAG_KOREAN, IDB_FLAG_SPANISH, IDB_FLAG_DUTCH, IDB_FLAG_RUSSIAN, IDB_FLAG_CHINESE,
     IDB_FLAG_FINNISH, IDB_FLAG_CZECH, IDB_FLAG_POLISH,
@@ -59,7 +59,7 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
     StatusBrush.CreateSolidBrush(RGB(181, 213, 255));
     ErrorBrush.CreateSolidBrush(RGB(255, 142, 0));
     FrameBitmap.LoadBitmap(IDB_PAGE_FRAME);
-    for (int i = 0; i < UI_LANGUAGE_COUNT; ++i)
+    for (int i = 0; i < LANGUAGE_COUNT; ++i)
         LanguageFlags[i].LoadBitmap(LANGUAGE_FLAG_IDS[i]);
     for (int i = 0; i < MODEL_PICTURE_COUNT; ++i)
         ModelPictures[i].LoadBitmap(MODEL_PICTURE_IDS[i]);

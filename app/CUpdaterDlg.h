@@ -48,7 +48,7 @@ public:
     CBrush StatusBrush;
     CBrush ErrorBrush;
     CBitmap FrameBitmap;
-    CBitmap LanguageFlags[UI_LANGUAGE_COUNT];
+    CBitmap LanguageFlags[LANGUAGE_COUNT];
     CBitmap ModelPictures[MODEL_PICTURE_COUNT];
     // Owned by the main window from start-up; the tools are added with the tips.
     CToolTipCtrl ToolTip;

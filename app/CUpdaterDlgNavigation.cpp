@@ -353,9 +353,9 @@ CDialog* CUpdaterDlg::CurrentSubPageOwner()
 
 void CUpdaterDlg::GoToSubPageKind(int kind)
 {
-    if (kind == SUBPAGE_KIND_BASIC)
+    if (kind == SUB_PAGE_BASIC)
         ShowDeviceSettingStep(1);
-    else if (kind == SUBPAGE_KIND_SPEED_DIAL)
+    else if (kind == SUB_PAGE_SPEED_DIAL)
         ShowSpeedDialStep(1);
     else
         ShowFmPresetStep(1);
@@ -456,9 +456,9 @@ void CUpdaterDlg::OnSubPageListSelChange()
         if (index >= 0 && index < SubPageCount && index != SelectedSubPage) {
             SelectedSubPage = index;
             switch (SubPageKinds[index]) {
-            case SUBPAGE_KIND_BASIC: ShowDeviceSettingStep(1); break;
-            case SUBPAGE_KIND_SPEED_DIAL: ShowSpeedDialStep(1); break;
-            case SUBPAGE_KIND_FM_RADIO: ShowFmPresetStep(1); break;
+            case SUB_PAGE_BASIC: ShowDeviceSettingStep(1); break;
+            case SUB_PAGE_SPEED_DIAL: ShowSpeedDialStep(1); break;
+            case SUB_PAGE_FM_RADIO: ShowFmPresetStep(1); break;
             default: RefreshMainDialog(); break;
             }
         } else {

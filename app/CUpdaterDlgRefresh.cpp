@@ -16,9 +16,9 @@
 namespace {
 
 // One entry of a global text array; English for an index outside 0..12.
-const wchar_t* ArrayText(const wchar_t* const (&texts)[UI_LANGUAGE_COUNT], int lang)
+const wchar_t* ArrayText(const wchar_t* const (&texts)[LANGUAGE_COUNT], int lang)
 {
-    return texts[lang >= 0 && lang < UI_LANGUAGE_COUNT ? lang : 0];
+    return texts[lang >= 0 && lang < LANGUAGE_COUNT ? lang : 0];
 }
 
 constexpr int STEP_TABS[] = {
@@ -69,7 +69,7 @@ void CUpdaterDlg::SetItemText(int id, const CString& text) const
 void CUpdaterDlg::RefreshMainDialog()
 {
     // 1. The UI language's flag.
-    HBITMAP flag = LanguageFlags[UiLanguage >= 0 && UiLanguage < UI_LANGUAGE_COUNT ? UiLanguage : 0];
+    HBITMAP flag = LanguageFlags[UiLanguage >= 0 && UiLanguage < LANGUAGE_COUNT ? UiLanguage : 0];
     HBITMAP shownFlag = reinterpret_cast<HBITMAP>(
         ::SendMessageW(Item(IDC_MAIN_LANGUAGE_FLAG), STM_GETIMAGE, IMAGE_BITMAP, 0));
     if (shownFlag != flag)
@@ -317,25 +317,25 @@ int CUpdaterDlg::GetDevicePictureId()
 
 CString CUpdaterDlg::GetStatusMessage()
 {
-    return StatusMessages[UiLanguage >= 0 && UiLanguage < UI_LANGUAGE_COUNT ? UiLanguage : 0];
+    return StatusMessages[UiLanguage >= 0 && UiLanguage < LANGUAGE_COUNT ? UiLanguage : 0];
 }
 
 void CUpdaterDlg::SetStatusMessage(const CString& text, int lang)
 {
-    if (lang >= 0 && lang < UI_LANGUAGE_COUNT)
+    if (lang >= 0 && lang < LANGUAGE_COUNT)
         StatusMessages[lang] = text;
 }
 
 CString CUpdaterDlg::SetPromptStatusTexts()
 {
-    for (int lang = 0; lang < UI_LANGUAGE_COUNT; ++lang)
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
         SetStatusMessage(GetTextStepPrompt(WizardStep, UsbStatus, lang), lang);
     return GetStatusMessage();
 }
 
 CString CUpdaterDlg::SetActivityStatusTexts()
 {
-    for (int lang = 0; lang < UI_LANGUAGE_COUNT; ++lang)
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
         SetStatusMessage(GetTextStepActivity(WizardStep, UsbStatus, lang), lang);
     return GetStatusMessage();
 }

@@ -2,6 +2,7 @@
 
 #include "device/ProductCodeSet.h"
 #include "resources/MainDialog_rc.h"
+#include "device/ModelCatalogue.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ int NextStepAfterFirmwareStep(const WizardState& state)
 int SubPageKindOfStep(int step)
 {
     switch (step) {
-    case STEP_DEVICE_SETTING: return SUBPAGE_KIND_BASIC;
-    case STEP_FM_PRESETS: return SUBPAGE_KIND_FM_RADIO;
-    case STEP_SPEED_DIAL: return SUBPAGE_KIND_SPEED_DIAL;
+    case STEP_DEVICE_SETTING: return SUB_PAGE_BASIC;
+    case STEP_FM_PRESETS: return SUB_PAGE_FM_RADIO;
+    case STEP_SPEED_DIAL: return SUB_PAGE_SPEED_DIAL;
     default: return 0;
     }
 }

@@ -7,6 +7,7 @@
 #include "app/WizardSteps.h"
 #include "device/MainDialogState.h"
 #include "platform/afx/CString.h"
+#include "texts/Wordings.h"
 
 struct WizardState : MainDialogState
 {
@@ -21,7 +22,7 @@ struct WizardState : MainDialogState
     int UiLanguage = 0;
     int ApplyLanguageToFirmware = 1;
     CString FirmwareLanguage;
-    CString StatusMessages[UI_LANGUAGE_COUNT];
+    CString StatusMessages[LANGUAGE_COUNT];
     CString CurrentPath;
     int Busy = 0;
     int StatusIsNormal = 1;

@@ -10,13 +10,6 @@ constexpr int STEP_DEVICE_SETTING = 5;
 constexpr int STEP_FM_PRESETS = 6;
 constexpr int STEP_SPEED_DIAL = 7;
 
-// Kinds of DEVICE SETTING sub-pages as the catalogue lists them.
-constexpr int SUBPAGE_KIND_BASIC = 1;       // step 5
-constexpr int SUBPAGE_KIND_SPEED_DIAL = 2;  // step 7
-constexpr int SUBPAGE_KIND_FM_RADIO = 3;    // step 6
-
-constexpr int UI_LANGUAGE_COUNT = 13;
-
 // USB status words from here up mean firmware-management (boot) mode.
 constexpr int USB_STATUS_MANAGEMENT_MODE = 0x8000;
 

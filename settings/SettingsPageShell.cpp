@@ -39,7 +39,7 @@ void SettingsPageShell::WritePageToDevice()
     WorkingProfile.CopyProfile(host->MainProfile, 0);
     host->Busy = 0;
     host->ShowWelcomeStep();
-    for (int lang = 0; lang < UI_LANGUAGE_COUNT; ++lang)
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
         host->SetStatusMessage(GetTextStepFailed(Step, usbStatus, lang), lang);
     host->ShowStatusMessage(host->GetStatusMessage(), 1);
 }

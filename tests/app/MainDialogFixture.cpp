@@ -1,6 +1,7 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "platform/afx/Clock.h"
+#include "device/ModelCatalogue.h"
 
 void MainDialogTest::SetUp()
 {
@@ -72,4 +73,14 @@ INT_PTR RunBoxModal(CDialog& box, std::function<void(CDialog&)> script, DWORD ti
     const INT_PTR result = box.DoModal();
     *open = false;
     return result;
+}
+
+void MainDialogTest::RecogniseWithAllThreeSubPages()
+{
+    RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
+    Dialog->DeviceRecognized = 1;
+    Dialog->SubPageCount = 3;
+    Dialog->SubPageKinds[0] = SUB_PAGE_BASIC;
+    Dialog->SubPageKinds[1] = SUB_PAGE_FM_RADIO;
+    Dialog->SubPageKinds[2] = SUB_PAGE_SPEED_DIAL;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/NavigationRules.h"
+#include "device/ModelCatalogue.h"
 
 namespace {
 
@@ -95,9 +96,9 @@ TEST(NavigationRules, SubPageOfStepFindsTheKindsIndex)
 {
     WizardState state;
     state.SubPageCount = 3;
-    state.SubPageKinds[0] = SUBPAGE_KIND_BASIC;
-    state.SubPageKinds[1] = SUBPAGE_KIND_FM_RADIO;
-    state.SubPageKinds[2] = SUBPAGE_KIND_SPEED_DIAL;
+    state.SubPageKinds[0] = SUB_PAGE_BASIC;
+    state.SubPageKinds[1] = SUB_PAGE_FM_RADIO;
+    state.SubPageKinds[2] = SUB_PAGE_SPEED_DIAL;
     EXPECT_EQ(FindSubPageIndex(state, 5), 0);
     EXPECT_EQ(FindSubPageIndex(state, 6), 1);
     EXPECT_EQ(FindSubPageIndex(state, 7), 2);

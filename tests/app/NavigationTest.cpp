@@ -105,12 +105,7 @@ TEST_F(MainDialogTest, BackLinksAndTabsLeadToTheirSteps)
     for (const MoveCase& c : MOVE_CASES) {
         SCOPED_TRACE(c.Name);
         // The FM page sends a model without an FM sub-page on; give it one.
-        RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
-        Dialog->DeviceRecognized = 1;
-        Dialog->SubPageCount = 3;
-        Dialog->SubPageKinds[0] = SUBPAGE_KIND_BASIC;
-        Dialog->SubPageKinds[1] = SUBPAGE_KIND_FM_RADIO;
-        Dialog->SubPageKinds[2] = SUBPAGE_KIND_SPEED_DIAL;
+        RecogniseWithAllThreeSubPages();
         Dialog->GoToStep(c.From);
         WaitUntilIdle();
         if (c.From == STEP_DEVICE_RECOGNITION) {
@@ -242,12 +237,12 @@ TEST_F(MainDialogTest, TwoSubPagesSwitchWithTheirButtons)
     RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
     Dialog->DeviceRecognized = 1;
     Dialog->SubPageCount = 2;
-    Dialog->SubPageKinds[0] = SUBPAGE_KIND_BASIC;
-    Dialog->SubPageKinds[1] = SUBPAGE_KIND_SPEED_DIAL;
+    Dialog->SubPageKinds[0] = SUB_PAGE_BASIC;
+    Dialog->SubPageKinds[1] = SUB_PAGE_SPEED_DIAL;
     Dialog->ShowDeviceSettingStep(1);
     WaitUntilIdle();
-    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(SUBPAGE_KIND_BASIC, 0)));
-    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_SECOND), std::wstring(GetSubPageCaption(SUBPAGE_KIND_SPEED_DIAL, 0)));
+    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(SUB_PAGE_BASIC, 0)));
+    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_SECOND), std::wstring(GetSubPageCaption(SUB_PAGE_SPEED_DIAL, 0)));
     EXPECT_FALSE(Enabled(IDC_MAIN_SUBPAGE_FIRST)) << "the current sub-page's button is disabled";
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_SECOND));
     EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
@@ -261,12 +256,7 @@ TEST_F(MainDialogTest, TwoSubPagesSwitchWithTheirButtons)
 
 TEST_F(MainDialogTest, ThreeSubPagesUseTheList)
 {
-    RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
-    Dialog->DeviceRecognized = 1;
-    Dialog->SubPageCount = 3;
-    Dialog->SubPageKinds[0] = SUBPAGE_KIND_BASIC;
-    Dialog->SubPageKinds[1] = SUBPAGE_KIND_FM_RADIO;
-    Dialog->SubPageKinds[2] = SUBPAGE_KIND_SPEED_DIAL;
+    RecogniseWithAllThreeSubPages();
     Dialog->ShowDeviceSettingStep(1);
     WaitUntilIdle();
     EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_SECOND), std::wstring(SubPageNameMore[0]));
@@ -293,7 +283,7 @@ TEST_F(MainDialogTest, ThreeSubPagesUseTheList)
     Command(IDC_MAIN_SUBPAGE_LIST, LBN_SELCHANGE);
     EXPECT_EQ(Dialog->WizardStep, STEP_FM_PRESETS);
     EXPECT_EQ(Dialog->SelectedSubPage, 1);
-    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(SUBPAGE_KIND_FM_RADIO, 0)));
+    EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(SUB_PAGE_FM_RADIO, 0)));
 }
 
 // --- Save question ---
@@ -320,12 +310,7 @@ TEST_F(MainDialogTest, LeavingAChangedSettingsPageAsksWhetherToSave)
 {
     for (const SaveCase& c : SAVE_CASES) {
         SCOPED_TRACE(c.Name);
-        RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
-        Dialog->DeviceRecognized = 1;
-        Dialog->SubPageCount = 3;
-        Dialog->SubPageKinds[0] = SUBPAGE_KIND_BASIC;
-        Dialog->SubPageKinds[1] = SUBPAGE_KIND_FM_RADIO;
-        Dialog->SubPageKinds[2] = SUBPAGE_KIND_SPEED_DIAL;
+        RecogniseWithAllThreeSubPages();
         Dialog->GoToStep(c.From);
         WaitUntilIdle();
         ASSERT_EQ(Dialog->WizardStep, c.From);
@@ -372,7 +357,7 @@ TEST_F(MainDialogTest, UnchangedPagesAndTheSamePageAskNothing)
     RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_WELCOME);
     Dialog->DeviceRecognized = 1;
     Dialog->SubPageCount = 1;
-    Dialog->SubPageKinds[0] = SUBPAGE_KIND_SPEED_DIAL;
+    Dialog->SubPageKinds[0] = SUB_PAGE_SPEED_DIAL;
     Dialog->GoToStep(STEP_SPEED_DIAL);
     WaitUntilIdle();
 
