@@ -58,23 +58,6 @@ void MainDialogTest::Command(int id, UINT code)
     ::SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(::GetDlgItem(Main(), id)));
 }
 
-INT_PTR RunBoxModal(CDialog& box, std::function<void(CDialog&)> script, DWORD timeoutMs)
-{
-    auto open = std::make_shared<bool>(true);
-    guitest::RunLater(1, [&box, script, timeoutMs, open]() {
-        if (!*open || box.m_hWnd == nullptr)
-            return;
-        guitest::RunLater(timeoutMs, [&box, open]() {
-            if (*open && box.m_hWnd != nullptr && box.IsModal())
-                box.EndDialog(static_cast<int>(guitest::kModalTimedOut));
-        });
-        script(box);
-    });
-    const INT_PTR result = box.DoModal();
-    *open = false;
-    return result;
-}
-
 void MainDialogTest::RecogniseWithAllThreeSubPages()
 {
     RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);

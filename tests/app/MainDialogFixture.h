@@ -61,12 +61,6 @@ public:
     CUpdaterDlg& Main;
 };
 
-// Runs a box modally with a script run from a timer once it shows; a box
-// still open after timeoutMs is ended with guitest::kModalTimedOut. Unlike a
-// plain timer, the time-out never touches the box after DoModal returned, so
-// boxes may live on the stack of a loop.
-INT_PTR RunBoxModal(CDialog& box, std::function<void(CDialog&)> script, DWORD timeoutMs = 3000);
-
 class MainDialogTest : public ::testing::Test
 {
 protected:

@@ -43,7 +43,7 @@ TEST_F(MainDialogTest, ModalBoxReturnsWhatClosedIt)
     for (const ResultCase& c : cases) {
         CDialogMessageBox box(Dialog.get());
         box.SetContent(L"Question?", 0, c.Cancel ? &CANCEL_TEXT : nullptr, c.Ok ? &OK_TEXT : nullptr, &size);
-        const INT_PTR result = RunBoxModal(box, [&](CDialog& shown) { c.Act(shown.m_hWnd); }, 3000);
+        const INT_PTR result = guitest::RunModal(box, [&](CDialog& shown) { c.Act(shown.m_hWnd); }, 3000);
         EXPECT_EQ(result, c.Expected) << c.Name;
     }
 }
@@ -69,7 +69,7 @@ TEST_F(MainDialogTest, KeysWithoutTheirButtonLeaveTheBoxOpen)
         CDialogMessageBox box(Dialog.get());
         box.SetContent(L"Notice", 1, c.Cancel ? &CANCEL_TEXT : nullptr, c.Ok ? &OK_TEXT : nullptr, &size);
         bool stayedOpen = false;
-        const INT_PTR result = RunBoxModal(box, [&](CDialog& shown) {
+        const INT_PTR result = guitest::RunModal(box, [&](CDialog& shown) {
             ::SendMessageW(shown.m_hWnd, WM_COMMAND, c.Key == VK_RETURN ? IDOK : IDCANCEL, 0);
             guitest::PumpFor(30);
             stayedOpen = shown.IsWindowVisible() != FALSE;
@@ -105,7 +105,7 @@ TEST_F(MainDialogTest, BoxLaysOutItsButtonsForTheCallersSize)
         CDialogMessageBox box(Dialog.get());
         box.SetContentWithThird(L"Text & more", c.IconKind, c.Third ? &THIRD_TEXT : nullptr,
                                 c.Cancel ? &CANCEL_TEXT : nullptr, c.Ok ? &OK_TEXT : nullptr, &size);
-        RunBoxModal(box, [&](CDialog& shown) {
+        guitest::RunModal(box, [&](CDialog& shown) {
             HWND hwnd = shown.m_hWnd;
             RECT window;
             ::GetWindowRect(hwnd, &window);
@@ -235,7 +235,7 @@ TEST_F(MainDialogTest, CameraOkKeepsTheProgramBusyForTenSeconds)
     bool busyDuringWait = false;
     bool okDisabledDuringWait = false;
     unsigned waited = 0;
-    const INT_PTR result = RunBoxModal(box, [&](CDialog& shown) {
+    const INT_PTR result = guitest::RunModal(box, [&](CDialog& shown) {
         HWND hwnd = shown.m_hWnd;
         guitest::RunLater(20, [&, hwnd] {
             busyDuringWait = Dialog->Busy == 1;
@@ -257,7 +257,7 @@ TEST_F(MainDialogTest, CameraOkKeepsTheProgramBusyForTenSeconds)
     CDialogMessageBox second(Dialog.get());
     second.SetContent(L"Again.", 0, nullptr, &OK_TEXT, &size);
     unsigned quick = 0;
-    RunBoxModal(second, [&](CDialog& shown) {
+    guitest::RunModal(second, [&](CDialog& shown) {
         const unsigned start = Clock::TickCount();
         guitest::Click(shown.m_hWnd, IDOK);
         quick = Clock::TickCount() - start;
