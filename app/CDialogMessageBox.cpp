@@ -3,7 +3,7 @@
 #include "app/MessagePump.h"
 #include "app/ServerBaseUrl.h"
 #include "app/WizardHost.h"
-#include "device/ProductCodeSet.h"
+#include "device/model/ProductCodeSet.h"
 #include "platform/afx/CDC.h"
 #include "resources/Bitmaps_rc.h"
 #include "resources/MessageBox_rc.h"

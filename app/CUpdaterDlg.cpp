@@ -3,7 +3,7 @@
 
 #include <clocale>
 
-#include "device/ModelCatalogue.h"
+#include "device/model/ModelCatalogue.h"
 #include "resources/FirmwareRestore_rc.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "resources/Bitmaps_rc.h"

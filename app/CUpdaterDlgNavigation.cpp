@@ -5,11 +5,12 @@
 #include "app/CDialogMessageBox.h"
 #include "app/MainDialogCaptions.h"
 #include "app/NavigationRules.h"
-#include "device/ModelCatalogue.h"
+#include "device/model/ModelCatalogue.h"
 #include "recognition/RecognitionResult.h"
 #include "resources/DeviceSetting_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "texts/Captions.h"
+#include "texts/SubPageCaption.h"
 
 namespace {
 

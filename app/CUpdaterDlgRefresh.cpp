@@ -5,12 +5,13 @@
 #include "app/DeviceHeader.h"
 #include "app/MainDialogCaptions.h"
 #include "app/NavigationRules.h"
-#include "device/HidDeviceProbes.h"
-#include "device/ModelCatalogue.h"
+#include "device/access/HidDeviceProbes.h"
+#include "device/model/ModelCatalogue.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "texts/HeaderTexts.h"
 #include "texts/StepTexts.h"
+#include "texts/SubPageCaption.h"
 #include "texts/SubPageNames.h"
 
 namespace {

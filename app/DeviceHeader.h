@@ -2,7 +2,7 @@
 // What the main dialog's header shows for a recognised device in normal
 // mode: the shortened device name, the firmware version text and the
 // number of the device picture.
-#include "device/DeviceProfile.h"
+#include "device/model/DeviceProfile.h"
 #include "platform/afx/CString.h"
 
 // Line 1: the device name without a trailing version word.

@@ -1,69 +1,25 @@
 #include "app/NavigationRules.h"
 
-#include "device/ProductCodeSet.h"
 #include "resources/MainDialog_rc.h"
-#include "device/ModelCatalogue.h"
-
-namespace {
-
-constexpr auto NO_SETTINGS_CODES =
-    MakeCodeSet<7>({0x5310, 0x5320, 0x5330, 0x3550, 0x3010, 0x3020, 0x5345});
-
-constexpr auto DEVICE_SETTING_SPEED_DIAL_CODES =
-    MakeCodeSet<8>({0x4111, 0x4112, 0x6460, 0x6461, 0x6480, 0x6481, 0x6490, 0x6491});
-
-struct SuccessorPair
-{
-    int Target;
-    int Successor;
-};
-
-constexpr SuccessorPair SUCCESSORS[] = {
-    {0x4D05, 0x4D35}, {0x4D05, 0x4D55},
-    {0x4D15, 0x4D45}, {0x4D15, 0x4D65},
-    {0x5040, 0x5050},
-    {0x4D10, 0x4D30}, {0x4D10, 0x4D40},
-    {0x4D20, 0x4D50},
-    {0x5010, 0x5060}, {0x5010, 0x5061},
-    {0x5020, 0x5070},
-    {0x5030, 0x5080},
-};
-
-// Models that have settings only from a firmware version on.
-struct FirmwareGate
-{
-    int ProductCode;
-    int Major;
-    int Minor;
-};
-
-constexpr FirmwareGate FIRMWARE_GATES[] = {
-    {0x3560, 1, 1},
-    {0x3570, 1, 1},
-    {0x3500, 2, 2},
-};
-
-} // namespace
+#include "device/model/ModelCatalogue.h"
+#include "device/model/ModelTable.h"
 
 bool IsNoSettingsCode(int productCode)
 {
-    return NO_SETTINGS_CODES.Contains(productCode);
+    return Model(productCode).NoSettings();
 }
 
 bool IsSpeedDialFirstCode(int productCode)
 {
-    return DEVICE_SETTING_SPEED_DIAL_CODES.Contains(productCode);
+    return Model(productCode).SpeedDialFirst();
 }
 
 int MatchesTargetProductCode(int targetProduct, int productCode)
 {
     if (productCode == targetProduct)
         return 1;
-    for (const SuccessorPair& pair : SUCCESSORS) {
-        if (pair.Target == targetProduct && pair.Successor == productCode)
-            return 1;
-    }
-    return 0;
+    const int successorOf = Model(productCode).SuccessorOf;
+    return successorOf != 0 && successorOf == targetProduct ? 1 : 0;
 }
 
 bool IsSettingsStepOpen(const WizardState& state, int checkUsbStatus)
@@ -72,12 +28,9 @@ bool IsSettingsStepOpen(const WizardState& state, int checkUsbStatus)
         return false;
     if (IsNoSettingsCode(state.TargetProduct))
         return false;
-    for (const FirmwareGate& gate : FIRMWARE_GATES) {
-        if (gate.ProductCode == state.TargetProduct
-            && state.MainProfile.CompareFirmwareMajorMinor(gate.Major, gate.Minor) < 0)
-            return false;
-    }
-    return true;
+    // Some models have settings only from a firmware version on.
+    const VersionQuad& firmware = state.MainProfile.Firmware;
+    return Model(state.TargetProduct).SettingsOpen.Holds(FirmwareContext(firmware.Major, firmware.Minor));
 }
 
 int FirstSettingStep(int targetProduct)

@@ -1,15 +1,16 @@
 #pragma once
 // The state every page and routine shares with the main dialog, beyond the
-// part device access uses (MainDialogState). Plain fields, touched on the UI
+// device connection (DeviceConnection) and the download progress. Plain fields, touched on the UI
 // thread only, except WaitForUserAck, which a firmware worker sets and polls.
 #include <atomic>
 
 #include "app/WizardSteps.h"
-#include "device/MainDialogState.h"
+#include "device/access/DeviceConnection.h"
+#include "device/download/DownloadProgress.h"
 #include "platform/afx/CString.h"
 #include "texts/Wordings.h"
 
-struct WizardState : MainDialogState
+struct WizardState : DeviceConnection, DownloadProgress
 {
     int WizardStep = STEP_NONE;
     int DeviceRecognized = 0;

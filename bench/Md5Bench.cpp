@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "device/Md5.h"
+#include "device/model/Md5.h"
 
 namespace {
 

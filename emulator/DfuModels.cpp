@@ -1,6 +1,6 @@
 #include "emulator/DfuModels.h"
 
-#include "device/VendorIds.h"
+#include "device/model/VendorIds.h"
 
 #include <cstring>
 

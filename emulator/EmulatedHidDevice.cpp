@@ -1,7 +1,7 @@
 #include "emulator/EmulatedHidDevice.h"
 
-#include "device/HidReports.h"
-#include "device/VendorIds.h"
+#include "device/access/HidReports.h"
+#include "device/model/VendorIds.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "emulator/EmulatorBus.h"
 
-#include "device/VendorIds.h"
+#include "device/model/VendorIds.h"
 
 #include <algorithm>
 #include <chrono>

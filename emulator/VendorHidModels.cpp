@@ -1,6 +1,6 @@
 #include "emulator/VendorHidModels.h"
 
-#include "device/HidReports.h"
+#include "device/access/HidReports.h"
 
 namespace {
 

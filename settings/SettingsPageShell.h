@@ -3,7 +3,7 @@
 // are still to come: the working and defaults copies, the pending step, the
 // discard, the honest refusal to write, the white ground and the wait cursor.
 #include "app/CWizardPage.h"
-#include "device/DeviceProfile.h"
+#include "device/model/DeviceProfile.h"
 #include "settings/SettingsStepPage.h"
 
 class SettingsPageShell : public CWizardPage, public SettingsStepPage

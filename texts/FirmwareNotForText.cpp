@@ -2,7 +2,7 @@
 // catalogue of the device library.
 #include "texts/UpdateInstructions.h"
 
-#include "device/ModelCatalogue.h"
+#include "device/model/ModelCatalogue.h"
 #include "texts/Wordings.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "texts/MainDialogTexts.h"
 
+#include "device/model/ModelTable.h"
 #include "texts/Captions.h"
 #include "texts/CurrentLanguage.h"
 #include "texts/KeyNames.h"
@@ -8,8 +9,6 @@
 #include "texts/StepTexts.h"
 #include "texts/Wordings.h"
 
-#include <algorithm>
-#include <iterator>
 
 // Order of every table: en, fr, de, it, ja, ko, es, nl, ru, zh, fi, cs, pl.
 namespace {
@@ -115,46 +114,15 @@ const Wordings kBackupFileFailed = {
 
 using KeyNameFunction = CString (*)(int);
 
-// Product codes whose single hold key is the Center Button.
-constexpr int kCenterKeyModels[] = {
-    0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D20, 0x4D21, 0x4D50,
-    0x6000, 0x6110, 0x6111, 0x6120, 0x6121};
-
-// Product codes whose single hold key is the [-] Button.
-constexpr int kMinusKeyModels[] = {
-    0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032, 0x3040, 0x3050,
-    0x4010, 0x4020, 0x4021, 0x4030, 0x5520, 0x5522, 0x5524, 0x5526, 0x5536, 0x5560,
-    0x5562, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5622, 0x5623, 0x5624, 0x5720,
-    0x5910, 0x5920, 0x6112, 0x6114, 0x6210};
-
-// Product codes whose hold pair is [+] and [-].
-constexpr int kPlusMinusPairModels[] = {
-    0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032, 0x3040, 0x3050,
-    0x4010, 0x4020, 0x4021, 0x4030, 0x5522, 0x5524, 0x5536, 0x5610, 0x5611, 0x5612,
-    0x5620, 0x5621, 0x5622, 0x5623, 0x5624, 0x6210};
-
-// Product codes whose hold pair is Center and [+].
-constexpr int kCenterPlusPairModels[] = {
-    0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x5520,
-    0x5526, 0x5720, 0x5910, 0x5920, 0x6000, 0x6110, 0x6111, 0x6112, 0x6114, 0x6120,
-    0x6121};
-
-template <std::size_t N>
-bool IsIn(const int (&codes)[N], int productCode)
+KeyNameFunction HoldKeyName(int productCode)
 {
-    return std::find(std::begin(codes), std::end(codes), productCode) != std::end(codes);
-}
-
-KeyNameFunction HoldKey(int productCode)
-{
-    if (IsIn(kCenterKeyModels, productCode))
-        return GetKeyNameCenterButton;
-    if (IsIn(kMinusKeyModels, productCode))
-        return GetKeyNameMinusButton;
-    if (productCode == 0x4040)
-        return GetKeyNameLButton;
-    if (productCode == 0x5210)
-        return GetKeyNamePairingButton;
+    switch (Model(productCode).HoldButton) {
+    case HoldKey::Center: return GetKeyNameCenterButton;
+    case HoldKey::Minus: return GetKeyNameMinusButton;
+    case HoldKey::L: return GetKeyNameLButton;
+    case HoldKey::Pairing: return GetKeyNamePairingButton;
+    case HoldKey::Phone: break;
+    }
     return GetKeyNamePhoneButton;
 }
 
@@ -163,16 +131,15 @@ struct KeyPair {
     KeyNameFunction second;
 };
 
-KeyPair HoldKeyPair(int productCode)
+KeyPair HoldKeyNames(int productCode)
 {
-    if (IsIn(kPlusMinusPairModels, productCode))
-        return {GetKeyNamePlusButton, GetKeyNameMinusButton};
-    if (IsIn(kCenterPlusPairModels, productCode))
-        return {GetKeyNameCenterButton, GetKeyNamePlusButton};
-    if (productCode == 0x4040)
-        return {GetKeyNameLButton, GetKeyNameRButton};
-    if (productCode == 0x5210)
-        return {GetKeyNamePttButton, GetKeyNamePairingButton};
+    switch (Model(productCode).HoldButtons) {
+    case HoldKeyPair::PlusMinus: return {GetKeyNamePlusButton, GetKeyNameMinusButton};
+    case HoldKeyPair::CenterPlus: return {GetKeyNameCenterButton, GetKeyNamePlusButton};
+    case HoldKeyPair::LR: return {GetKeyNameLButton, GetKeyNameRButton};
+    case HoldKeyPair::PttPairing: return {GetKeyNamePttButton, GetKeyNamePairingButton};
+    case HoldKeyPair::JogDialPhone: break;
+    }
     return {GetKeyNameJogDial, GetKeyNamePhoneButton};
 }
 
@@ -190,7 +157,7 @@ CString GetCaptionClose() { return GetCaptionClose(GetCurrentUiLanguage()); }
 CString GetTextHoldButton(int targetProduct, int language)
 {
     CString text;
-    text.Format(PickWordingText(kHoldButton, language), HoldKey(targetProduct)(language));
+    text.Format(PickWordingText(kHoldButton, language), HoldKeyName(targetProduct)(language));
     return text;
 }
 
@@ -201,7 +168,7 @@ CString GetTextHoldButton(int targetProduct)
 
 CString GetTextHoldTwoButtons(int targetProduct, int language)
 {
-    const KeyPair keys = HoldKeyPair(targetProduct);
+    const KeyPair keys = HoldKeyNames(targetProduct);
     CString text;
     text.Format(PickWordingText(kHoldTwoButtons, language), keys.first(language),
                 keys.second(language));

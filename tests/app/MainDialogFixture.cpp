@@ -1,7 +1,7 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "platform/afx/Clock.h"
-#include "device/ModelCatalogue.h"
+#include "device/model/ModelCatalogue.h"
 
 void MainDialogTest::SetUp()
 {

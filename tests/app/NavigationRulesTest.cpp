@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/NavigationRules.h"
-#include "device/ModelCatalogue.h"
+#include "device/model/ModelCatalogue.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "app/MainDialogCaptions.h"
-#include "device/ModelCatalogue.h"
+#include "device/model/ModelCatalogue.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "texts/Captions.h"
 #include "texts/StepTexts.h"
+#include "texts/SubPageCaption.h"
 #include "texts/SubPageNames.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "device/ModelCatalogue.h"
+#include "device/model/ModelCatalogue.h"
 #include "texts/UpdateInstructions.h"
 
 #include "tests/texts/PlaceholderCheck.h"

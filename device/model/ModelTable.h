@@ -1,0 +1,108 @@
+#pragma once
+// The model table: one row per product code with every per-model fact that
+// more than one part of the program asks about. Ask by name:
+// Model(code).Picture, Model(code).TwoInterface(). A code without a row gets
+// the empty row (no names, the unknown-model picture, no flags, no sub-pages).
+#include "device/model/Condition.h"
+#include "device/model/ModelCatalogue.h"
+
+// Named flags of a row.
+enum ModelFlag : unsigned
+{
+    TWO_INTERFACE = 1u << 0,          // two HID command interfaces (the 0x4210 group)
+    MODULE1_VERSION = 1u << 1,        // the header shows the first module's version
+    THREE_PART_MODULES = 1u << 2,     // both modules report three-part versions
+    CAMERA_ORDER_VERSION = 1u << 3,   // the version is a four-part w.x.y.z in camera order
+    HEADER_MODEL_NAME = 1u << 4,      // the header shows the catalogue name, not the device's
+    PICTURE_BY_VARIANT = 1u << 5,     // the picture depends on the device variant byte
+    NO_SETTINGS = 1u << 6,            // no settings steps at all
+    SPEED_DIAL_FIRST = 1u << 7,       // the first settings step is SPEED DIAL
+    UPDATE_WORKER = 1u << 8,          // a failed backup's OK only releases the update worker
+};
+
+// The key the device's hold notice names, and the pair of the two-key notice.
+enum class HoldKey : unsigned char { Phone, Center, Minus, L, Pairing };
+enum class HoldKeyPair : unsigned char { JogDialPhone, PlusMinus, CenterPlus, LR, PttPairing };
+
+// Which setting groups the change test compares (the differ's layouts).
+enum class SettingsLayout : unsigned char
+{
+    None,
+    FeatureBasicVoxFm6,
+    FeatureVox,
+    BasicFm,
+    Basic,
+    Radio,
+    FeatureSmartVolumeVox,
+    FeatureSmartVolumeVoxFm,
+    FeatureVoxBasicSmartVolumeFm,
+    FeatureBasic,
+    FeatureBasicFm,
+    FeatureVoxFm,
+    FeatureSmartVolumeVoxFrom1_1Fm,
+    FeatureVoxFrom1_1Fm,
+    FeatureBasicFrom1_4Fm,
+    FeatureBasicFrom2_6Fm,
+    FeatureCameraFm,
+    FeatureAutoStartRecordingFm,
+    FeatureFm,
+    Feature,
+};
+
+// Which family's factory-defaults table holds the model's rows.
+enum class DefaultsFamily : unsigned char { None, ClassicHeadset, BasicWord, Feature, Compact };
+
+struct SubPageList
+{
+    int Count;
+    int Kinds[MAX_SUB_PAGES];
+};
+
+// The model's DEVICE SETTING sub-pages: IfHolds when the condition holds, else Otherwise.
+struct SubPageRule
+{
+    Condition When;
+    SubPageList IfHolds;
+    SubPageList Otherwise;
+};
+
+constexpr int PICTURE_UNKNOWN_MODEL = 186;
+constexpr int PICTURE_BY_VARIANT_ID = 0;  // the picture comes from the variant byte
+
+struct ModelRow
+{
+    int Code;
+    const wchar_t* DisplayName;   // nullptr: not in the catalogue
+    const wchar_t* InternalId;    // nullptr: the same as the display name
+    int Picture;                  // bitmap resource id of the header picture
+    unsigned Flags;               // ModelFlag bits
+    HoldKey HoldButton;
+    HoldKeyPair HoldButtons;
+    int SuccessorOf;              // the target code this code also answers to; 0 none
+    Condition SettingsOpen;       // the settings steps are open when this holds
+    SubPageRule SubPages;
+    SettingsLayout Settings;
+    DefaultsFamily Defaults;
+
+    bool InCatalogue() const { return DisplayName != nullptr; }
+    bool TwoInterface() const { return (Flags & TWO_INTERFACE) != 0; }
+    bool ShowsModule1Version() const { return (Flags & MODULE1_VERSION) != 0; }
+    bool ThreePartModules() const { return (Flags & THREE_PART_MODULES) != 0; }
+    bool CameraOrderVersion() const { return (Flags & CAMERA_ORDER_VERSION) != 0; }
+    bool HeaderShowsModelName() const { return (Flags & HEADER_MODEL_NAME) != 0; }
+    bool PictureByVariant() const { return (Flags & PICTURE_BY_VARIANT) != 0; }
+    bool NoSettings() const { return (Flags & NO_SETTINGS) != 0; }
+    bool SpeedDialFirst() const { return (Flags & SPEED_DIAL_FIRST) != 0; }
+    bool UsesUpdateWorker() const { return (Flags & UPDATE_WORKER) != 0; }
+};
+
+// The row of a product code; the empty row (Code 0) when the table has none.
+const ModelRow& Model(int productCode);
+
+// Every row, in product-code order (for tests and sweeps).
+struct ModelRows
+{
+    const ModelRow* Rows;
+    int Count;
+};
+ModelRows AllModels();

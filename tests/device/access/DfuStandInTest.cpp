@@ -1,0 +1,286 @@
+// The DFU/BCCMD library stand-in over the emulator's DFU devices.
+
+#include "device/access/DevicePathIds.h"
+#include "device/model/VendorIds.h"
+#include "emulator/DfuModels.h"
+#include "emulator/EmulatorBus.h"
+#include "platform/dfu/DFUEngine.h"
+#include "platform/dfu/DFURequestsUSB.h"
+#include "platform/dfu/DFUTransportCOM.h"
+#include "platform/dfu/DFUTransportUSB.h"
+#include "platform/dfu/Device.h"
+#include "platform/dfu/DfuFileSuffix.h"
+#include "tests/device/access/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::vector<std::wstring> Names(const CStringListX& list)
+{
+    std::vector<std::wstring> names;
+    for (CStringListX::Position pos = list.GetHeadPosition(); pos != nullptr;)
+        names.push_back(list.GetNext(pos).Text());
+    return names;
+}
+
+TEST(DfuStandInTest, WithoutTheEmulatorThereAreNoDevices)
+{
+    DFUTransportUSB::init();
+    CStringListX names;
+    EXPECT_EQ(DFURequestsUSB::EnumerateDevices(names), 0);
+    EXPECT_EQ(DFUEngine::GetUSBDeviceNames(names), 0);
+    DFUTransportCOM transport;
+    EXPECT_FALSE(DFURequestsUSB::ConnectDevice(L"\\\\?\\usb#vid_3a8e&pid_6460", transport));
+    DFUTransportUSB::deinit();
+}
+
+struct FactoryKeyCase
+{
+    const char* name;
+    int key;
+    size_t bytes;                  // length of the key in bytes
+    std::vector<uint16_t> words;   // leading words, least significant byte first in the store
+};
+
+TEST(DfuStandInTest, FactoryStoresHoldTheKeysRecognitionReads)
+{
+    for (int code : {0x6460, 0x6480, 0x6490}) {
+        auto device = MakeDfuModel(code);
+        ASSERT_NE(device, nullptr) << std::hex << code;
+        const uint16_t lap = static_cast<uint16_t>(code);  // the models' LAP is code * 0x100 + 1
+        const FactoryKeyCase cases[] = {
+            {"address: LAP high byte, LAP low word, UAP, NAP", PS_KEY_BD_ADDRESS, 8,
+             {static_cast<uint16_t>(lap >> 8), static_cast<uint16_t>(((lap & 0xFF) << 8) | 0x01), 0x7D, 0x001A}},
+            {"EDR mask", PS_KEY_LMP_FEATURES, 8, {0xFEFF, 0xFE8F, 0xFF98, 0x8359}},
+            {"name", PS_KEY_DEVICE_NAME, 256, {}},
+            {"feature word and a zero word", PS_KEY_FEATURE_WORD, 4, {0x0001, 0}},
+            {"product code", PS_KEY_PRODUCT_CODE, 2, {static_cast<uint16_t>(code)}},
+            {"version x 10 in byte 0", PS_KEY_FIRMWARE_VERSION, 4, {}},
+            {"USB vendor id", PS_KEY_USB_VENDOR_ID, 2, {static_cast<uint16_t>(VELACOR_VENDOR_ID)}},
+            {"USB product id", PS_KEY_USB_PRODUCT_ID, 2, {static_cast<uint16_t>(code)}},
+            {"USB product id in DFU mode", PS_KEY_USB_DFU_PRODUCT_ID, 2, {static_cast<uint16_t>(code | 0x8000)}},
+            {"speed dial 1", PS_KEY_SPEED_DIAL_1, 40, std::vector<uint16_t>(20, 0)},
+            {"speed dial 2", PS_KEY_SPEED_DIAL_2, 40, std::vector<uint16_t>(20, 0)},
+            {"speed dial 3", PS_KEY_SPEED_DIAL_3, 40, std::vector<uint16_t>(20, 0)},
+        };
+        for (const FactoryKeyCase& c : cases) {
+            std::vector<uint8_t> bytes = device->Key(c.key);
+            EXPECT_EQ(bytes.size(), c.bytes) << std::hex << code << " " << c.name;
+            std::vector<uint16_t> words = device->KeyWords(c.key);
+            words.resize(std::min(words.size(), c.words.size()));
+            EXPECT_EQ(words, c.words) << std::hex << code << " " << c.name;
+        }
+        EXPECT_EQ(device->Key(PS_KEY_DEVICE_NAME)[0], 'V') << std::hex << code;
+        EXPECT_NE(device->Key(PS_KEY_FIRMWARE_VERSION)[0], 0) << std::hex << code;
+        EXPECT_EQ(device->UsbProductId(), code);
+        device->SetFirmwareManagementMode(true);
+        EXPECT_EQ(device->UsbProductId(), code + 0x8000) << std::hex << code;
+    }
+}
+
+TEST(DfuStandInTest, EnumeratesConnectsAndReadsKeys)
+{
+    EmulatorBus bus;
+    bus.Install();
+    auto normal = bus.PlugDfu(MakeDfuModel(0x6460));
+    auto managed = bus.PlugDfu(MakeDfuModel(0x6480));
+    managed->SetFirmwareManagementMode(true);
+
+    CStringListX names;
+    EXPECT_EQ(DFURequestsUSB::EnumerateDevices(names), 0) << "the transport is not open yet";
+    DFUTransportUSB::init();
+    ASSERT_EQ(DFURequestsUSB::EnumerateDevices(names), 2);
+    std::vector<std::wstring> list = Names(names);
+    DeviceIds first = ParseDfuPathIds(DFUTransportUSB::PathInternal(list[0]).Text());
+    DeviceIds second = ParseDfuPathIds(DFUTransportUSB::PathInternal(list[1]).Text());
+    EXPECT_EQ(first.VendorId, 0x3A8E);
+    EXPECT_EQ(first.ProductId, 0x6460);
+    EXPECT_EQ(second.ProductId, 0xE480) << "firmware-management mode adds 0x8000";
+
+    CStringX path = DFUTransportUSB::PathInternal(list[0]);
+    CStringX canonical = Device::Canonicalise(path, true);
+    EXPECT_NE(canonical.Text().find(L"VID_3A8E"), std::wstring::npos);
+    DFUTransportCOM transport;
+    ASSERT_TRUE(DFURequestsUSB::ConnectDevice(path, transport));
+
+    unsigned char buffer[8] = {};
+    int actual = 0;
+    ASSERT_TRUE(transport.BCCMDGetPS(PS_KEY_PRODUCT_CODE, buffer, 2, &actual));
+    EXPECT_EQ(buffer[0] | (buffer[1] << 8), 0x6460) << "words are least significant byte first";
+
+    const unsigned char feature[4] = {0x05, 0x00, 0x00, 0x00};
+    EXPECT_TRUE(transport.BCCMDSetPS(PS_KEY_FEATURE_WORD, feature, 4));
+    EXPECT_EQ(normal->KeyWords(PS_KEY_FEATURE_WORD), (std::vector<uint16_t>{5, 0}));
+    EXPECT_EQ(normal->CountOf(DfuTraceEntry::SetPS, PS_KEY_FEATURE_WORD), 1u);
+
+    normal->MakeKeyUnreadable(PS_KEY_DEVICE_NAME);
+    unsigned char name[256] = {};
+    EXPECT_FALSE(transport.BCCMDGetPS(PS_KEY_DEVICE_NAME, name, 256, &actual));
+    EXPECT_FALSE(transport.BCCMDGetPS(0x7777, name, 2, &actual)) << "a key the device does not have";
+
+    DFUTransportUSB::deinit();
+    EXPECT_EQ(DFURequestsUSB::EnumerateDevices(names), 0);
+}
+
+TEST(DfuStandInTest, ConnectFailuresOnDemand)
+{
+    EmulatorBus bus;
+    bus.Install();
+    auto device = bus.PlugDfu(MakeDfuModel(0x6490));
+    CStringListX names;
+    DFUEngine::GetUSBDeviceNames(names);
+    CStringX path = DFUTransportUSB::PathInternal(Names(names).at(0));
+    DFUTransportCOM transport;
+    device->FailConnects(1);
+    EXPECT_FALSE(DFURequestsUSB::ConnectDevice(path, transport));
+    unsigned char buffer[2];
+    EXPECT_FALSE(transport.BCCMDGetPS(PS_KEY_PRODUCT_CODE, buffer, 2, nullptr)) << "not connected";
+    EXPECT_TRUE(DFURequestsUSB::ConnectDevice(path, transport));
+    device->FailConnects(-1);
+    EXPECT_FALSE(DFURequestsUSB::ConnectDevice(path, transport));
+    EXPECT_FALSE(DFURequestsUSB::ConnectDevice(path, transport));
+    bus.Unplug(device);
+    device->FailConnects(0);
+    EXPECT_FALSE(DFURequestsUSB::ConnectDevice(path, transport)) << "unplugged";
+}
+
+// A DFU image: payload and a valid suffix.
+std::vector<uint8_t> MakeDfuImage(const std::vector<uint8_t>& payload)
+{
+    std::vector<uint8_t> image = payload;
+    const uint8_t suffix[12] = {0x00, 0x01, 0x60, 0x64, 0x8E, 0x3A, 0x00, 0x01, 'U', 'F', 'D', 16};
+    image.insert(image.end(), suffix, suffix + 12);
+    uint32_t crc = DfuSuffixCrc(image.data(), image.size());
+    for (int i = 0; i < 4; ++i)
+        image.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+    return image;
+}
+
+std::wstring WriteTempFile(const char* name, const std::vector<uint8_t>& bytes)
+{
+    FILE* file = std::fopen(name, "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    return std::wstring(name, name + std::strlen(name));
+}
+
+TEST(DfuStandInTest, FileCheck)
+{
+    std::vector<uint8_t> image = MakeDfuImage(std::vector<uint8_t>(100, 0x42));
+    EXPECT_TRUE(DFUEngine::IsDFUFileValid(WriteTempFile("dfu_valid.dfu", image)));
+    std::vector<uint8_t> corrupt = image;
+    corrupt[10] ^= 1;
+    EXPECT_FALSE(DFUEngine::IsDFUFileValid(WriteTempFile("dfu_corrupt.dfu", corrupt))) << "CRC mismatch";
+    EXPECT_FALSE(DFUEngine::IsDFUFileValid(WriteTempFile("dfu_short.dfu", {1, 2, 3}))) << "no suffix";
+    EXPECT_FALSE(DFUEngine::IsDFUFileValid(L"no_such_file.dfu"));
+}
+
+class RecordingCallback : public DFUEngine::Callback
+{
+public:
+    struct Call
+    {
+        int Kind;
+        int Value;
+        int Step;
+        int Code;
+        int SubState;
+        std::thread::id Thread;
+    };
+    void OnDfuStatus(int value, const DFUEngine::Status& s) override { Add(0, value, s); }
+    void OnDfuProgress(int value, const DFUEngine::Status& s) override { Add(1, value, s); }
+    void OnDfuComplete(int value, const DFUEngine::Status& s) override { Add(2, value, s); }
+    std::vector<Call> Calls()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls;
+    }
+    size_t Completions()
+    {
+        size_t n = 0;
+        for (const Call& c : Calls())
+            n += c.Kind == 2;
+        return n;
+    }
+
+private:
+    void Add(int kind, int value, const DFUEngine::Status& s)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back({kind, value, s.GetStep(), s.GetResult().GetCode(), s.GetSubState(), std::this_thread::get_id()});
+    }
+    std::mutex mutex;
+    std::vector<Call> calls;
+};
+
+TEST(DfuStandInTest, EngineRunsReconfigureDownloadManifestOnItsOwnThread)
+{
+    EmulatorBus bus;
+    bus.Install();
+    auto device = bus.PlugDfu(MakeDfuModel(0x6480));
+    std::vector<uint8_t> image = MakeDfuImage(std::vector<uint8_t>(300, 0x5A));
+    std::wstring path = WriteTempFile("dfu_engine.dfu", image);
+
+    CStringListX names;
+    ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 1);
+    RecordingCallback callback;
+    DFUEngine engine;
+    ASSERT_TRUE(engine.CreateUSB(Names(names)[0]));
+    engine.SetCallback(&callback);
+
+    ASSERT_TRUE(engine.StartReconfigure(false, true, path));
+    ASSERT_TRUE(WaitUntil([&] { return callback.Completions() == 1; }));
+    EXPECT_TRUE(device->InFirmwareManagementMode());
+    ASSERT_TRUE(engine.StartDownload(path));
+    ASSERT_TRUE(WaitUntil([&] { return callback.Completions() == 2; }));
+    ASSERT_TRUE(engine.StartManifest());
+    ASSERT_TRUE(WaitUntil([&] { return callback.Completions() == 3; }));
+    engine.Destroy();
+
+    EXPECT_EQ(device->FlashedImage(), image);
+    EXPECT_EQ(device->ManifestCount(), 1);
+    EXPECT_FALSE(device->InFirmwareManagementMode());
+    std::vector<RecordingCallback::Call> calls = callback.Calls();
+    std::vector<int> steps, subStates;
+    for (const auto& c : calls) {
+        EXPECT_NE(c.Thread, std::this_thread::get_id()) << "callbacks come on the engine's thread";
+        EXPECT_EQ(c.Code, 0);
+        if (c.Kind == 2)
+            steps.push_back(c.Step);
+        else
+            subStates.push_back(c.SubState);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(subStates, (std::vector<int>{16, 16, 16, 16, 17, 18, 19}));
+    EXPECT_FALSE(engine.StartDownload(path)) << "destroyed engines start nothing";
+}
+
+TEST(DfuStandInTest, RefusedReconfigureReportsStepThreeWithItsCode)
+{
+    EmulatorBus bus;
+    bus.Install();
+    auto device = bus.PlugDfu(MakeDfuModel(0x6460));
+    device->FailNextReconfigure(28);
+    CStringListX names;
+    DFUEngine::GetUSBDeviceNames(names);
+    RecordingCallback callback;
+    DFUEngine engine;
+    ASSERT_TRUE(engine.CreateUSB(Names(names)[0]));
+    engine.SetCallback(&callback);
+    ASSERT_TRUE(engine.StartReconfigure(false, true, L"unused"));
+    ASSERT_TRUE(WaitUntil([&] { return callback.Completions() == 1; }));
+    engine.Destroy();
+    RecordingCallback::Call done = callback.Calls().back();
+    EXPECT_EQ(done.Step, 3);
+    EXPECT_EQ(done.Code, 28);
+    EXPECT_FALSE(device->InFirmwareManagementMode());
+}
+
+}  // namespace

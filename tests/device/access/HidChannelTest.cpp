@@ -1,0 +1,208 @@
+// The vendor HID channel against the emulator: busy replies, failing statuses,
+// silent and late devices, short replies, wrong counts and unplugging.
+
+#include "device/access/HidChannel.h"
+#include "device/access/HidWordOrder.h"
+#include "emulator/EmulatorBus.h"
+#include "emulator/VendorHidModels.h"
+#include "tests/device/access/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+// Short limits so that silent and always-busy devices fail quickly.
+constexpr DWORD TEST_READ_TIMEOUT_MS = 300;
+constexpr DWORD TEST_BUSY_LIMIT_MS = 400;
+
+class HidChannelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bus.Install();
+        SetHidChannelLimits({TEST_READ_TIMEOUT_MS, TEST_BUSY_LIMIT_MS});
+        device = bus.PlugHid(MakeVendorHidModel(0x6461));
+        handle = OpenHidDevice(0x6461);
+        ASSERT_NE(handle, nullptr);
+    }
+    void TearDown() override
+    {
+        if (handle != nullptr)
+            CloseHandle(handle);
+        SetHidChannelLimits(HidChannelLimits());
+    }
+
+    int GetVersion(BYTE reply[HID_REPLY_SIZE])
+    {
+        BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_VERSION};
+        return HidTransact(&handle, request, reply);
+    }
+
+    EmulatorBus bus;
+    std::shared_ptr<EmulatedHidDevice> device;
+    HANDLE handle = nullptr;
+};
+
+struct FaultCase
+{
+    const char* name;
+    HidFault fault;
+    int expectedResult;
+    int expectedStatus;
+};
+
+TEST_F(HidChannelTest, StatusOfTheFinalReplyDecides)
+{
+    const FaultCase cases[] = {
+        {"no fault", HidFault::Busy(0), 1, HID_STATUS_OK},
+        {"busy twice, then the answer", HidFault::Busy(2), 1, HID_STATUS_OK},
+        {"status 2", HidFault::Status(2), 0, 2},
+        {"status 0xFF", HidFault::Status(0xFF), 0, 0xFF},
+        {"no reply", HidFault::NoReply(), 0, HID_STATUS_NONE},
+        {"short reply", HidFault::ShortReply(10), 0, HID_STATUS_NONE},
+    };
+    for (const FaultCase& c : cases) {
+        device->InjectFault(c.fault);
+        BYTE reply[HID_REPLY_SIZE] = {};
+        EXPECT_EQ(GetVersion(reply), c.expectedResult) << c.name;
+        EXPECT_EQ(reply[2], c.expectedStatus) << c.name;
+        if (c.expectedResult == 1) {
+            EXPECT_EQ(reply[3], 1) << c.name << ": the real answer follows the busy replies";
+            EXPECT_EQ(reply[4], 2) << c.name;
+        }
+        // The channel is in step again: the next transaction gets its own answer.
+        BYTE next[HID_REPLY_SIZE] = {};
+        EXPECT_EQ(GetVersion(next), 1) << c.name;
+        EXPECT_EQ(next[3], 1) << c.name;
+    }
+    EXPECT_EQ(device->RequestCount(HID_CMD_GET_VERSION), 2 * std::size(cases));
+}
+
+TEST_F(HidChannelTest, FailingStatusEndsTheTransactionWithoutWaiting)
+{
+    // A status other than busy must not be followed by another read: that read
+    // would wait for the full time-out on a device that sends nothing more.
+    SetHidChannelLimits({3000, 3000});
+    for (int status : {2, 0xFF}) {
+        device->InjectFault(HidFault::Status(status));
+        BYTE reply[HID_REPLY_SIZE] = {};
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(GetVersion(reply), 0) << "status " << status;
+        auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(waited, std::chrono::milliseconds(1500)) << "status " << status;
+    }
+}
+
+TEST_F(HidChannelTest, LateReplyIsNotTakenForTheNextRequests)
+{
+    device->InjectFault(HidFault::LateReply(TEST_READ_TIMEOUT_MS * 2).ForCommand(HID_CMD_GET_VERSION));
+    BYTE reply[HID_REPLY_SIZE] = {};
+    EXPECT_EQ(GetVersion(reply), 0);
+    EXPECT_EQ(reply[2], HID_STATUS_NONE);
+    ASSERT_TRUE(WaitUntil([&] { return device->LateRepliesSent() == 1; }));
+
+    BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_BD_ADDRESS};
+    BYTE address[HID_REPLY_SIZE] = {};
+    ASSERT_EQ(HidTransact(&handle, request, address), 1);
+    const BYTE expected[6] = {0x00, 0x1A, 0x7D, 0x64, 0x61, 0x01};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(address[3 + i], expected[i]) << "address byte " << i << " (not the late version reply)";
+}
+
+TEST_F(HidChannelTest, AlwaysBusyDeviceIsGivenUp)
+{
+    device->InjectFault(HidFault::Busy(100000));
+    BYTE reply[HID_REPLY_SIZE] = {};
+    EXPECT_EQ(GetVersion(reply), 0);
+    EXPECT_EQ(reply[2], HID_STATUS_BUSY);
+}
+
+TEST_F(HidChannelTest, OverLongCountIsClampedToTheReply)
+{
+    device->InjectFault(HidFault::WrongCount(200).ForCommand(HID_CMD_READ_BLOCK));
+    // The reply lies inside a larger buffer whose tail must stay untouched.
+    BYTE buffer[HID_REPLY_SIZE + 64];
+    std::fill(std::begin(buffer), std::end(buffer), 0xA5);
+    BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_READ_BLOCK, HID_BLOCK_FM};
+    ASSERT_EQ(HidTransact(&handle, request, buffer), 1);
+    EXPECT_EQ(buffer[4], 200);
+    EXPECT_EQ(HidReplyWordCount(buffer), HID_REPLY_MAX_WORDS);
+    SwapReplyWords(buffer);
+    EXPECT_EQ(HidReplyWord(buffer, 0), FM_MAGIC);
+    for (int i = HID_REPLY_SIZE; i < HID_REPLY_SIZE + 64; ++i)
+        ASSERT_EQ(buffer[i], 0xA5) << "byte " << i << " past the reply was changed";
+}
+
+TEST_F(HidChannelTest, UnplugMidTransactionFailsAndTheDeviceIsGone)
+{
+    device->InjectFault(HidFault::UnplugOnRequest());
+    BYTE reply[HID_REPLY_SIZE] = {};
+    EXPECT_EQ(GetVersion(reply), 0);
+    EXPECT_FALSE(bus.IsPlugged(device.get()));
+    EXPECT_EQ(GetVersion(reply), 0) << "the old handle stays dead";
+    EXPECT_EQ(OpenHidDevice(0x6461), nullptr);
+    EXPECT_EQ(FindHidInterfacePath(nullptr, 0, 0x6461), 0);
+}
+
+TEST_F(HidChannelTest, WriteAndWaitHalvesMakeOneTransaction)
+{
+    device->InjectFault(HidFault::Busy(1));
+    BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_WRITE_BLOCK, 0x20, 1, 0x12, 0x34};
+    ASSERT_EQ(HidWriteReport(&handle, request), 1);
+    EXPECT_EQ(HidWaitReply(&handle), 1);
+    EXPECT_EQ(device->Block(0x20), std::vector<uint16_t>{0x1234});
+    device->InjectFault(HidFault::Status(3));
+    ASSERT_EQ(HidWriteReport(&handle, request), 1);
+    EXPECT_EQ(HidWaitReply(&handle), 0);
+}
+
+TEST_F(HidChannelTest, ClosedOrMissingHandleFails)
+{
+    HANDLE none = nullptr;
+    BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_VERSION};
+    BYTE reply[HID_REPLY_SIZE] = {};
+    EXPECT_EQ(HidTransact(&none, request, reply), 0);
+    EXPECT_EQ(reply[2], HID_STATUS_NONE);
+    EXPECT_EQ(HidTransact(nullptr, request, reply), 0);
+    EXPECT_EQ(HidWaitReply(&none), 0);
+}
+
+TEST(HidLoaderChannel, ShortReportsBothWays)
+{
+    EmulatorBus bus;
+    bus.Install();
+    EmulatedHidInterface loader;
+    loader.OutputReportSize = HID_SHORT_REPORT_SIZE;
+    loader.InputReportSize = HID_SHORT_REPORT_SIZE;
+    auto device = bus.PlugHid(std::make_shared<EmulatedHidDevice>(0x6511, std::vector<EmulatedHidInterface>{loader}));
+    HANDLE handle = OpenHidDevice(0x6511);
+    ASSERT_NE(handle, nullptr);
+    device->InjectFault(HidFault::Busy(2));
+    BYTE request[HID_SHORT_REPORT_SIZE] = {HID_REPORT_ID, HID_CMD_GET_BD_ADDRESS};
+    BYTE reply[HID_SHORT_REPORT_SIZE] = {};
+    EXPECT_EQ(HidTransactShort(&handle, request, reply), 1);
+    EXPECT_EQ(reply[2], HID_STATUS_OK);
+    auto trace = device->Trace();
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace[0].Request.size(), static_cast<size_t>(HID_SHORT_REPORT_SIZE));
+    CloseHandle(handle);
+}
+
+TEST(HidInterfacePath, PresenceAndPathText)
+{
+    EmulatorBus bus;
+    bus.Install();
+    EXPECT_EQ(FindHidInterfacePath(nullptr, 0, 0x6481), 0) << "nothing plugged";
+    bus.PlugHid(MakeVendorHidModel(0x6481));
+    EXPECT_EQ(FindHidInterfacePath(nullptr, 0, 0x6481), 1) << "NULL path only tests presence";
+    EXPECT_EQ(FindHidInterfacePath(nullptr, 0, 0x6491), 0);
+    EXPECT_EQ(FindHidInterfacePath(nullptr, 0, 0x10000 | 0x6481), 1) << "only the low 16 bits count";
+    wchar_t path[HID_PATH_SIZE] = {};
+    ASSERT_EQ(FindHidInterfacePath(path, HID_PATH_SIZE, 0x6481), 1);
+    EXPECT_NE(wcsstr(path, L"vid_3a8e&pid_6481"), nullptr);
+}
+
+}  // namespace
