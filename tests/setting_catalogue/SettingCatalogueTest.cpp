@@ -1,0 +1,159 @@
+// Every descriptor is complete and consistent, and its value access reads
+// back what it wrote while touching nothing outside the setting's storage.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "setting_catalogue/SettingCatalogue.h"
+
+namespace {
+
+int MaxCellValue(const SettingDescriptor& s)
+{
+    switch (s.Cell) {
+    case CellKind::EnableDisable: return 1;
+    case CellKind::Combo: return s.Items.Count - 1;
+    case CellKind::Number: return s.MaxValue;
+    }
+    return 0;
+}
+
+// A profile whose every general setting and slot holds a recognisable pattern.
+DeviceProfile Patterned(int pattern)
+{
+    DeviceProfile p;
+    int* fields[] = {&p.HandsfreeVox, &p.IntercomVox, &p.Edr, &p.VoicePrompt, &p.Plc, &p.BitpoolRate,
+                     &p.MicrophoneBoost, &p.Sidetone, &p.Hushwell, &p.AutoGainControl, &p.RadioTransmitGain,
+                     &p.AudioChannelTimeout};
+    for (int* f : fields)
+        *f = pattern & 0x7;
+    for (int& v : p.Values)
+        v = pattern;
+    return p;
+}
+
+int GeneralFieldsChanged(const DeviceProfile& a, const DeviceProfile& b)
+{
+    const int DeviceProfile::*fields[] = {
+        &DeviceProfile::HandsfreeVox, &DeviceProfile::IntercomVox, &DeviceProfile::Edr,
+        &DeviceProfile::VoicePrompt, &DeviceProfile::Plc, &DeviceProfile::BitpoolRate,
+        &DeviceProfile::MicrophoneBoost, &DeviceProfile::Sidetone, &DeviceProfile::Hushwell,
+        &DeviceProfile::AutoGainControl, &DeviceProfile::RadioTransmitGain, &DeviceProfile::AudioChannelTimeout};
+    int changed = 0;
+    for (auto f : fields)
+        changed += a.*f != b.*f ? 1 : 0;
+    return changed;
+}
+
+TEST(SettingCatalogue, DescriptorsAreComplete)
+{
+    const SettingDescriptors all = AllSettings();
+    ASSERT_GT(all.Count, 0);
+    std::set<std::string> ids;
+    std::set<std::wstring> keys;
+    for (int i = 0; i < all.Count; ++i) {
+        const SettingDescriptor& s = all.Rows[i];
+        SCOPED_TRACE(s.Id);
+        EXPECT_TRUE(ids.insert(s.Id).second) << "duplicate id";
+        EXPECT_EQ(FindSetting(s.Id), &s);
+        if (s.ArchiveKey != nullptr)
+            EXPECT_TRUE(keys.insert(s.ArchiveKey).second) << "duplicate archive key";
+        ASSERT_NE(s.Name, nullptr);
+        for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+            EXPECT_TRUE(s.Name[language] != nullptr && s.Name[language][0] != L'\0') << "name, language " << language;
+            if (s.Help != nullptr)
+                EXPECT_FALSE(s.Help(language).IsEmpty()) << "help, language " << language;
+        }
+        switch (s.Cell) {
+        case CellKind::Combo:
+            ASSERT_NE(s.Items.Table, nullptr);
+            EXPECT_GE(s.Items.Count, 2);
+            for (int k = 0; k < s.Items.Count * LANGUAGE_COUNT; ++k)
+                EXPECT_NE(s.Items.Table[k], nullptr) << "item element " << k;
+            break;
+        case CellKind::EnableDisable:
+            EXPECT_EQ(s.Items.Table, nullptr);
+            EXPECT_EQ(s.Backup, BackupFormat::EnableDisable);
+            break;
+        case CellKind::Number:
+            EXPECT_GT(s.MaxValue, 0);
+            EXPECT_NE(s.Backup, BackupFormat::ItemName);
+            break;
+        }
+        if (s.Sense == Polarity::Inverted)
+            EXPECT_EQ(s.Cell, CellKind::EnableDisable) << "only on/off settings are inverted";
+        switch (s.Value.Source) {
+        case ValueSource::Field:
+            EXPECT_NE(s.Value.Field, nullptr);
+            break;
+        case ValueSource::Word:
+            EXPECT_TRUE(s.Value.Slot >= 0 && s.Value.Slot < PROFILE_VALUE_COUNT);
+            break;
+        case ValueSource::WordMask:
+            EXPECT_TRUE(s.Value.Slot >= 0 && s.Value.Slot < PROFILE_VALUE_COUNT);
+            EXPECT_TRUE(s.Value.Width >= 1 && s.Value.Shift >= 0 && s.Value.Shift + s.Value.Width <= 16);
+            EXPECT_LE(MaxCellValue(s), (1 << s.Value.Width) - 1) << "the largest value does not fit its bits";
+            break;
+        case ValueSource::Accessors:
+            EXPECT_NE(s.Value.Get, nullptr);
+            EXPECT_NE(s.Value.Set, nullptr);
+            break;
+        }
+    }
+}
+
+TEST(SettingCatalogue, ValuesRoundTripAndTouchOnlyTheirStorage)
+{
+    const SettingDescriptors all = AllSettings();
+    for (int i = 0; i < all.Count; ++i) {
+        const SettingDescriptor& s = all.Rows[i];
+        for (int pattern : {0x0000, 0xFFFF, 0x5A5A}) {
+            for (int value = 0; value <= MaxCellValue(s); ++value) {
+                SCOPED_TRACE(std::string(s.Id) + " value " + std::to_string(value) + " pattern " +
+                             std::to_string(pattern));
+                const DeviceProfile before = Patterned(pattern);
+                DeviceProfile after = before;
+                WriteSetting(s, after, value);
+                EXPECT_EQ(ReadSetting(s, after), value);
+                int slotsChanged = 0;
+                for (int slot = 0; slot < PROFILE_VALUE_COUNT; ++slot) {
+                    const int diff = before.Values[slot] ^ after.Values[slot];
+                    if (diff == 0)
+                        continue;
+                    ++slotsChanged;
+                    if (s.Value.Source == ValueSource::WordMask) {
+                        EXPECT_EQ(slot, s.Value.Slot);
+                        const int mask = ((1 << s.Value.Width) - 1) << s.Value.Shift;
+                        EXPECT_EQ(diff & ~mask, 0) << "bits outside the setting changed";
+                    }
+                    if (s.Value.Source == ValueSource::Word)
+                        EXPECT_EQ(slot, s.Value.Slot);
+                }
+                EXPECT_LE(slotsChanged, 1);
+                const int fieldsChanged = GeneralFieldsChanged(before, after);
+                EXPECT_LE(fieldsChanged, s.Value.Source == ValueSource::Field ? 1 : 0);
+                if (s.Value.Source == ValueSource::Field)
+                    EXPECT_EQ(slotsChanged, 0);
+            }
+        }
+    }
+}
+
+TEST(SettingCatalogue, InvertedSettingsStoreTheOppositeSense)
+{
+    const SettingDescriptor* voicePrompt = FindSetting("voice_prompt");
+    const SettingDescriptor* handsfree = FindSetting("handsfree_vox");
+    ASSERT_NE(voicePrompt, nullptr);
+    ASSERT_NE(handsfree, nullptr);
+    DeviceProfile profile;
+    WriteSetting(*voicePrompt, profile, 1);
+    WriteSetting(*handsfree, profile, 1);
+    EXPECT_EQ(profile.VoicePrompt, 0) << "non-zero stored means voice prompts disabled";
+    EXPECT_EQ(profile.HandsfreeVox, 1);
+    profile.VoicePrompt = 5;
+    EXPECT_EQ(ReadSetting(*voicePrompt, profile), 0);
+    EXPECT_EQ(FindSetting("no_such_setting"), nullptr);
+}
+
+} // namespace
