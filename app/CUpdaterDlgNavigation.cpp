@@ -3,7 +3,7 @@
 #include "app/CUpdaterDlg.h"
 
 #include "app/CDialogMessageBox.h"
-#include "app/MainDialogCaptions.h"
+#include "texts/MainDialogCaptions.h"
 #include "app/NavigationRules.h"
 #include "device/model/ModelCatalogue.h"
 #include "recognition/RecognitionResult.h"

@@ -3,7 +3,7 @@
 #include "app/CUpdaterDlg.h"
 
 #include "app/DeviceHeader.h"
-#include "app/MainDialogCaptions.h"
+#include "texts/MainDialogCaptions.h"
 #include "app/NavigationRules.h"
 #include "device/access/HidDeviceProbes.h"
 #include "device/model/ModelCatalogue.h"

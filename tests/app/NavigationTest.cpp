@@ -2,7 +2,7 @@
 // real main dialog, and the save question when a changed settings page is left.
 #include "tests/app/MainDialogFixture.h"
 
-#include "app/MainDialogCaptions.h"
+#include "texts/MainDialogCaptions.h"
 #include "device/model/ModelCatalogue.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "texts/Captions.h"

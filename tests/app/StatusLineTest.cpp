@@ -1,7 +1,7 @@
 // The status line's looks and languages, the progress bar and the header.
 #include "tests/app/MainDialogFixture.h"
 
-#include "app/MainDialogCaptions.h"
+#include "texts/MainDialogCaptions.h"
 #include "texts/HeaderTexts.h"
 #include "texts/StepTexts.h"
 

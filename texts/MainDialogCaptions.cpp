@@ -1,11 +1,15 @@
-#include "app/MainDialogCaptions.h"
+#include "texts/MainDialogCaptions.h"
 
-#include "app/WizardSteps.h"
 #include "texts/Captions.h"
 #include "texts/StepTexts.h"
 #include "texts/Wordings.h"
 
 namespace {
+
+// The wizard steps these captions name, as GetStepName numbers them.
+constexpr int STEP_NAME_FIRMWARE_UPDATE = 3;
+constexpr int STEP_NAME_FIRMWARE_RESTORE = 4;
+constexpr int STEP_NAME_DEVICE_SETTING = 5;
 
 const Wordings SAVE_CAPTIONS = {
     L"SAVE", L"ENREGISTRER", L"SPEICHERN", L"SALVA", L"保存", L"저장", L"GUARD.",
@@ -54,14 +58,14 @@ CString GetBackButtonCaption(int lang)
 CString GetUpdateLinkCaption(int lang)
 {
     CString caption;
-    caption.Format(L"  <  %s", GetStepName(STEP_FIRMWARE_UPDATE, lang));
+    caption.Format(L"  <  %s", GetStepName(STEP_NAME_FIRMWARE_UPDATE, lang));
     return caption;
 }
 
 CString GetRestoreLinkCaption(int lang)
 {
     CString caption;
-    caption.Format(L"%s  >  ", GetStepName(STEP_FIRMWARE_RESTORE, lang));
+    caption.Format(L"%s  >  ", GetStepName(STEP_NAME_FIRMWARE_RESTORE, lang));
     return caption;
 }
 
@@ -83,6 +87,6 @@ CString GetCaptionSave(int lang)
 CString GetTextSaveChangesQuestion(int lang)
 {
     CString question;
-    question.Format(PickWordingText(SAVE_CHANGES_QUESTIONS, lang), GetStepName(STEP_DEVICE_SETTING, lang));
+    question.Format(PickWordingText(SAVE_CHANGES_QUESTIONS, lang), GetStepName(STEP_NAME_DEVICE_SETTING, lang));
     return question;
 }
