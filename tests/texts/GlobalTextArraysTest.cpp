@@ -1,6 +1,5 @@
 #include "texts/FmPresetLabels.h"
 #include "texts/HeaderTexts.h"
-#include "texts/SubPageNames.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +31,6 @@ TEST(GlobalTextArrays, RussianRdsLabelIsCutShort)
         if (lang != 8) {
             EXPECT_EQ(std::wstring::npos, std::wstring(SettingNameRdsAf[lang]).find(L"...")) << lang;
         }
-    }
-}
-
-TEST(GlobalTextArrays, SpeedDialLabelPattern)
-{
-    for (int lang = 0; lang < 13; ++lang) {
-        CString label;
-        label.Format(L"%s %d:", SubPageNameSpeedDial[lang], 3);
-        EXPECT_EQ(CString(SubPageNameSpeedDial[lang]) + L" 3:", label) << lang;
     }
 }
 

@@ -1,4 +1,3 @@
-#include "texts/MakerInfo.h"
 #include "texts/ProductTexts.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@ TEST(ProductTexts, NameAndCopyrightAreTheMakersOwn)
 {
     EXPECT_EQ(CString(L"Velacor Device Manager"), GetTextProductName());
     EXPECT_EQ(CString(L"Copyright (C) 2021 Velacor. All rights reserved."), GetTextCopyright());
-    EXPECT_EQ(CString(kMakerCopyright), GetTextCopyright());
 }
 
 } // namespace

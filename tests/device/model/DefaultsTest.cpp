@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -209,10 +210,8 @@ const DefaultsCase kCases[] = {
     {0x4120, 9, 9, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_BitpoolRate, 1}, {G_Sidetone, 0}, {G_Hushwell, 0}, {G_AutoGainControl, 0}}, {}, kFmKeep},
     {0x4210, 1, 0, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xEC00}}, FmBlock{0, 0, 10}},
     {0x4210, 1, 1, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xEC00}, {3, 3}}, FmBlock{1, 0, 10}},
-    {0x4210, 1, 1, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xEC00}, {3, 3}}, FmBlock{1, 0, 10}},
     {0x4210, 1, 2, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xED80}, {3, 3}}, FmBlock{1, 0, 10}},
     {0x4210, 1, 4, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xED80}, {3, 3}}, FmBlock{1, 0, 10}},
-    {0x4210, 1, 5, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xEDA0}, {3, 3}}, FmBlock{1, 0, 10}},
     {0x4210, 1, 5, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xEDA0}, {3, 3}}, FmBlock{1, 0, 10}},
     {0x4210, 1, 6, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xED20}, {3, 2}}, FmBlock{1, 0, 10}},
     {0x4210, 4, 0, kNotFourPart, {}, {{0, 5}, {1, 3}, {2, 0xED20}, {3, 2}}, FmBlock{1, 0, 10}},
@@ -237,12 +236,6 @@ const DefaultsCase kCases[] = {
     {0x4D10, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
     {0x4D30, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
     {0x4D40, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x4D10, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x4D30, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x4D40, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x4D10, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}, {G_MicrophoneBoost, 1}}, {}, kFmKeep},
-    {0x4D30, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}, {G_MicrophoneBoost, 1}}, {}, kFmKeep},
-    {0x4D40, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}, {G_MicrophoneBoost, 1}}, {}, kFmKeep},
     {0x4D10, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}, {G_MicrophoneBoost, 1}}, {}, kFmKeep},
     {0x4D30, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}, {G_MicrophoneBoost, 1}}, {}, kFmKeep},
     {0x4D40, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}, {G_MicrophoneBoost, 1}}, {}, kFmKeep},
@@ -291,24 +284,6 @@ const DefaultsCase kCases[] = {
     {0x5061, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
     {0x5070, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
     {0x5080, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x4D20, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x4D50, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x5010, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x5020, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x5030, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x5060, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x5061, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x5070, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x5080, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, kFmKeep},
-    {0x4D20, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
-    {0x4D50, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
-    {0x5010, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
-    {0x5020, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
-    {0x5030, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
-    {0x5060, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
-    {0x5061, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
-    {0x5070, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
-    {0x5080, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
     {0x4D20, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
     {0x4D50, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
     {0x5010, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, kFmKeep},
@@ -366,10 +341,6 @@ const DefaultsCase kCases[] = {
     {0x5050, 3, 9, kNotFourPart, {{G_HandsfreeVox, 0}, {G_IntercomVox, 0}, {G_Edr, 0}}, {}, FmBlock{0, 0, 10}},
     {0x5040, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, FmBlock{0, 0, 10}},
     {0x5050, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, FmBlock{0, 0, 10}},
-    {0x5040, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, FmBlock{0, 0, 10}},
-    {0x5050, 4, 0, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}}, {}, FmBlock{0, 0, 10}},
-    {0x5040, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, FmBlock{0, 0, 10}},
-    {0x5050, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, FmBlock{0, 0, 10}},
     {0x5040, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, FmBlock{0, 0, 10}},
     {0x5050, 4, 1, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_Plc, 1}, {G_BitpoolRate, 1}}, {}, FmBlock{0, 0, 10}},
     {0x5040, 4, 2, kNotFourPart, {{G_HandsfreeVox, 1}, {G_IntercomVox, 0}, {G_Edr, 0}, {G_BitpoolRate, 1}}, {}, FmBlock{0, 0, 10}},
@@ -609,7 +580,12 @@ void ExpectDefaults(const DeviceProfile& before, DeviceProfile after, const std:
 
 TEST(ApplyDefaults, EveryModelAndFirmwareBand)
 {
+    std::set<std::string> seen;
     for (const DefaultsCase& c : kCases) {
+        std::ostringstream key;
+        key << c.Code << ' ' << c.Major << '.' << c.Minor << ' ' << c.FourPartLimit.Major << '.'
+            << c.FourPartLimit.Minor << '.' << c.FourPartLimit.Type << '.' << c.FourPartLimit.Build;
+        EXPECT_TRUE(seen.insert(key.str()).second) << "case listed twice: " << key.str();
         DeviceProfile before = Prefilled(c.Code);
         if (c.FourPartLimit.Major >= 0) {
             const Quad& q = c.FourPartLimit;
