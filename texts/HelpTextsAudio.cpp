@@ -1,6 +1,5 @@
 #include "texts/HelpTextsAudio.h"
 
-#include "texts/CurrentLanguage.h"
 #include "texts/MakerInfo.h"
 #include "texts/Wordings.h"
 
@@ -283,57 +282,24 @@ Wordings kFmStationGuide = {
 }  // namespace
 
 CString GetHelpTextPacketLossConcealment(int language) { return PickWording(kPacketLossConcealment, language); }
-CString GetHelpTextPacketLossConcealment() { return GetHelpTextPacketLossConcealment(GetCurrentUiLanguage()); }
-
 CString GetHelpTextHighQualityA2dp(int language) { return PickWording(kHighQualityA2dp, language); }
-CString GetHelpTextHighQualityA2dp() { return GetHelpTextHighQualityA2dp(GetCurrentUiLanguage()); }
-
 CString GetHelpTextEnhancedDataRate(int language)
 {
     CString text;
     text.Format(PickWordingText(kEnhancedDataRate, language), kMakerSupportEmail);
     return text;
 }
-CString GetHelpTextEnhancedDataRate() { return GetHelpTextEnhancedDataRate(GetCurrentUiLanguage()); }
-
 CString GetHelpTextAudioChannelTimeout(int language) { return PickWording(kAudioChannelTimeout, language); }
-CString GetHelpTextAudioChannelTimeout() { return GetHelpTextAudioChannelTimeout(GetCurrentUiLanguage()); }
-
 CString GetHelpTextHdVoice(int language) { return PickWording(kHdVoice, language); }
-CString GetHelpTextHdVoice() { return GetHelpTextHdVoice(GetCurrentUiLanguage()); }
-
 CString GetHelpTextHushwell(int language) { return PickWording(kHushwell, language); }
-CString GetHelpTextHushwell() { return GetHelpTextHushwell(GetCurrentUiLanguage()); }
-
 CString GetHelpTextMicrophoneBoosting(int language) { return PickWording(kMicrophoneBoosting, language); }
-CString GetHelpTextMicrophoneBoosting() { return GetHelpTextMicrophoneBoosting(GetCurrentUiLanguage()); }
-
 CString GetHelpTextMicrophoneSensitivity(int language) { return PickWording(kMicrophoneSensitivity, language); }
-CString GetHelpTextMicrophoneSensitivity() { return GetHelpTextMicrophoneSensitivity(GetCurrentUiLanguage()); }
-
 CString GetHelpTextSidetone(int language) { return PickWording(kSidetone, language); }
-CString GetHelpTextSidetone() { return GetHelpTextSidetone(GetCurrentUiLanguage()); }
-
 CString GetHelpTextAutoGainControl(int language) { return PickWording(kAutoGainControl, language); }
-CString GetHelpTextAutoGainControl() { return GetHelpTextAutoGainControl(GetCurrentUiLanguage()); }
-
 CString GetHelpTextRadioTransmitGain(int language) { return PickWording(kRadioTransmitGain, language); }
-CString GetHelpTextRadioTransmitGain() { return GetHelpTextRadioTransmitGain(GetCurrentUiLanguage()); }
-
 CString GetHelpTextMotionSensorSensitivity(int language) { return PickWording(kMotionSensorSensitivity, language); }
-CString GetHelpTextMotionSensorSensitivity() { return GetHelpTextMotionSensorSensitivity(GetCurrentUiLanguage()); }
-
 CString GetHelpTextAudioBoost(int language) { return PickWording(kAudioBoost, language); }
-CString GetHelpTextAudioBoost() { return GetHelpTextAudioBoost(GetCurrentUiLanguage()); }
-
 CString GetHelpTextHdSpeakerAccessory(int language) { return PickWording(kHdSpeakerAccessory, language); }
-CString GetHelpTextHdSpeakerAccessory() { return GetHelpTextHdSpeakerAccessory(GetCurrentUiLanguage()); }
-
 CString GetHelpTextAudioEqualizer(int language) { return PickWording(kAudioEqualizer, language); }
-CString GetHelpTextAudioEqualizer() { return GetHelpTextAudioEqualizer(GetCurrentUiLanguage()); }
-
 CString GetHelpTextSmartVolumeControl(int language) { return PickWording(kSmartVolumeControl, language); }
-CString GetHelpTextSmartVolumeControl() { return GetHelpTextSmartVolumeControl(GetCurrentUiLanguage()); }
-
 CString GetHelpTextFmStationGuide(int language) { return PickWording(kFmStationGuide, language); }
-CString GetHelpTextFmStationGuide() { return GetHelpTextFmStationGuide(GetCurrentUiLanguage()); }

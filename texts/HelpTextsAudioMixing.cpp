@@ -1,6 +1,5 @@
 #include "texts/HelpTextsAudioMixing.h"
 
-#include "texts/CurrentLanguage.h"
 #include "texts/Wordings.h"
 
 namespace {
@@ -190,34 +189,13 @@ Wordings kRoutelle = {
 }  // namespace
 
 CString GetHelpTextConcurrix(int language) { return PickWording(kConcurrix, language); }
-CString GetHelpTextConcurrix() { return GetHelpTextConcurrix(GetCurrentUiLanguage()); }
-
 CString GetHelpTextConcurrixNoInterruption(int language) { return PickWording(kConcurrixNoInterruption, language); }
-CString GetHelpTextConcurrixNoInterruption() { return GetHelpTextConcurrixNoInterruption(GetCurrentUiLanguage()); }
-
 CString GetHelpTextBluetoothIntercomConcurrix(int language) { return PickWording(kBluetoothIntercomConcurrix, language); }
-CString GetHelpTextBluetoothIntercomConcurrix() { return GetHelpTextBluetoothIntercomConcurrix(GetCurrentUiLanguage()); }
-
 CString GetHelpTextConcurrixPlain(int language) { return PickWording(kConcurrixPlain, language); }
-CString GetHelpTextConcurrixPlain() { return GetHelpTextConcurrixPlain(GetCurrentUiLanguage()); }
-
 CString GetHelpTextNavigationAppSupport(int language) { return PickWording(kNavigationAppSupport, language); }
-CString GetHelpTextNavigationAppSupport() { return GetHelpTextNavigationAppSupport(GetCurrentUiLanguage()); }
-
 CString GetHelpTextBlendoraWithRadio(int language) { return PickWording(kBlendoraWithRadio, language); }
-CString GetHelpTextBlendoraWithRadio() { return GetHelpTextBlendoraWithRadio(GetCurrentUiLanguage()); }
-
 CString GetHelpTextBlendoraMusicOnly(int language) { return PickWording(kBlendoraMusicOnly, language); }
-CString GetHelpTextBlendoraMusicOnly() { return GetHelpTextBlendoraMusicOnly(GetCurrentUiLanguage()); }
-
 CString GetHelpTextBlendoraVolumeManagement(int language) { return PickWording(kBlendoraVolumeManagement, language); }
-CString GetHelpTextBlendoraVolumeManagement() { return GetHelpTextBlendoraVolumeManagement(GetCurrentUiLanguage()); }
-
 CString GetHelpTextIntercomBlendoraSensitivity10(int language) { return PickWording(kIntercomBlendoraSensitivity10, language); }
-CString GetHelpTextIntercomBlendoraSensitivity10() { return GetHelpTextIntercomBlendoraSensitivity10(GetCurrentUiLanguage()); }
-
 CString GetHelpTextIntercomBlendoraSensitivity5(int language) { return PickWording(kIntercomBlendoraSensitivity5, language); }
-CString GetHelpTextIntercomBlendoraSensitivity5() { return GetHelpTextIntercomBlendoraSensitivity5(GetCurrentUiLanguage()); }
-
 CString GetHelpTextRoutelle(int language) { return PickWording(kRoutelle, language); }
-CString GetHelpTextRoutelle() { return GetHelpTextRoutelle(GetCurrentUiLanguage()); }

@@ -209,11 +209,7 @@ void SetMainFirmwareComparisonSource(int (*compare)(int major, int minor))
 }
 
 CString GetHelpTextAutoStartRecording(int language) { return PickWording(kAutoStartRecording, language); }
-CString GetHelpTextAutoStartRecording() { return GetHelpTextAutoStartRecording(GetCurrentUiLanguage()); }
-
 CString GetHelpTextPhotoMode(int language) { return PickWording(kPhotoMode, language); }
-CString GetHelpTextPhotoMode() { return GetHelpTextPhotoMode(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVideoMode(int firmwareVersusTwoZero, int language)
 {
     if (firmwareVersusTwoZero >= 0)
@@ -228,25 +224,10 @@ CString GetHelpTextVideoMode()
 }
 
 CString GetHelpTextVideoResolution(int language) { return PickWording(kVideoResolution, language); }
-CString GetHelpTextVideoResolution() { return GetHelpTextVideoResolution(GetCurrentUiLanguage()); }
-
 CString GetHelpTextTimelapseInterval(int language) { return PickWording(kTimelapseInterval, language); }
-CString GetHelpTextTimelapseInterval() { return GetHelpTextTimelapseInterval(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVideoTaggingInterval(int language) { return PickWording(kVideoTaggingInterval, language); }
-CString GetHelpTextVideoTaggingInterval() { return GetHelpTextVideoTaggingInterval(GetCurrentUiLanguage()); }
-
 CString GetHelpTextLoopRecordingInterval(int language) { return PickWording(kLoopRecordingInterval, language); }
-CString GetHelpTextLoopRecordingInterval() { return GetHelpTextLoopRecordingInterval(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVideoMicrophoneGain(int language) { return PickWording(kVideoMicrophoneGain, language); }
-CString GetHelpTextVideoMicrophoneGain() { return GetHelpTextVideoMicrophoneGain(GetCurrentUiLanguage()); }
-
 CString GetHelpTextDateCaption(int language) { return PickWording(kDateCaption, language); }
-CString GetHelpTextDateCaption() { return GetHelpTextDateCaption(GetCurrentUiLanguage()); }
-
 CString GetHelpTextSpeakerSoundRecording(int language) { return PickWording(kSpeakerSoundRecording, language); }
-CString GetHelpTextSpeakerSoundRecording() { return GetHelpTextSpeakerSoundRecording(GetCurrentUiLanguage()); }
-
 CString GetHelpTextAutoCameraSleep(int language) { return PickWording(kAutoCameraSleep, language); }
-CString GetHelpTextAutoCameraSleep() { return GetHelpTextAutoCameraSleep(GetCurrentUiLanguage()); }

@@ -4,9 +4,7 @@
 #include "platform/afx/CString.h"
 
 CString GetHelpTextAutoStartRecording(int language);
-CString GetHelpTextAutoStartRecording();
 CString GetHelpTextPhotoMode(int language);
-CString GetHelpTextPhotoMode();
 
 // The Video Mode help describes three modes from firmware 2.0 on and two
 // before. The no-argument form asks the installed firmware source how the
@@ -21,20 +19,12 @@ CString GetHelpTextVideoMode();
 void SetMainFirmwareComparisonSource(int (*compare)(int major, int minor));
 
 CString GetHelpTextVideoResolution(int language);
-CString GetHelpTextVideoResolution();
 CString GetHelpTextTimelapseInterval(int language);
-CString GetHelpTextTimelapseInterval();
 CString GetHelpTextVideoTaggingInterval(int language);
-CString GetHelpTextVideoTaggingInterval();
 CString GetHelpTextLoopRecordingInterval(int language);
-CString GetHelpTextLoopRecordingInterval();
 CString GetHelpTextVideoMicrophoneGain(int language);
-CString GetHelpTextVideoMicrophoneGain();
 CString GetHelpTextDateCaption(int language);
-CString GetHelpTextDateCaption();
 // Fill-ins: SettingNameSpeakerSoundRecording[] twice.
 CString GetHelpTextSpeakerSoundRecording(int language);
-CString GetHelpTextSpeakerSoundRecording();
 // Fill-ins: SettingNameAutoCameraSleep[] twice.
 CString GetHelpTextAutoCameraSleep(int language);
-CString GetHelpTextAutoCameraSleep();

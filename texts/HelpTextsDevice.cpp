@@ -1,6 +1,5 @@
 #include "texts/HelpTextsDevice.h"
 
-#include "texts/CurrentLanguage.h"
 #include "texts/Wordings.h"
 
 namespace {
@@ -157,28 +156,11 @@ Wordings kEssSensitivity = {
 }  // namespace
 
 CString GetHelpTextVoicePrompt(int language) { return PickWording(kVoicePrompt, language); }
-CString GetHelpTextVoicePrompt() { return GetHelpTextVoicePrompt(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVoiceCommand(int language) { return PickWording(kVoiceCommand, language); }
-CString GetHelpTextVoiceCommand() { return GetHelpTextVoiceCommand(GetCurrentUiLanguage()); }
-
 CString GetHelpTextHeadsetLanguage(int language) { return PickWording(kHeadsetLanguage, language); }
-CString GetHelpTextHeadsetLanguage() { return GetHelpTextHeadsetLanguage(GetCurrentUiLanguage()); }
-
 CString GetHelpTextUnitLanguage(int language) { return PickWording(kUnitLanguage, language); }
-CString GetHelpTextUnitLanguage() { return GetHelpTextUnitLanguage(GetCurrentUiLanguage()); }
-
 CString GetHelpTextAdvancedFeatures(int language) { return PickWording(kAdvancedFeatures, language); }
-CString GetHelpTextAdvancedFeatures() { return GetHelpTextAdvancedFeatures(GetCurrentUiLanguage()); }
-
 CString GetHelpTextWhiteLedAlwaysOn(int language) { return PickWording(kWhiteLedAlwaysOn, language); }
-CString GetHelpTextWhiteLedAlwaysOn() { return GetHelpTextWhiteLedAlwaysOn(GetCurrentUiLanguage()); }
-
 CString GetHelpTextAutoOnOff(int language) { return PickWording(kAutoOnOff, language); }
-CString GetHelpTextAutoOnOff() { return GetHelpTextAutoOnOff(GetCurrentUiLanguage()); }
-
 CString GetHelpTextEssStatus(int language) { return PickWording(kEssStatus, language); }
-CString GetHelpTextEssStatus() { return GetHelpTextEssStatus(GetCurrentUiLanguage()); }
-
 CString GetHelpTextEssSensitivity(int language) { return PickWording(kEssSensitivity, language); }
-CString GetHelpTextEssSensitivity() { return GetHelpTextEssSensitivity(GetCurrentUiLanguage()); }

@@ -1,6 +1,5 @@
 #include "texts/HelpTextsIntercom.h"
 
-#include "texts/CurrentLanguage.h"
 #include "texts/Wordings.h"
 
 namespace {
@@ -169,31 +168,12 @@ Wordings kVoxSensitivityLowMediumHigh = {
 }  // namespace
 
 CString GetHelpTextHdIntercom(int language) { return PickWording(kHdIntercom, language); }
-CString GetHelpTextHdIntercom() { return GetHelpTextHdIntercom(GetCurrentUiLanguage()); }
-
 CString GetHelpTextEightWayIntercom(int language) { return PickWording(kEightWayIntercom, language); }
-CString GetHelpTextEightWayIntercom() { return GetHelpTextEightWayIntercom(GetCurrentUiLanguage()); }
-
 CString GetHelpTextChannelSetting(int language) { return PickWording(kChannelSetting, language); }
-CString GetHelpTextChannelSetting() { return GetHelpTextChannelSetting(GetCurrentUiLanguage()); }
-
 CString GetHelpTextGuestMode(int language) { return PickWording(kGuestMode, language); }
-CString GetHelpTextGuestMode() { return GetHelpTextGuestMode(GetCurrentUiLanguage()); }
-
 CString GetHelpTextAudioSourcePriority(int language) { return PickWording(kAudioSourcePriority, language); }
-CString GetHelpTextAudioSourcePriority() { return GetHelpTextAudioSourcePriority(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVoxPhone(int language) { return PickWording(kVoxPhone, language); }
-CString GetHelpTextVoxPhone() { return GetHelpTextVoxPhone(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVoxIntercom(int language) { return PickWording(kVoxIntercom, language); }
-CString GetHelpTextVoxIntercom() { return GetHelpTextVoxIntercom(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVoxSensitivityDefault3(int language) { return PickWording(kVoxSensitivityDefault3, language); }
-CString GetHelpTextVoxSensitivityDefault3() { return GetHelpTextVoxSensitivityDefault3(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVoxSensitivityDefault2(int language) { return PickWording(kVoxSensitivityDefault2, language); }
-CString GetHelpTextVoxSensitivityDefault2() { return GetHelpTextVoxSensitivityDefault2(GetCurrentUiLanguage()); }
-
 CString GetHelpTextVoxSensitivityLowMediumHigh(int language) { return PickWording(kVoxSensitivityLowMediumHigh, language); }
-CString GetHelpTextVoxSensitivityLowMediumHigh() { return GetHelpTextVoxSensitivityLowMediumHigh(GetCurrentUiLanguage()); }

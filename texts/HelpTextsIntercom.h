@@ -6,26 +6,16 @@
 
 // Fill-in: SettingNameHdIntercom[].
 CString GetHelpTextHdIntercom(int language);
-CString GetHelpTextHdIntercom();
 // Fill-ins: SettingNameEightWayIntercom[] twice.
 CString GetHelpTextEightWayIntercom(int language);
-CString GetHelpTextEightWayIntercom();
 CString GetHelpTextChannelSetting(int language);
-CString GetHelpTextChannelSetting();
 CString GetHelpTextGuestMode(int language);
-CString GetHelpTextGuestMode();
 CString GetHelpTextAudioSourcePriority(int language);
-CString GetHelpTextAudioSourcePriority();
 
 CString GetHelpTextVoxPhone(int language);
-CString GetHelpTextVoxPhone();
 // Fill-ins: SettingNameVoxIntercom[] twice.
 CString GetHelpTextVoxIntercom(int language);
-CString GetHelpTextVoxIntercom();
 CString GetHelpTextVoxSensitivityDefault3(int language);
-CString GetHelpTextVoxSensitivityDefault3();
 // Czech and Polish show English.
 CString GetHelpTextVoxSensitivityDefault2(int language);
-CString GetHelpTextVoxSensitivityDefault2();
 CString GetHelpTextVoxSensitivityLowMediumHigh(int language);
-CString GetHelpTextVoxSensitivityLowMediumHigh();

@@ -2,7 +2,6 @@
 
 #include "device/model/ModelTable.h"
 #include "texts/Captions.h"
-#include "texts/CurrentLanguage.h"
 #include "texts/KeyNames.h"
 #include "texts/MakerInfo.h"
 #include "texts/SharedWords.h"
@@ -146,24 +145,14 @@ KeyPair HoldKeyNames(int productCode)
 } // namespace
 
 CString GetCaptionAbout(int language) { return PickWording(kAbout, language); }
-CString GetCaptionAbout() { return GetCaptionAbout(GetCurrentUiLanguage()); }
 CString GetCaptionOnlineHelp(int language) { return PickWording(kOnlineHelp, language); }
-CString GetCaptionOnlineHelp() { return GetCaptionOnlineHelp(GetCurrentUiLanguage()); }
 CString GetCaptionDiagnosticLog(int language) { return PickWording(kDiagnosticLog, language); }
-CString GetCaptionDiagnosticLog() { return GetCaptionDiagnosticLog(GetCurrentUiLanguage()); }
 CString GetCaptionClose(int language) { return PickWording(kClose, language); }
-CString GetCaptionClose() { return GetCaptionClose(GetCurrentUiLanguage()); }
-
 CString GetTextHoldButton(int targetProduct, int language)
 {
     CString text;
     text.Format(PickWordingText(kHoldButton, language), HoldKeyName(targetProduct)(language));
     return text;
-}
-
-CString GetTextHoldButton(int targetProduct)
-{
-    return GetTextHoldButton(targetProduct, GetCurrentUiLanguage());
 }
 
 CString GetTextHoldTwoButtons(int targetProduct, int language)
@@ -175,11 +164,6 @@ CString GetTextHoldTwoButtons(int targetProduct, int language)
     return text;
 }
 
-CString GetTextHoldTwoButtons(int targetProduct)
-{
-    return GetTextHoldTwoButtons(targetProduct, GetCurrentUiLanguage());
-}
-
 CString GetTextBackupFileFailed(int language)
 {
     const CString restoreStep = GetStepName(4, language);
@@ -189,7 +173,3 @@ CString GetTextBackupFileFailed(int language)
     return text;
 }
 
-CString GetTextBackupFileFailed()
-{
-    return GetTextBackupFileFailed(GetCurrentUiLanguage());
-}

@@ -1,6 +1,5 @@
 #include "texts/SettingPageNotes.h"
 
-#include "texts/CurrentLanguage.h"
 #include "texts/SharedWords.h"
 #include "texts/Wordings.h"
 
@@ -44,15 +43,10 @@ const wchar_t kTimeoutRangePattern[] = L"%s (3 ~ 60)";
 }  // namespace
 
 CString GetTextEdrNote(int language) { return PickWording(kEdrNote, language); }
-CString GetTextEdrNote() { return GetTextEdrNote(GetCurrentUiLanguage()); }
-
 CString GetTextRestartNote(int language) { return PickWording(kRestartNote, language); }
-CString GetTextRestartNote() { return GetTextRestartNote(GetCurrentUiLanguage()); }
-
 CString GetTextTimeoutRange(int language)
 {
     CString text;
     text.Format(kTimeoutRangePattern, GetTextSeconds(language));
     return text;
 }
-CString GetTextTimeoutRange() { return GetTextTimeoutRange(GetCurrentUiLanguage()); }

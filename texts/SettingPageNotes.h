@@ -5,11 +5,8 @@
 
 // Centred note under the EDR row.
 CString GetTextEdrNote(int language);
-CString GetTextEdrNote();
 // Centred note that changes take effect after a restart.
 CString GetTextRestartNote(int language);
-CString GetTextRestartNote();
 // Label beside the audio channel timeout edit: "%s (3 ~ 60)" with the word
 // for seconds (GetTextSeconds) of the language.
 CString GetTextTimeoutRange(int language);
-CString GetTextTimeoutRange();

@@ -39,13 +39,12 @@ const std::vector<int> kAsianRussianFinnishCzechPolish = {JA, KO, RU, ZH, FI, CS
 struct HelpCase {
     std::string name;
     std::function<CString(int)> text;
-    std::function<CString()> current;  // the form that follows the main dialog's language
     std::vector<int> showsEnglish;     // languages 1..12 whose text is the English one
     const wchar_t* fixedTitle;         // the title every language shares, or nullptr
     std::map<int, int> placeholderCount = {};  // languages whose wording leaves out a fill-in
 };
 
-#define HELP(fn, ...) {#fn, [](int l) { return fn(l); }, [] { return fn(); }, __VA_ARGS__}
+#define HELP(fn, ...) {#fn, [](int l) { return fn(l); }, __VA_ARGS__}
 
 std::vector<HelpCase> AllHelpCases()
 {
@@ -108,9 +107,9 @@ std::vector<HelpCase> AllHelpCases()
         HELP(GetHelpTextSpeakerSoundRecording, {}, nullptr),
         HELP(GetHelpTextAutoCameraSleep, {}, nullptr),
         {"GetHelpTextVideoMode(two modes)", [](int l) { return GetHelpTextVideoMode(-1, l); },
-         nullptr, {}, nullptr},
+         {}, nullptr},
         {"GetHelpTextVideoMode(three modes)", [](int l) { return GetHelpTextVideoMode(0, l); },
-         nullptr, {}, nullptr},
+         {}, nullptr},
     };
 }
 
@@ -210,26 +209,6 @@ TEST_F(HelpTexts, EveryHelpTextInEveryLanguage)
         for (int outside : {-1, 13, 100})
             EXPECT_EQ(english, c.text(outside)) << c.name << " language " << outside;
     }
-}
-
-TEST_F(HelpTexts, FormsWithoutLanguageFollowTheMainDialog)
-{
-    SetCurrentUiLanguageSource(TestLanguage);
-    for (const HelpCase& c : AllHelpCases()) {
-        if (!c.current)
-            continue;
-        for (int lang : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100}) {
-            g_testLanguage = lang;
-            EXPECT_EQ(c.text(lang), c.current()) << c.name << " language " << lang;
-        }
-    }
-}
-
-TEST_F(HelpTexts, WithoutALanguageSourceTextsAreEnglish)
-{
-    SetCurrentUiLanguageSource(nullptr);
-    EXPECT_EQ(GetHelpTextSidetone(EN), GetHelpTextSidetone());
-    EXPECT_EQ(GetTextRestartNote(EN), GetTextRestartNote());
 }
 
 TEST_F(HelpTexts, EdrHelpShowsTheSupportAddressInEveryLanguage)
@@ -454,17 +433,15 @@ TEST_F(HelpTexts, NotesInEveryLanguage)
     struct Case {
         const char* name;
         CString (*text)(int);
-        CString (*current)();
         const wchar_t* english;
     };
     const Case cases[] = {
-        {"GetTextEdrNote", GetTextEdrNote, GetTextEdrNote,
+        {"GetTextEdrNote", GetTextEdrNote,
          L"If you use Talvane Bluetooth onboard audio system (e.g. Talvane R9T/R9TL), please disable this option."},
-        {"GetTextRestartNote", GetTextRestartNote, GetTextRestartNote,
+        {"GetTextRestartNote", GetTextRestartNote,
          L"NOTE: Changes will be applied after device restarts."},
-        {"GetTextTimeoutRange", GetTextTimeoutRange, GetTextTimeoutRange, L"seconds (3 ~ 60)"},
+        {"GetTextTimeoutRange", GetTextTimeoutRange, L"seconds (3 ~ 60)"},
     };
-    SetCurrentUiLanguageSource(TestLanguage);
     for (const Case& c : cases) {
         EXPECT_EQ(CString(c.english), c.text(EN)) << c.name;
         for (int lang = 1; lang < 13; ++lang) {
@@ -473,13 +450,8 @@ TEST_F(HelpTexts, NotesInEveryLanguage)
             EXPECT_NE(CString(c.english), wording) << c.name << " language " << lang;
             EXPECT_TRUE(Placeholders(wording).empty()) << c.name << " language " << lang;
         }
-        for (int lang : {-1, 0, 1, 5, 12, 13, 100}) {
-            g_testLanguage = lang;
-            EXPECT_EQ(c.text(lang), c.current()) << c.name << " language " << lang;
-            if (lang < 1 || lang > 12) {
-                EXPECT_EQ(CString(c.english), c.current()) << c.name << " language " << lang;
-            }
-        }
+        for (int lang : {-1, 13, 100})
+            EXPECT_EQ(CString(c.english), c.text(lang)) << c.name << " language " << lang;
     }
 }
 

@@ -1,5 +1,4 @@
 #include "texts/Captions.h"
-#include "texts/CurrentLanguage.h"
 #include "texts/KeyNames.h"
 #include "texts/MainDialogTexts.h"
 #include "texts/MakerInfo.h"
@@ -10,15 +9,11 @@
 
 namespace {
 
-int g_uiLanguage = 0;
-int TestUiLanguage() { return g_uiLanguage; }
-
-// Installs a UI language for the texts that follow the main dialog's.
+// The language the main dialog would pass down.
 class MainDialogTexts : public ::testing::Test {
 protected:
-    void SetUp() override { SetCurrentUiLanguageSource(TestUiLanguage); }
-    void TearDown() override { SetCurrentUiLanguageSource(nullptr); }
-    static void UseLanguage(int lang) { g_uiLanguage = lang; }
+    void UseLanguage(int lang) { Language = lang; }
+    int Language = 0;
 };
 
 struct HoldCase {
@@ -46,10 +41,10 @@ TEST_F(MainDialogTexts, HoldTextsNameTheKeysOfTheTargetModel)
     UseLanguage(0);
     for (const HoldCase& c : cases) {
         EXPECT_EQ(L"Press and hold the " + CString(c.one) + L" until this message disappears.",
-                  GetTextHoldButton(c.product))
+                  GetTextHoldButton(c.product, Language))
             << c.name;
         EXPECT_EQ(L"Press and hold the " + CString(c.two) + L" until this message disappears.",
-                  GetTextHoldTwoButtons(c.product))
+                  GetTextHoldTwoButtons(c.product, Language))
             << c.name;
     }
 }
@@ -58,12 +53,12 @@ TEST_F(MainDialogTexts, HoldTextsUseTheUiLanguagesKeyNames)
 {
     UseLanguage(1);
     EXPECT_EQ(CString(L"Maintenez la pression sur le Bouton Téléphone jusqu'à ce que ce message disparaisse."),
-              GetTextHoldButton(0));
+              GetTextHoldButton(0, Language));
     UseLanguage(10);
-    EXPECT_NE(-1, GetTextHoldTwoButtons(0x4040).Find(L"[Vasen] -painike ja [Oikea] -painike"));
+    EXPECT_NE(-1, GetTextHoldTwoButtons(0x4040, Language).Find(L"[Vasen] -painike ja [Oikea] -painike"));
     for (int lang = 0; lang < 13; ++lang) {
         UseLanguage(lang);
-        const CString two = GetTextHoldTwoButtons(0x5210);
+        const CString two = GetTextHoldTwoButtons(0x5210, Language);
         const int first = two.Find(GetKeyNamePttButton(lang));
         const int second = two.Find(GetKeyNamePairingButton(lang));
         ASSERT_NE(-1, first) << lang;
@@ -75,22 +70,16 @@ TEST_F(MainDialogTexts, LanguageOutsideOneToTwelveGivesEnglish)
 {
     for (int outside : {0, -1, 13, 100}) {
         UseLanguage(outside);
-        EXPECT_EQ(CString(L"About..."), GetCaptionAbout()) << outside;
-        EXPECT_EQ(CString(L"Close"), GetCaptionClose()) << outside;
+        EXPECT_EQ(CString(L"About..."), GetCaptionAbout(Language)) << outside;
+        EXPECT_EQ(CString(L"Close"), GetCaptionClose(Language)) << outside;
         EXPECT_EQ(CString(L"Press and hold the Phone Button until this message disappears."),
-                  GetTextHoldButton(0))
+                  GetTextHoldButton(0, Language))
             << outside;
     }
     UseLanguage(7);
-    EXPECT_EQ(CString(L"Online Help"), GetCaptionOnlineHelp());
+    EXPECT_EQ(CString(L"Online Help"), GetCaptionOnlineHelp(Language));
     UseLanguage(2);
-    EXPECT_EQ(CString(L"Diagnoseprotokoll"), GetCaptionDiagnosticLog());
-}
-
-TEST_F(MainDialogTexts, WithoutAnInstalledSourceTheLanguageIsEnglish)
-{
-    SetCurrentUiLanguageSource(nullptr);
-    EXPECT_EQ(CString(L"Close"), GetCaptionClose());
+    EXPECT_EQ(CString(L"Diagnoseprotokoll"), GetCaptionDiagnosticLog(Language));
 }
 
 TEST_F(MainDialogTexts, BackupFailureNoticeIsFilledInTheUiLanguage)
@@ -100,10 +89,10 @@ TEST_F(MainDialogTexts, BackupFailureNoticeIsFilledInTheUiLanguage)
                       L"download the previous firmware file from https://www.velacor.example, and "
                       L"update the file manually using the Device Manager's FIRMWARE UPDATE. To "
                       L"continue, click the [OK] button below."),
-              GetTextBackupFileFailed());
+              GetTextBackupFileFailed(Language));
     for (int lang = 0; lang < 13; ++lang) {
         UseLanguage(lang);
-        const CString text = GetTextBackupFileFailed();
+        const CString text = GetTextBackupFileFailed(Language);
         EXPECT_EQ(-1, text.Find(L'%')) << lang;
         EXPECT_NE(-1, text.Find(kMakerWebSite)) << lang;
         const int restore = text.Find(GetStepName(4, lang));
@@ -119,7 +108,7 @@ TEST_F(MainDialogTexts, BackupFailureNoticeIsFilledInTheUiLanguage)
     } pages[] = {{1, L"/fr"}, {2, L"/de"}, {6, L"/es"}};
     for (const auto& p : pages) {
         UseLanguage(p.lang);
-        EXPECT_NE(-1, GetTextBackupFileFailed().Find(CString(kMakerWebSite) + p.page)) << p.lang;
+        EXPECT_NE(-1, GetTextBackupFileFailed(Language).Find(CString(kMakerWebSite) + p.page)) << p.lang;
     }
 }
 
