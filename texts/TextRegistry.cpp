@@ -4,6 +4,7 @@
 // values.
 #include "texts/TextRegistry.h"
 
+#include "device/model/ModelTable.h"
 #include "texts/CameraSettingNames.h"
 #include "texts/Captions.h"
 #include "texts/DateTimeFormat.h"
@@ -28,6 +29,35 @@
 #include "texts/UpdateTexts.h"
 
 namespace {
+
+// The USB status of a device in firmware-management mode.
+constexpr int USB_STATUS_MANAGEMENT = 0x8000;
+
+// The first catalogued model whose hold key, or pair of keys, is the one given.
+int ModelHolding(HoldKey key)
+{
+    const ModelRows all = AllModels();
+    for (int i = 0; i < all.Count; ++i) {
+        if (all.Rows[i].InCatalogue() && all.Rows[i].HoldButton == key)
+            return all.Rows[i].Code;
+    }
+    return 0;
+}
+
+int ModelHolding(HoldKeyPair keys)
+{
+    const ModelRows all = AllModels();
+    for (int i = 0; i < all.Count; ++i) {
+        if (all.Rows[i].InCatalogue() && all.Rows[i].HoldButtons == keys)
+            return all.Rows[i].Code;
+    }
+    return 0;
+}
+
+int FirstCataloguedModel()
+{
+    return AllModels().Rows[0].Code;
+}
 
 const TextFunctionEntry kFunctions[] = {
 
@@ -165,67 +195,60 @@ const TextFunctionEntry kFunctions[] = {
     {"GetTextCannotUpdateFirmware", GetTextCannotUpdateFirmware},
     {"GetTextFirmwareNotSupported", GetTextFirmwareNotSupported},
     {"GetStepName(1)", [](int l) { return GetStepName(1, l); }},
-    {"GetTextStepPrompt(1, 0x0)", [](int l) { return GetTextStepPrompt(1, 0x0, l); }},
-    {"GetTextStepPrompt(1, 0x8000)", [](int l) { return GetTextStepPrompt(1, 0x8000, l); }},
+    {"GetTextStepPrompt(1)", [](int l) { return GetTextStepPrompt(1, 0, l); }},
+    {"GetTextStepPrompt(1, management mode)", [](int l) { return GetTextStepPrompt(1, USB_STATUS_MANAGEMENT, l); }},
     {"GetTextStepActivity(1)", [](int l) { return GetTextStepActivity(1, 0, l); }},
     {"GetTextStepSucceeded(1)", [](int l) { return GetTextStepSucceeded(1, 0, l); }},
     {"GetStepName(2)", [](int l) { return GetStepName(2, l); }},
-    {"GetTextStepPrompt(2, 0x0)", [](int l) { return GetTextStepPrompt(2, 0x0, l); }},
-    {"GetTextStepPrompt(2, 0x8000)", [](int l) { return GetTextStepPrompt(2, 0x8000, l); }},
+    {"GetTextStepPrompt(2)", [](int l) { return GetTextStepPrompt(2, 0, l); }},
+    {"GetTextStepPrompt(2, management mode)", [](int l) { return GetTextStepPrompt(2, USB_STATUS_MANAGEMENT, l); }},
     {"GetTextStepActivity(2)", [](int l) { return GetTextStepActivity(2, 0, l); }},
     {"GetTextStepSucceeded(2)", [](int l) { return GetTextStepSucceeded(2, 0, l); }},
     {"GetTextStepFailed(2)", [](int l) { return GetTextStepFailed(2, 0, l); }},
     {"GetStepName(3)", [](int l) { return GetStepName(3, l); }},
-    {"GetTextStepPrompt(3, 0x0)", [](int l) { return GetTextStepPrompt(3, 0x0, l); }},
-    {"GetTextStepPrompt(3, 0x8000)", [](int l) { return GetTextStepPrompt(3, 0x8000, l); }},
+    {"GetTextStepPrompt(3)", [](int l) { return GetTextStepPrompt(3, 0, l); }},
+    {"GetTextStepPrompt(3, management mode)", [](int l) { return GetTextStepPrompt(3, USB_STATUS_MANAGEMENT, l); }},
     {"GetTextStepActivity(3)", [](int l) { return GetTextStepActivity(3, 0, l); }},
     {"GetTextStepSucceeded(3)", [](int l) { return GetTextStepSucceeded(3, 0, l); }},
     {"GetTextStepFailed(3)", [](int l) { return GetTextStepFailed(3, 0, l); }},
     {"GetStepName(4)", [](int l) { return GetStepName(4, l); }},
-    {"GetTextStepPrompt(4, 0x0)", [](int l) { return GetTextStepPrompt(4, 0x0, l); }},
-    {"GetTextStepPrompt(4, 0x8000)", [](int l) { return GetTextStepPrompt(4, 0x8000, l); }},
+    {"GetTextStepPrompt(4)", [](int l) { return GetTextStepPrompt(4, 0, l); }},
+    {"GetTextStepPrompt(4, management mode)", [](int l) { return GetTextStepPrompt(4, USB_STATUS_MANAGEMENT, l); }},
     {"GetTextStepActivity(4)", [](int l) { return GetTextStepActivity(4, 0, l); }},
     {"GetTextStepSucceeded(4)", [](int l) { return GetTextStepSucceeded(4, 0, l); }},
     {"GetTextStepFailed(4)", [](int l) { return GetTextStepFailed(4, 0, l); }},
     {"GetStepName(5)", [](int l) { return GetStepName(5, l); }},
-    {"GetTextStepPrompt(5, 0x0)", [](int l) { return GetTextStepPrompt(5, 0x0, l); }},
-    {"GetTextStepPrompt(5, 0x8000)", [](int l) { return GetTextStepPrompt(5, 0x8000, l); }},
+    {"GetTextStepPrompt(5)", [](int l) { return GetTextStepPrompt(5, 0, l); }},
+    {"GetTextStepPrompt(5, management mode)", [](int l) { return GetTextStepPrompt(5, USB_STATUS_MANAGEMENT, l); }},
     {"GetTextStepActivity(5)", [](int l) { return GetTextStepActivity(5, 0, l); }},
     {"GetTextStepSucceeded(5)", [](int l) { return GetTextStepSucceeded(5, 0, l); }},
     {"GetTextStepFailed(5)", [](int l) { return GetTextStepFailed(5, 0, l); }},
     {"GetStepName(6)", [](int l) { return GetStepName(6, l); }},
-    {"GetTextStepPrompt(6, 0x0)", [](int l) { return GetTextStepPrompt(6, 0x0, l); }},
-    {"GetTextStepPrompt(6, 0x8000)", [](int l) { return GetTextStepPrompt(6, 0x8000, l); }},
+    {"GetTextStepPrompt(6)", [](int l) { return GetTextStepPrompt(6, 0, l); }},
+    {"GetTextStepPrompt(6, management mode)", [](int l) { return GetTextStepPrompt(6, USB_STATUS_MANAGEMENT, l); }},
     {"GetTextStepActivity(6)", [](int l) { return GetTextStepActivity(6, 0, l); }},
     {"GetTextStepSucceeded(6)", [](int l) { return GetTextStepSucceeded(6, 0, l); }},
     {"GetTextStepFailed(6)", [](int l) { return GetTextStepFailed(6, 0, l); }},
     {"GetStepName(7)", [](int l) { return GetStepName(7, l); }},
-    {"GetTextStepPrompt(7, 0x0)", [](int l) { return GetTextStepPrompt(7, 0x0, l); }},
-    {"GetTextStepPrompt(7, 0x8000)", [](int l) { return GetTextStepPrompt(7, 0x8000, l); }},
+    {"GetTextStepPrompt(7)", [](int l) { return GetTextStepPrompt(7, 0, l); }},
+    {"GetTextStepPrompt(7, management mode)", [](int l) { return GetTextStepPrompt(7, USB_STATUS_MANAGEMENT, l); }},
     {"GetTextStepActivity(7)", [](int l) { return GetTextStepActivity(7, 0, l); }},
     {"GetTextStepSucceeded(7)", [](int l) { return GetTextStepSucceeded(7, 0, l); }},
     {"GetTextStepFailed(7)", [](int l) { return GetTextStepFailed(7, 0, l); }},
     {"GetHelpTextVideoMode(-1)", [](int l) { return GetHelpTextVideoMode(-1, l); }},
     {"GetHelpTextVideoMode(0)", [](int l) { return GetHelpTextVideoMode(0, l); }},
     {"GetHelpTextVideoMode(1)", [](int l) { return GetHelpTextVideoMode(1, l); }},
-    {"GetTextHoldButton(0x2010)", [](int l) { return GetTextHoldButton(0x2010, l); }},
-    {"GetTextHoldTwoButtons(0x2010)", [](int l) { return GetTextHoldTwoButtons(0x2010, l); }},
-    {"GetTextFirmwareNotFor(0x2010)", [](int l) { return GetTextFirmwareNotFor(0x2010, l); }},
-    {"GetTextHoldButton(0x2020)", [](int l) { return GetTextHoldButton(0x2020, l); }},
-    {"GetTextHoldTwoButtons(0x2020)", [](int l) { return GetTextHoldTwoButtons(0x2020, l); }},
-    {"GetTextFirmwareNotFor(0x2020)", [](int l) { return GetTextFirmwareNotFor(0x2020, l); }},
-    {"GetTextHoldButton(0x4040)", [](int l) { return GetTextHoldButton(0x4040, l); }},
-    {"GetTextHoldTwoButtons(0x4040)", [](int l) { return GetTextHoldTwoButtons(0x4040, l); }},
-    {"GetTextFirmwareNotFor(0x4040)", [](int l) { return GetTextFirmwareNotFor(0x4040, l); }},
-    {"GetTextHoldButton(0x5210)", [](int l) { return GetTextHoldButton(0x5210, l); }},
-    {"GetTextHoldTwoButtons(0x5210)", [](int l) { return GetTextHoldTwoButtons(0x5210, l); }},
-    {"GetTextFirmwareNotFor(0x5210)", [](int l) { return GetTextFirmwareNotFor(0x5210, l); }},
-    {"GetTextHoldButton(0x5520)", [](int l) { return GetTextHoldButton(0x5520, l); }},
-    {"GetTextHoldTwoButtons(0x5520)", [](int l) { return GetTextHoldTwoButtons(0x5520, l); }},
-    {"GetTextFirmwareNotFor(0x5520)", [](int l) { return GetTextFirmwareNotFor(0x5520, l); }},
-    {"GetTextHoldButton(0x6460)", [](int l) { return GetTextHoldButton(0x6460, l); }},
-    {"GetTextHoldTwoButtons(0x6460)", [](int l) { return GetTextHoldTwoButtons(0x6460, l); }},
-    {"GetTextFirmwareNotFor(0x6460)", [](int l) { return GetTextFirmwareNotFor(0x6460, l); }},
+    {"GetTextHoldButton(Phone)", [](int l) { return GetTextHoldButton(ModelHolding(HoldKey::Phone), l); }},
+    {"GetTextHoldButton(Center)", [](int l) { return GetTextHoldButton(ModelHolding(HoldKey::Center), l); }},
+    {"GetTextHoldButton(Minus)", [](int l) { return GetTextHoldButton(ModelHolding(HoldKey::Minus), l); }},
+    {"GetTextHoldButton(L)", [](int l) { return GetTextHoldButton(ModelHolding(HoldKey::L), l); }},
+    {"GetTextHoldButton(Pairing)", [](int l) { return GetTextHoldButton(ModelHolding(HoldKey::Pairing), l); }},
+    {"GetTextHoldTwoButtons(JogDialPhone)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::JogDialPhone), l); }},
+    {"GetTextHoldTwoButtons(PlusMinus)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::PlusMinus), l); }},
+    {"GetTextHoldTwoButtons(CenterPlus)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::CenterPlus), l); }},
+    {"GetTextHoldTwoButtons(LR)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::LR), l); }},
+    {"GetTextHoldTwoButtons(PttPairing)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::PttPairing), l); }},
+    {"GetTextFirmwareNotFor(a catalogued model)", [](int l) { return GetTextFirmwareNotFor(FirstCataloguedModel(), l); }},
 };
 
 const TextArrayEntry kArrays[] = {
