@@ -57,13 +57,15 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
         SCOPED_TRACE(s.Id);
         EXPECT_TRUE(ids.insert(s.Id).second) << "duplicate id";
         EXPECT_EQ(FindSetting(s.Id), &s);
-        if (s.ArchiveKey != nullptr)
+        if (s.ArchiveKey != nullptr) {
             EXPECT_TRUE(keys.insert(s.ArchiveKey).second) << "duplicate archive key";
+        }
         ASSERT_NE(s.Name, nullptr);
         for (int language = 0; language < LANGUAGE_COUNT; ++language) {
             EXPECT_TRUE(s.Name[language] != nullptr && s.Name[language][0] != L'\0') << "name, language " << language;
-            if (s.Help != nullptr)
+            if (s.Help != nullptr) {
                 EXPECT_FALSE(s.Help(language).IsEmpty()) << "help, language " << language;
+            }
         }
         switch (s.Cell) {
         case CellKind::Combo:
@@ -81,8 +83,9 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
             EXPECT_NE(s.Backup, BackupFormat::ItemName);
             break;
         }
-        if (s.Sense == Polarity::Inverted)
+        if (s.Sense == Polarity::Inverted) {
             EXPECT_EQ(s.Cell, CellKind::EnableDisable) << "only on/off settings are inverted";
+        }
         switch (s.Value.Source) {
         case ValueSource::Field:
             EXPECT_NE(s.Value.Field, nullptr);
@@ -127,14 +130,16 @@ TEST(SettingCatalogue, ValuesRoundTripAndTouchOnlyTheirStorage)
                         const int mask = ((1 << s.Value.Width) - 1) << s.Value.Shift;
                         EXPECT_EQ(diff & ~mask, 0) << "bits outside the setting changed";
                     }
-                    if (s.Value.Source == ValueSource::Word)
+                    if (s.Value.Source == ValueSource::Word) {
                         EXPECT_EQ(slot, s.Value.Slot);
+                    }
                 }
                 EXPECT_LE(slotsChanged, 1);
                 const int fieldsChanged = GeneralFieldsChanged(before, after);
                 EXPECT_LE(fieldsChanged, s.Value.Source == ValueSource::Field ? 1 : 0);
-                if (s.Value.Source == ValueSource::Field)
+                if (s.Value.Source == ValueSource::Field) {
                     EXPECT_EQ(slotsChanged, 0);
+                }
             }
         }
     }

@@ -58,14 +58,16 @@ TEST(TextRegistrySweep, EveryTextFunctionInEveryLanguage)
         EXPECT_TRUE(names.insert(entry.Name).second) << entry.Name << " is registered twice";
         const CString english = entry.Text(0);
         ASSERT_FALSE(english.IsEmpty()) << entry.Name;
-        if (entry.Form == TextForm::FormatPattern)
+        if (entry.Form == TextForm::FormatPattern) {
             EXPECT_TRUE(FormatsWithSamples(english)) << entry.Name << " English";
+        }
         for (int language = 1; language < LANGUAGE_COUNT; ++language) {
             const CString wording = entry.Text(language);
             EXPECT_FALSE(wording.IsEmpty()) << entry.Name << " language " << language;
             EXPECT_TRUE(FillInsFit(entry, english, wording, language)) << entry.Name << " language " << language;
-            if (entry.Form == TextForm::FormatPattern)
+            if (entry.Form == TextForm::FormatPattern) {
                 EXPECT_TRUE(FormatsWithSamples(wording)) << entry.Name << " language " << language;
+            }
         }
         for (int outside : {-1, LANGUAGE_COUNT, 100})
             EXPECT_EQ(english, entry.Text(outside)) << entry.Name << " language " << outside;
