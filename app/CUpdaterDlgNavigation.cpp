@@ -2,12 +2,11 @@
 // page is left, and the handlers of the step buttons and sub-page controls.
 #include "app/CUpdaterDlg.h"
 
-#include "app/CDialogMessageBox.h"
+#include "wizard/CDialogMessageBox.h"
 #include "app/MainDialogCaptions.h"
 #include "app/NavigationRules.h"
 #include "device/ModelCatalogue.h"
 #include "recognition/RecognitionResult.h"
-#include "resources/DeviceSetting_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "texts/Captions.h"
 
@@ -34,18 +33,9 @@ bool ResultAsksForInteractiveRetry(int result)
 
 // --- Pages ---
 
-CDialog* CUpdaterDlg::PageOfStep(int step)
+CWizardPage* CUpdaterDlg::PageOfStep(int step) const
 {
-    switch (step) {
-    case STEP_WELCOME: return &SelectionPage;
-    case STEP_DEVICE_RECOGNITION: return &RecognitionPage;
-    case STEP_FIRMWARE_UPDATE: return &UpdatePage;
-    case STEP_FIRMWARE_RESTORE: return &RestorePage;
-    case STEP_DEVICE_SETTING: return &SettingPage;
-    case STEP_FM_PRESETS: return &FmPresetPage;
-    case STEP_SPEED_DIAL: return &SpeedDialPage;
-    default: return nullptr;
-    }
+    return step >= STEP_WELCOME && step <= STEP_SPEED_DIAL ? StepPages[step] : nullptr;
 }
 
 SettingsStepPage* CUpdaterDlg::SettingsPageOfStep(int step)
@@ -54,11 +44,7 @@ SettingsStepPage* CUpdaterDlg::SettingsPageOfStep(int step)
         return nullptr;
     if (SettingsStepPage* replaced = SettingsPageOverrides[step - STEP_DEVICE_SETTING])
         return replaced;
-    switch (step) {
-    case STEP_DEVICE_SETTING: return &SettingPage;
-    case STEP_FM_PRESETS: return &FmPresetPage;
-    default: return &SpeedDialPage;
-    }
+    return dynamic_cast<SettingsStepPage*>(PageOfStep(step));
 }
 
 void CUpdaterDlg::SetSettingsPageForStep(int step, SettingsStepPage* page)
@@ -80,7 +66,7 @@ void CUpdaterDlg::ShowStepPage()
 {
     for (int step = STEP_WELCOME; step <= STEP_SPEED_DIAL; ++step)
         PageOfStep(step)->ShowWindow(SW_HIDE);
-    CDialog* page = PageOfStep(WizardStep);
+    CWizardPage* page = PageOfStep(WizardStep);
     if (page == nullptr)
         return;
     ShowFrameImage();
@@ -140,7 +126,7 @@ void CUpdaterDlg::ShowWelcomeStep()
     WizardStep = STEP_WELCOME;
     ForgetDevice();
     ShowStepPage();
-    SelectionPage.ActivateSelectionPage();
+    SelectionPage.OnEnterStep(1);
     ComposeStepStatus();
     RefreshMainDialog();
 }
@@ -157,7 +143,7 @@ void CUpdaterDlg::ShowRecognitionStep(int showStatus, const DeviceProfile* saved
     }
     ShowStepPage();
     RecognitionPage.RecognitionFollowUp = followUp;
-    RecognitionPage.SetInstructionMode(0);
+    RecognitionPage.OnEnterStep(showStatus);
     if (showStatus == 1)
         ComposeStepStatus();
     RefreshMainDialog();
@@ -221,14 +207,7 @@ void CUpdaterDlg::ShowSettingsSubStep(int step, int showStatus)
         return;
     }
     ShowStepPage();
-    switch (step) {
-    case STEP_FIRMWARE_UPDATE: UpdatePage.ResetUpdatePage(); break;
-    case STEP_FIRMWARE_RESTORE: RestorePage.StartRestorePage(showStatus); break;
-    case STEP_DEVICE_SETTING: SettingPage.ActivateSettingPage(); break;
-    case STEP_FM_PRESETS: FmPresetPage.ActivateFmPresetPage(); break;
-    case STEP_SPEED_DIAL: SpeedDialPage.ActivateSpeedDialPage(); break;
-    default: break;
-    }
+    PageOfStep(step)->OnEnterStep(showStatus);
     if (showStatus == 1)
         ComposeStepStatus();
     RefreshMainDialog();
@@ -295,14 +274,8 @@ void CUpdaterDlg::OnAction()
 {
     if (IsNavigationBlocked())
         return;
-    switch (WizardStep) {
-    case STEP_FIRMWARE_UPDATE: UpdatePage.OnAction(); break;
-    case STEP_FIRMWARE_RESTORE: RestorePage.StartRestoreDownload(); break;
-    case STEP_DEVICE_SETTING: SettingPage.WriteDeviceSettings(); break;
-    case STEP_FM_PRESETS: FmPresetPage.WriteFmPresets(); break;
-    case STEP_SPEED_DIAL: SpeedDialPage.WriteSpeedDial(); break;
-    default: break;
-    }
+    if (CWizardPage* page = PageOfStep(WizardStep))
+        page->OnAction();
 }
 
 void CUpdaterDlg::OnWelcomeTab()
@@ -339,17 +312,10 @@ void CUpdaterDlg::OnDeviceSettingTab()
     GoToStep(FirstSettingStep(TargetProduct));
     if (SubPageCount > 1)
         ::SetFocus(Item(IDC_MAIN_SUBPAGE_SECOND));
-    ::SetFocus(::GetDlgItem(SettingPage.m_hWnd, IDC_SETTING_LIST));
+    SettingPage.FocusSettingList();
 }
 
 // --- Sub-pages ---
-
-// The page whose sub-pages the buttons and the list work on: the restore
-// page on step 4, else the page of the current step.
-CDialog* CUpdaterDlg::CurrentSubPageOwner()
-{
-    return WizardStep == STEP_FIRMWARE_RESTORE ? &RestorePage : PageOfStep(WizardStep);
-}
 
 void CUpdaterDlg::GoToSubPageKind(int kind)
 {
@@ -406,7 +372,7 @@ void CUpdaterDlg::OnSubPageButton2()
 void CUpdaterDlg::ToggleSubPageList()
 {
     SubPageListOpen = SubPageListOpen ? 0 : 1;
-    CDialog* page = CurrentSubPageOwner();
+    CWizardPage* page = CurrentSubPageOwner();
     if (SubPageListOpen) {
         SnapshotPageIntoFrame();
         page->EnableWindow(FALSE);
@@ -436,7 +402,7 @@ void CUpdaterDlg::OnSubPageListSelChange()
     SubPageListOpen = 0;
     auto showCurrentAgain = [this]() {
         ShowFrameImage();
-        CDialog* page = CurrentSubPageOwner();
+        CWizardPage* page = CurrentSubPageOwner();
         page->EnableWindow(TRUE);
         page->ShowWindow(SW_SHOW);
         RefreshMainDialog();
@@ -471,7 +437,7 @@ void CUpdaterDlg::OnSubPageListSelChange()
 
 void CUpdaterDlg::SnapshotPageIntoFrame()
 {
-    CDialog* page = CurrentSubPageOwner();
+    CWizardPage* page = CurrentSubPageOwner();
     if (page == nullptr)
         return;
     HWND frame = Item(IDC_MAIN_PAGE_FRAME);

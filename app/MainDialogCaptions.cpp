@@ -1,6 +1,6 @@
 #include "app/MainDialogCaptions.h"
 
-#include "app/WizardSteps.h"
+#include "wizard/WizardSteps.h"
 #include "texts/Captions.h"
 #include "texts/StepTexts.h"
 #include "texts/Wordings.h"

@@ -108,11 +108,9 @@ TEST_F(MainDialogTest, BackLinksAndTabsLeadToTheirSteps)
         RecogniseWithAllThreeSubPages();
         Dialog->GoToStep(c.From);
         WaitUntilIdle();
-        if (c.From == STEP_DEVICE_RECOGNITION) {
-            ASSERT_EQ(Dialog->WizardStep, STEP_DEVICE_RECOGNITION);
-        } else {
-            ASSERT_EQ(Dialog->WizardStep, c.From);
-        }
+        ASSERT_EQ(Dialog->WizardStep, c.From);
+        EXPECT_EQ(Dialog->DeviceRecognized, c.From == STEP_DEVICE_RECOGNITION ? 0 : 1)
+            << "only DEVICE RECOGNITION forgets the device on the way in";
         if (c.Control == IDC_MAIN_ACTION)
             MakeUnsavedChange(*Dialog, c.From);
         ASSERT_TRUE(guitest::Click(Main(), c.Control)) << "control " << c.Control << " is usable";

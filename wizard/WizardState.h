@@ -1,10 +1,12 @@
 #pragma once
 // The state every page and routine shares with the main dialog, beyond the
-// part device access uses (MainDialogState). Plain fields, touched on the UI
-// thread only, except WaitForUserAck, which a firmware worker sets and polls.
+// part device access uses (MainDialogState). Plain fields are touched on the
+// UI thread only; the atomic ones are those firmware workers read or write
+// (WaitForUserAck: a worker sets and polls it; Busy and ProgressPercent: a
+// worker may report them while the UI thread shows them).
 #include <atomic>
 
-#include "app/WizardSteps.h"
+#include "wizard/WizardSteps.h"
 #include "device/MainDialogState.h"
 #include "platform/afx/CString.h"
 #include "texts/Wordings.h"
@@ -24,9 +26,9 @@ struct WizardState : MainDialogState
     CString FirmwareLanguage;
     CString StatusMessages[LANGUAGE_COUNT];
     CString CurrentPath;
-    int Busy = 0;
+    std::atomic<int> Busy{0};
     int StatusIsNormal = 1;
-    int ProgressPercent = -1;
+    std::atomic<int> ProgressPercent{-1};
 
     // The start values that the configuration reader gives the shared state
     // before it reads the file; the HID handles and HidDeviceMode are left alone.
