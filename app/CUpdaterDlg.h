@@ -151,6 +151,9 @@ private:
     CWizardPage* PageOfStep(int step) const;
     // The page whose sub-pages the buttons and the list work on: the current step's.
     CWizardPage* CurrentSubPageOwner() const { return PageOfStep(WizardStep); }
+    // The sub-pages the buttons and the list show: the current page's own
+    // (`own` true) or the wizard's DEVICE SETTING sub-pages.
+    SubPageSet CurrentSubPages(bool& own) const;
     void GoToSubPageKind(int kind);
     void ToggleSubPageList();
     void SnapshotPageIntoFrame();

@@ -327,17 +327,28 @@ void CUpdaterDlg::GoToSubPageKind(int kind)
         ShowFmPresetStep(1);
 }
 
+SubPageSet CUpdaterDlg::CurrentSubPages(bool& own) const
+{
+    SubPageSet set;
+    CWizardPage* page = CurrentSubPageOwner();
+    own = page != nullptr && page->GetOwnSubPages(set);
+    if (!own) {
+        set.Count = SubPageCount;
+        set.Kinds = SubPageKinds;
+        set.Selected = SelectedSubPage;
+    }
+    return set;
+}
+
 void CUpdaterDlg::OnSubPageButton1()
 {
     if (Busy)
         return;
-    if (WizardStep == STEP_FIRMWARE_RESTORE) {
-        if (RestorePage.SubPageCount == 2 && RestorePage.SelectedSubPage == 1) {
-            RestorePage.SelectedSubPage = 0;
-            RefreshMainDialog();
-            RestorePage.ShowBackupInformation();
-            RestorePage.RefreshRestorePage();
-        }
+    bool own = false;
+    const SubPageSet subPages = CurrentSubPages(own);
+    if (own) {
+        if (subPages.Count == 2 && subPages.Selected == 1)
+            CurrentSubPageOwner()->SelectOwnSubPage(0);
     } else if (IsSettingStep(WizardStep)) {
         if (SubPageCount == 2 && SelectedSubPage == 1) {
             SelectedSubPage = 0;
@@ -350,16 +361,14 @@ void CUpdaterDlg::OnSubPageButton2()
 {
     if (Busy)
         return;
-    const bool restore = WizardStep == STEP_FIRMWARE_RESTORE;
-    if (!restore && !IsSettingStep(WizardStep))
+    bool own = false;
+    const SubPageSet subPages = CurrentSubPages(own);
+    if (!own && !IsSettingStep(WizardStep))
         return;
-    const int count = restore ? RestorePage.SubPageCount : SubPageCount;
+    const int count = subPages.Count;
     if (count == 2) {
-        if (restore) {
-            RestorePage.SelectedSubPage = 1;
-            RefreshMainDialog();
-            RestorePage.ShowBackupInformation();
-            RestorePage.RefreshRestorePage();
+        if (own) {
+            CurrentSubPageOwner()->SelectOwnSubPage(1);
         } else {
             SelectedSubPage = 1;
             GoToSubPageKind(SubPageKinds[1]);
@@ -377,10 +386,11 @@ void CUpdaterDlg::ToggleSubPageList()
         SnapshotPageIntoFrame();
         page->EnableWindow(FALSE);
         page->ShowWindow(SW_HIDE);
-        const bool restore = WizardStep == STEP_FIRMWARE_RESTORE;
-        const int count = restore ? RestorePage.SubPageCount : SubPageCount;
-        const int* kinds = restore ? RestorePage.SubPageKinds : SubPageKinds;
-        const int selected = restore ? RestorePage.SelectedSubPage : SelectedSubPage;
+        bool own = false;
+        const SubPageSet subPages = CurrentSubPages(own);
+        const int count = subPages.Count;
+        const int* kinds = subPages.Kinds;
+        const int selected = subPages.Selected;
         HWND list = Item(IDC_MAIN_SUBPAGE_LIST);
         ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
         for (int i = 0; i < count && i < 3; ++i) {
@@ -407,14 +417,14 @@ void CUpdaterDlg::OnSubPageListSelChange()
         page->ShowWindow(SW_SHOW);
         RefreshMainDialog();
     };
-    if (WizardStep == STEP_FIRMWARE_RESTORE) {
-        if (index >= 0 && index < RestorePage.SubPageCount && index != RestorePage.SelectedSubPage) {
-            RestorePage.SelectedSubPage = index;
-            RestorePage.EnableWindow(TRUE);
-            RestorePage.ShowWindow(SW_SHOW);
-            RefreshMainDialog();
-            RestorePage.ShowBackupInformation();
-            RestorePage.RefreshRestorePage();
+    bool own = false;
+    const SubPageSet subPages = CurrentSubPages(own);
+    if (own) {
+        if (index >= 0 && index < subPages.Count && index != subPages.Selected) {
+            CWizardPage* page = CurrentSubPageOwner();
+            page->EnableWindow(TRUE);
+            page->ShowWindow(SW_SHOW);
+            page->SelectOwnSubPage(index);
         } else {
             showCurrentAgain();
         }

@@ -81,13 +81,11 @@ void CUpdaterDlg::RefreshMainDialog()
     SetItemText(IDC_MAIN_UPDATE_LINK, GetUpdateLinkCaption(UiLanguage));
     SetItemText(IDC_MAIN_RESTORE_LINK, GetRestoreLinkCaption(UiLanguage));
 
-    // 4. Sub-page captions (restore page's own sub-pages on step 4).
-    const bool restoreStep = WizardStep == STEP_FIRMWARE_RESTORE;
-    const int count = restoreStep ? RestorePage.SubPageCount : SubPageCount;
-    const int* kinds = restoreStep ? RestorePage.SubPageKinds : SubPageKinds;
-    const int selected = restoreStep ? RestorePage.SelectedSubPage : SelectedSubPage;
-    if (WizardStep >= STEP_FIRMWARE_RESTORE && WizardStep <= STEP_SPEED_DIAL)
-        RefreshSubPageCaptions(count, kinds, selected);
+    // 4. Sub-page captions (a page's own sub-pages, as the restore page's archive has).
+    bool ownSubPages = false;
+    const SubPageSet subPages = CurrentSubPages(ownSubPages);
+    if (ownSubPages || IsSettingStep(WizardStep))
+        RefreshSubPageCaptions(subPages.Count, subPages.Kinds, subPages.Selected);
 
     // 5. Sub-page controls hidden until step 12 shows them.
     for (int id : {IDC_MAIN_SUBPAGE_FIRST, IDC_MAIN_SUBPAGE_SECOND, IDC_MAIN_SUBPAGE_LIST}) {

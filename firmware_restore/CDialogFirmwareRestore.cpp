@@ -55,6 +55,23 @@ void CDialogFirmwareRestore::RefreshStepControls(WizardFrame& frame, bool settin
         frame.ShowSubPageControls(SubPageCount, SelectedSubPage);
 }
 
+bool CDialogFirmwareRestore::GetOwnSubPages(SubPageSet& set) const
+{
+    set.Count = SubPageCount;
+    set.Kinds = SubPageKinds;
+    set.Selected = SelectedSubPage;
+    return true;
+}
+
+void CDialogFirmwareRestore::SelectOwnSubPage(int index)
+{
+    SelectedSubPage = index;
+    if (WizardHost* host = Host())
+        host->RefreshMainDialog();
+    ShowBackupInformation();
+    RefreshRestorePage();
+}
+
 void CDialogFirmwareRestore::OnTimer(UINT_PTR eventId)
 {
     if (eventId == TIMER_FETCH_REVISIONS) {

@@ -36,6 +36,9 @@ public:
     // ACTION needs the archive's details.
     bool IsActionEnabled() override { return Job.DetailsVisible == 1; }
     void RefreshStepControls(WizardFrame& frame, bool settingsOpen) override;
+    // The archive's sub-pages.
+    bool GetOwnSubPages(SubPageSet& set) const override;
+    void SelectOwnSubPage(int index) override;
 
 protected:
     void OnTimer(UINT_PTR eventId) override;

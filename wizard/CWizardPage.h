@@ -10,6 +10,14 @@
 class WizardFrame;
 class WizardHost;
 
+// A list of up to three sub-pages (kinds as GetSubPageCaption takes them).
+struct SubPageSet
+{
+    int Count = 0;
+    const int* Kinds = nullptr;
+    int Selected = 0;
+};
+
 class CWizardPage : public CDialog
 {
 public:
@@ -29,6 +37,12 @@ public:
     // Sets up the frame for the page's step when the wizard is not busy.
     // `settingsOpen`: the recognised model has a DEVICE SETTING step now.
     virtual void RefreshStepControls(WizardFrame& frame, bool settingsOpen) = 0;
+    // A page with sub-pages of its own (not the wizard's DEVICE SETTING
+    // sub-pages) fills `set` with them and returns true.
+    virtual bool GetOwnSubPages(SubPageSet& /*set*/) const { return false; }
+    // Shows the page's own sub-page `index` (a valid index other than the
+    // selected one), the frame refreshed first.
+    virtual void SelectOwnSubPage(int /*index*/) {}
 
 protected:
     WizardHost* Host() const;
