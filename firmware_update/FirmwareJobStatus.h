@@ -3,7 +3,9 @@
 // its stage, the chosen file, progress, end flag and result message in every
 // language. Numbers are atomic; strings are under the record's lock and are
 // read and written as copies. The record holds no window: the UI state of a
-// job (its modeless progress box) is the page's FirmwareJobUi.
+// job (its modeless progress box) is the page's FirmwareJobUi. A worker tells
+// its page about a change through a WorkerEventPoster (wizard/); the page
+// reacts on the UI thread, and only the page starts its own timers.
 #include <atomic>
 #include <mutex>
 
