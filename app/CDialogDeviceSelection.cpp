@@ -1,22 +1,17 @@
 #include "app/CDialogDeviceSelection.h"
 
-#include "app/WizardHost.h"
-#include "platform/afx/CDC.h"
+#include "wizard/WizardFrame.h"
+#include "wizard/WizardHost.h"
 #include "resources/Bitmaps_rc.h"
 #include "resources/DeviceSelection_rc.h"
 #include "resources/MainDialog_rc.h"
 
-CDialogDeviceSelection::CDialogDeviceSelection() : CDialog(IDD_DEVICE_SELECTION, nullptr) {}
+CDialogDeviceSelection::CDialogDeviceSelection() : CWizardPage(IDD_DEVICE_SELECTION) {}
 
 CDialogDeviceSelection::~CDialogDeviceSelection()
 {
     if (Picture)
         ::DeleteObject(Picture);
-}
-
-WizardHost* CDialogDeviceSelection::Host() const
-{
-    return FindWizardHost(m_hWnd);
 }
 
 BOOL CDialogDeviceSelection::OnInitDialog()
@@ -62,6 +57,16 @@ void CDialogDeviceSelection::RefreshSelectionButtons()
     ::ShowWindow(::GetDlgItem(m_hWnd, IDC_SELECTION_MODEL_EXTRA), SW_HIDE);
     SetRedraw(TRUE);
     Invalidate();
+}
+
+void CDialogDeviceSelection::RefreshStepControls(WizardFrame& frame, bool /*settingsOpen*/)
+{
+    // Nothing but WELCOME itself until a target is chosen.
+    for (int step = STEP_DEVICE_RECOGNITION; step <= STEP_DEVICE_SETTING; ++step)
+        frame.EnableStepTab(step, false);
+    frame.EnableBackButton(false);
+    frame.HideAction();
+    frame.ShowStepLink(STEP_NONE);
 }
 
 BOOL CDialogDeviceSelection::OnCommand(UINT id, UINT code)
@@ -111,25 +116,4 @@ void CDialogDeviceSelection::OnTimer(UINT_PTR eventId)
         }
     }
     CDialog::OnTimer(eventId);
-}
-
-HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    WizardHost* host = Host();
-    if (host && ctlColor == CTLCOLOR_DLG) {
-        ::SetBkMode(dc->m_hDC, TRANSPARENT);
-        return host->GetWhiteBrush();
-    }
-    return brush;
-}
-
-BOOL CDialogDeviceSelection::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
-{
-    WizardHost* host = Host();
-    if (host && host->Busy) {
-        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-        return TRUE;
-    }
-    return CDialog::OnSetCursor(wnd, hitTest, message);
 }

@@ -2,13 +2,11 @@
 // WELCOME page (step 1, template 182): one picture of the product line that
 // starts the recognition, like NEXT does. Each showing tries the program's
 // own version list until one fetch has returned data.
-#include "platform/afx/CDialog.h"
-
-class WizardHost;
+#include "wizard/CWizardPage.h"
 
 constexpr UINT_PTR TIMER_CHECK_MANAGER_UPDATE = 101;
 
-class CDialogDeviceSelection : public CDialog
+class CDialogDeviceSelection : public CWizardPage
 {
 public:
     CDialogDeviceSelection();
@@ -19,18 +17,18 @@ public:
     void ActivateSelectionPage();
     void RefreshSelectionButtons();
 
+    // --- CWizardPage ---
+    void OnEnterStep(int /*showStatus*/) override { ActivateSelectionPage(); }
+    void OnLanguageChanged(int /*applyToFirmware*/) override { RefreshSelectionButtons(); }
+    void RefreshStepControls(WizardFrame& frame, bool settingsOpen) override;
+
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(UINT id, UINT code) override;
     void OnDrawItem(int controlId, LPDRAWITEMSTRUCT drawItem) override;
     void OnTimer(UINT_PTR eventId) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    void OnOK() override {}
-    void OnCancel() override {}
 
 private:
-    WizardHost* Host() const;
     void OnPictureButton();
 
     HBITMAP Picture = nullptr;

@@ -4,12 +4,10 @@
 #include <clocale>
 
 #include "device/model/ModelCatalogue.h"
+#include "device/model/ModelTable.h"
 #include "resources/FirmwareRestore_rc.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "resources/Bitmaps_rc.h"
-#include "resources/DeviceRecognition_rc.h"
-#include "resources/DeviceSelection_rc.h"
-#include "resources/DeviceSetting_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "resources/Program_rc.h"
 #include "texts/CurrentLanguage.h"
@@ -63,6 +61,14 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
         LanguageFlags[i].LoadBitmap(LANGUAGE_FLAG_IDS[i]);
     for (int i = 0; i < MODEL_PICTURE_COUNT; ++i)
         ModelPictures[i].LoadBitmap(MODEL_PICTURE_IDS[i]);
+
+    StepPages[STEP_WELCOME] = &SelectionPage;
+    StepPages[STEP_DEVICE_RECOGNITION] = &RecognitionPage;
+    StepPages[STEP_FIRMWARE_UPDATE] = &UpdatePage;
+    StepPages[STEP_FIRMWARE_RESTORE] = &RestorePage;
+    StepPages[STEP_DEVICE_SETTING] = &SettingPage;
+    StepPages[STEP_FM_PRESETS] = &FmPresetPage;
+    StepPages[STEP_SPEED_DIAL] = &SpeedDialPage;
 }
 
 CUpdaterDlg::~CUpdaterDlg()
@@ -117,13 +123,8 @@ BOOL CUpdaterDlg::OnInitDialog()
     GenericDevicePicture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_GENERIC_DEVICE));
 
     CWnd* frame = CWnd::FromHandle(Item(IDC_MAIN_PAGE_FRAME));
-    SelectionPage.Create(IDD_DEVICE_SELECTION, frame);
-    RecognitionPage.Create(IDD_DEVICE_RECOGNITION, frame);
-    UpdatePage.Create(IDD_FIRMWARE_UPDATE, frame);
-    RestorePage.Create(IDD_FIRMWARE_RESTORE, frame);
-    SettingPage.Create(IDD_DEVICE_SETTING, frame);
-    FmPresetPage.Create(IDD_DEVICE_SETTING_FM, frame);
-    SpeedDialPage.Create(IDD_DEVICE_SETTING_SPEED_DIAL, frame);
+    for (int step = STEP_WELCOME; step <= STEP_SPEED_DIAL; ++step)
+        StepPages[step]->Create(StepPages[step]->m_templateId, frame);
 
     LoadConfig();
     SetTimer(TIMER_STARTUP, STARTUP_DELAY_MS);
@@ -205,6 +206,14 @@ void CUpdaterDlg::ResetSubPages()
     SubPageListOpen = 0;
 }
 
+void CUpdaterDlg::OnWorkerWaitAcknowledged()
+{
+    // A worker-thread update goes on by itself once released; a DFU-library
+    // update starts again, now without the settings archive.
+    if (!Model(TargetProduct).UsesUpdateWorker())
+        StartUpdateWithoutBackup();
+}
+
 void CUpdaterDlg::StartUpdateWithoutBackup()
 {
     UpdatePage.OnActionWithoutBackup();
@@ -278,38 +287,6 @@ void CUpdaterDlg::ApplyLanguage(int language, int applyToFirmware)
     ApplyBoldFonts();
     RefreshMainDialog();
     ReshowStatusMessage();
-    switch (WizardStep) {
-    case STEP_WELCOME: SelectionPage.RefreshSelectionButtons(); break;
-    case STEP_DEVICE_RECOGNITION: RecognitionPage.ResetRecognitionPage(); break;
-    case STEP_FIRMWARE_UPDATE:
-        if (UpdatePage.SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
-            // Fetch the list again so the voice-prompt language follows; that
-            // fetch offers no new firmware.
-            FirmwareListFetchedOnce = 0;
-            UpdatePage.Job.Reset(3);
-            UpdatePage.SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
-            UpdatePage.SetTimer(TIMER_FETCH_FIRMWARE_LIST, 10);
-        } else {
-            UpdatePage.RefreshUpdatePageLabels();
-        }
-        break;
-    case STEP_FIRMWARE_RESTORE:
-        if (RestorePage.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
-            RestorePage.Job.Reset(4);
-            RestorePage.Job.DetailsVisible = 1;
-            RestorePage.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_RESETCONTENT);
-            RestorePage.SetTimer(TIMER_FETCH_REVISIONS, 10);
-        } else {
-            RestorePage.RefreshRestorePage();
-        }
-        break;
-    case STEP_DEVICE_SETTING:
-        SettingPage.ApplyBoldFont();
-        SettingPage.RefreshSettingPage();
-        SettingPage.FillClassicLayout();
-        break;
-    case STEP_FM_PRESETS: FmPresetPage.RefreshFmPresetPage(); break;
-    case STEP_SPEED_DIAL: SpeedDialPage.RefreshSpeedDialPage(); break;
-    default: break;
-    }
+    if (CWizardPage* page = PageOfStep(WizardStep))
+        page->OnLanguageChanged(applyToFirmware);
 }

@@ -2,12 +2,14 @@
 // The main wizard window: a caption-less modal dialog (template 102) that owns
 // the shared state and the seven step pages, shows one page at a time inside
 // its page frame and carries the frame around it: step tabs, device header,
-// status line, progress bar and the BACK, ACTION and NEXT buttons.
+// status line, progress bar and the BACK, ACTION and NEXT buttons. It reaches
+// the page of a step only through the page base (CWizardPage).
 #include <vector>
 
 #include "app/CDialogDeviceSelection.h"
 #include "app/CMyStatic.h"
-#include "app/WizardHost.h"
+#include "wizard/WizardFrame.h"
+#include "wizard/WizardHost.h"
 #include "firmware_restore/CDialogFirmwareRestore.h"
 #include "firmware_update/CDialogFirmwareUpdate.h"
 #include "platform/afx/CBitmap.h"
@@ -25,7 +27,7 @@ constexpr int MODEL_PICTURE_COUNT = 18;
 
 // The DFU library's callback interface is a base as well; the main dialog
 // keeps its callbacks empty and never registers itself (the update page does).
-class CUpdaterDlg : public CDialog, public WizardHost, public DFUEngine::Callback
+class CUpdaterDlg : public CDialog, public WizardHost, public WizardFrame, public DFUEngine::Callback
 {
 public:
     explicit CUpdaterDlg(CWnd* parent = nullptr);
@@ -73,7 +75,19 @@ public:
     void GoToStep(int step) override;
     int FindSubPageOfStep(int step) override;
     void CloseHidHandles() override;
-    void StartUpdateWithoutBackup() override;
+    void OnWorkerWaitAcknowledged() override;
+
+    // --- WizardFrame ---
+    void EnableStepTab(int step, bool enable) override;
+    void EnableBackButton(bool enable) override;
+    void ShowAction(StepAction action, bool enable) override;
+    void HideAction() override;
+    void ShowStepLink(int step) override;
+    void ShowSubPageControls(int count, int selected) override;
+
+    // The update page's start of a DFU-library update without the settings
+    // archive (what the user's OK after a failed backup runs for such targets).
+    virtual void StartUpdateWithoutBackup();
 
     // --- Navigation ---
     void OnNext();
@@ -133,8 +147,13 @@ private:
     bool IsNavigationBlocked() const { return Busy || SubPageListOpen; }
     bool AskToSaveBeforeLeaving(int switcherStep);
     void ShowSettingsSubStep(int step, int showStatus);
-    CDialog* PageOfStep(int step);
-    CDialog* CurrentSubPageOwner();
+    // The page of a step (1..7); null for any other.
+    CWizardPage* PageOfStep(int step) const;
+    // The page whose sub-pages the buttons and the list work on: the current step's.
+    CWizardPage* CurrentSubPageOwner() const { return PageOfStep(WizardStep); }
+    // The sub-pages the buttons and the list show: the current page's own
+    // (`own` true) or the wizard's DEVICE SETTING sub-pages.
+    SubPageSet CurrentSubPages(bool& own) const;
     void GoToSubPageKind(int kind);
     void ToggleSubPageList();
     void SnapshotPageIntoFrame();
@@ -147,7 +166,6 @@ private:
     void EnableItem(int id, bool enable) const;
     void SetItemText(int id, const CString& text) const;
     void RefreshSubPageCaptions(int count, const int* kinds, int selected);
-    void RefreshSubPageControls(int count, int selected);
     void RefreshStepControls(bool settingsOpen);
     void RefreshProgress();
     void SetHeaderPicture(HBITMAP picture);
@@ -171,4 +189,6 @@ private:
     std::vector<HFONT> Fonts;
     HFONT BoldFont = nullptr;
     SettingsStepPage* SettingsPageOverrides[3] = {nullptr, nullptr, nullptr};
+    // The member pages by step, for the calls through the page base.
+    CWizardPage* StepPages[STEP_SPEED_DIAL + 1] = {};
 };

@@ -2,12 +2,11 @@
 // page is left, and the handlers of the step buttons and sub-page controls.
 #include "app/CUpdaterDlg.h"
 
-#include "app/CDialogMessageBox.h"
 #include "texts/MainDialogCaptions.h"
+#include "wizard/CDialogMessageBox.h"
 #include "app/NavigationRules.h"
 #include "device/model/ModelCatalogue.h"
 #include "recognition/RecognitionResult.h"
-#include "resources/DeviceSetting_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "texts/Captions.h"
 #include "texts/SubPageCaption.h"
@@ -35,18 +34,9 @@ bool ResultAsksForInteractiveRetry(int result)
 
 // --- Pages ---
 
-CDialog* CUpdaterDlg::PageOfStep(int step)
+CWizardPage* CUpdaterDlg::PageOfStep(int step) const
 {
-    switch (step) {
-    case STEP_WELCOME: return &SelectionPage;
-    case STEP_DEVICE_RECOGNITION: return &RecognitionPage;
-    case STEP_FIRMWARE_UPDATE: return &UpdatePage;
-    case STEP_FIRMWARE_RESTORE: return &RestorePage;
-    case STEP_DEVICE_SETTING: return &SettingPage;
-    case STEP_FM_PRESETS: return &FmPresetPage;
-    case STEP_SPEED_DIAL: return &SpeedDialPage;
-    default: return nullptr;
-    }
+    return step >= STEP_WELCOME && step <= STEP_SPEED_DIAL ? StepPages[step] : nullptr;
 }
 
 SettingsStepPage* CUpdaterDlg::SettingsPageOfStep(int step)
@@ -55,11 +45,7 @@ SettingsStepPage* CUpdaterDlg::SettingsPageOfStep(int step)
         return nullptr;
     if (SettingsStepPage* replaced = SettingsPageOverrides[step - STEP_DEVICE_SETTING])
         return replaced;
-    switch (step) {
-    case STEP_DEVICE_SETTING: return &SettingPage;
-    case STEP_FM_PRESETS: return &FmPresetPage;
-    default: return &SpeedDialPage;
-    }
+    return dynamic_cast<SettingsStepPage*>(PageOfStep(step));
 }
 
 void CUpdaterDlg::SetSettingsPageForStep(int step, SettingsStepPage* page)
@@ -81,7 +67,7 @@ void CUpdaterDlg::ShowStepPage()
 {
     for (int step = STEP_WELCOME; step <= STEP_SPEED_DIAL; ++step)
         PageOfStep(step)->ShowWindow(SW_HIDE);
-    CDialog* page = PageOfStep(WizardStep);
+    CWizardPage* page = PageOfStep(WizardStep);
     if (page == nullptr)
         return;
     ShowFrameImage();
@@ -141,7 +127,7 @@ void CUpdaterDlg::ShowWelcomeStep()
     WizardStep = STEP_WELCOME;
     ForgetDevice();
     ShowStepPage();
-    SelectionPage.ActivateSelectionPage();
+    SelectionPage.OnEnterStep(1);
     ComposeStepStatus();
     RefreshMainDialog();
 }
@@ -158,7 +144,7 @@ void CUpdaterDlg::ShowRecognitionStep(int showStatus, const DeviceProfile* saved
     }
     ShowStepPage();
     RecognitionPage.RecognitionFollowUp = followUp;
-    RecognitionPage.SetInstructionMode(0);
+    RecognitionPage.OnEnterStep(showStatus);
     if (showStatus == 1)
         ComposeStepStatus();
     RefreshMainDialog();
@@ -222,14 +208,7 @@ void CUpdaterDlg::ShowSettingsSubStep(int step, int showStatus)
         return;
     }
     ShowStepPage();
-    switch (step) {
-    case STEP_FIRMWARE_UPDATE: UpdatePage.ResetUpdatePage(); break;
-    case STEP_FIRMWARE_RESTORE: RestorePage.StartRestorePage(showStatus); break;
-    case STEP_DEVICE_SETTING: SettingPage.ActivateSettingPage(); break;
-    case STEP_FM_PRESETS: FmPresetPage.ActivateFmPresetPage(); break;
-    case STEP_SPEED_DIAL: SpeedDialPage.ActivateSpeedDialPage(); break;
-    default: break;
-    }
+    PageOfStep(step)->OnEnterStep(showStatus);
     if (showStatus == 1)
         ComposeStepStatus();
     RefreshMainDialog();
@@ -296,14 +275,8 @@ void CUpdaterDlg::OnAction()
 {
     if (IsNavigationBlocked())
         return;
-    switch (WizardStep) {
-    case STEP_FIRMWARE_UPDATE: UpdatePage.OnAction(); break;
-    case STEP_FIRMWARE_RESTORE: RestorePage.StartRestoreDownload(); break;
-    case STEP_DEVICE_SETTING: SettingPage.WriteDeviceSettings(); break;
-    case STEP_FM_PRESETS: FmPresetPage.WriteFmPresets(); break;
-    case STEP_SPEED_DIAL: SpeedDialPage.WriteSpeedDial(); break;
-    default: break;
-    }
+    if (CWizardPage* page = PageOfStep(WizardStep))
+        page->OnAction();
 }
 
 void CUpdaterDlg::OnWelcomeTab()
@@ -340,17 +313,10 @@ void CUpdaterDlg::OnDeviceSettingTab()
     GoToStep(FirstSettingStep(TargetProduct));
     if (SubPageCount > 1)
         ::SetFocus(Item(IDC_MAIN_SUBPAGE_SECOND));
-    ::SetFocus(::GetDlgItem(SettingPage.m_hWnd, IDC_SETTING_LIST));
+    SettingPage.FocusSettingList();
 }
 
 // --- Sub-pages ---
-
-// The page whose sub-pages the buttons and the list work on: the restore
-// page on step 4, else the page of the current step.
-CDialog* CUpdaterDlg::CurrentSubPageOwner()
-{
-    return WizardStep == STEP_FIRMWARE_RESTORE ? &RestorePage : PageOfStep(WizardStep);
-}
 
 void CUpdaterDlg::GoToSubPageKind(int kind)
 {
@@ -362,17 +328,28 @@ void CUpdaterDlg::GoToSubPageKind(int kind)
         ShowFmPresetStep(1);
 }
 
+SubPageSet CUpdaterDlg::CurrentSubPages(bool& own) const
+{
+    SubPageSet set;
+    CWizardPage* page = CurrentSubPageOwner();
+    own = page != nullptr && page->GetOwnSubPages(set);
+    if (!own) {
+        set.Count = SubPageCount;
+        set.Kinds = SubPageKinds;
+        set.Selected = SelectedSubPage;
+    }
+    return set;
+}
+
 void CUpdaterDlg::OnSubPageButton1()
 {
     if (Busy)
         return;
-    if (WizardStep == STEP_FIRMWARE_RESTORE) {
-        if (RestorePage.SubPageCount == 2 && RestorePage.SelectedSubPage == 1) {
-            RestorePage.SelectedSubPage = 0;
-            RefreshMainDialog();
-            RestorePage.ShowBackupInformation();
-            RestorePage.RefreshRestorePage();
-        }
+    bool own = false;
+    const SubPageSet subPages = CurrentSubPages(own);
+    if (own) {
+        if (subPages.Count == 2 && subPages.Selected == 1)
+            CurrentSubPageOwner()->SelectOwnSubPage(0);
     } else if (IsSettingStep(WizardStep)) {
         if (SubPageCount == 2 && SelectedSubPage == 1) {
             SelectedSubPage = 0;
@@ -385,16 +362,14 @@ void CUpdaterDlg::OnSubPageButton2()
 {
     if (Busy)
         return;
-    const bool restore = WizardStep == STEP_FIRMWARE_RESTORE;
-    if (!restore && !IsSettingStep(WizardStep))
+    bool own = false;
+    const SubPageSet subPages = CurrentSubPages(own);
+    if (!own && !IsSettingStep(WizardStep))
         return;
-    const int count = restore ? RestorePage.SubPageCount : SubPageCount;
+    const int count = subPages.Count;
     if (count == 2) {
-        if (restore) {
-            RestorePage.SelectedSubPage = 1;
-            RefreshMainDialog();
-            RestorePage.ShowBackupInformation();
-            RestorePage.RefreshRestorePage();
+        if (own) {
+            CurrentSubPageOwner()->SelectOwnSubPage(1);
         } else {
             SelectedSubPage = 1;
             GoToSubPageKind(SubPageKinds[1]);
@@ -407,15 +382,16 @@ void CUpdaterDlg::OnSubPageButton2()
 void CUpdaterDlg::ToggleSubPageList()
 {
     SubPageListOpen = SubPageListOpen ? 0 : 1;
-    CDialog* page = CurrentSubPageOwner();
+    CWizardPage* page = CurrentSubPageOwner();
     if (SubPageListOpen) {
         SnapshotPageIntoFrame();
         page->EnableWindow(FALSE);
         page->ShowWindow(SW_HIDE);
-        const bool restore = WizardStep == STEP_FIRMWARE_RESTORE;
-        const int count = restore ? RestorePage.SubPageCount : SubPageCount;
-        const int* kinds = restore ? RestorePage.SubPageKinds : SubPageKinds;
-        const int selected = restore ? RestorePage.SelectedSubPage : SelectedSubPage;
+        bool own = false;
+        const SubPageSet subPages = CurrentSubPages(own);
+        const int count = subPages.Count;
+        const int* kinds = subPages.Kinds;
+        const int selected = subPages.Selected;
         HWND list = Item(IDC_MAIN_SUBPAGE_LIST);
         ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
         for (int i = 0; i < count && i < 3; ++i) {
@@ -437,19 +413,19 @@ void CUpdaterDlg::OnSubPageListSelChange()
     SubPageListOpen = 0;
     auto showCurrentAgain = [this]() {
         ShowFrameImage();
-        CDialog* page = CurrentSubPageOwner();
+        CWizardPage* page = CurrentSubPageOwner();
         page->EnableWindow(TRUE);
         page->ShowWindow(SW_SHOW);
         RefreshMainDialog();
     };
-    if (WizardStep == STEP_FIRMWARE_RESTORE) {
-        if (index >= 0 && index < RestorePage.SubPageCount && index != RestorePage.SelectedSubPage) {
-            RestorePage.SelectedSubPage = index;
-            RestorePage.EnableWindow(TRUE);
-            RestorePage.ShowWindow(SW_SHOW);
-            RefreshMainDialog();
-            RestorePage.ShowBackupInformation();
-            RestorePage.RefreshRestorePage();
+    bool own = false;
+    const SubPageSet subPages = CurrentSubPages(own);
+    if (own) {
+        if (index >= 0 && index < subPages.Count && index != subPages.Selected) {
+            CWizardPage* page = CurrentSubPageOwner();
+            page->EnableWindow(TRUE);
+            page->ShowWindow(SW_SHOW);
+            page->SelectOwnSubPage(index);
         } else {
             showCurrentAgain();
         }
@@ -472,7 +448,7 @@ void CUpdaterDlg::OnSubPageListSelChange()
 
 void CUpdaterDlg::SnapshotPageIntoFrame()
 {
-    CDialog* page = CurrentSubPageOwner();
+    CWizardPage* page = CurrentSubPageOwner();
     if (page == nullptr)
         return;
     HWND frame = Item(IDC_MAIN_PAGE_FRAME);

@@ -83,13 +83,11 @@ void CUpdaterDlg::RefreshMainDialog()
     SetItemText(IDC_MAIN_UPDATE_LINK, GetUpdateLinkCaption(UiLanguage));
     SetItemText(IDC_MAIN_RESTORE_LINK, GetRestoreLinkCaption(UiLanguage));
 
-    // 4. Sub-page captions (restore page's own sub-pages on step 4).
-    const bool restoreStep = WizardStep == STEP_FIRMWARE_RESTORE;
-    const int count = restoreStep ? RestorePage.SubPageCount : SubPageCount;
-    const int* kinds = restoreStep ? RestorePage.SubPageKinds : SubPageKinds;
-    const int selected = restoreStep ? RestorePage.SelectedSubPage : SelectedSubPage;
-    if (WizardStep >= STEP_FIRMWARE_RESTORE && WizardStep <= STEP_SPEED_DIAL)
-        RefreshSubPageCaptions(count, kinds, selected);
+    // 4. Sub-page captions (a page's own sub-pages, as the restore page's archive has).
+    bool ownSubPages = false;
+    const SubPageSet subPages = CurrentSubPages(ownSubPages);
+    if (ownSubPages || IsSettingStep(WizardStep))
+        RefreshSubPageCaptions(subPages.Count, subPages.Kinds, subPages.Selected);
 
     // 5. Sub-page controls hidden until step 12 shows them.
     for (int id : {IDC_MAIN_SUBPAGE_FIRST, IDC_MAIN_SUBPAGE_SECOND, IDC_MAIN_SUBPAGE_LIST}) {
@@ -148,7 +146,7 @@ void CUpdaterDlg::RefreshMainDialog()
         ShowItem(IDC_MAIN_PROGRESS, false);
         ShowItem(IDC_MAIN_PERCENT_SIGN, false);
         ShowItem(IDC_MAIN_PROGRESS_NUMBER, false);
-        ::ShowWindow(::GetDlgItem(UpdatePage.m_hWnd, IDC_UPDATE_INSTRUCTION), SW_SHOW);
+        UpdatePage.ShowInstruction(true);
         RefreshStepControls(settingsOpen);
     }
 
@@ -170,69 +168,54 @@ void CUpdaterDlg::RefreshSubPageCaptions(int count, const int* kinds, int select
 
 void CUpdaterDlg::RefreshStepControls(bool settingsOpen)
 {
-    auto hideAndDisable = [this](int id) {
-        EnableItem(id, false);
-        ShowItem(id, false);
-    };
-    switch (WizardStep) {
-    case STEP_WELCOME:
-        for (int id : {IDC_MAIN_TAB_RECOGNITION, IDC_MAIN_TAB_UPDATE, IDC_MAIN_TAB_RESTORE, IDC_MAIN_TAB_SETTING,
-                       IDC_MAIN_BACK})
-            EnableItem(id, false);
-        for (int id : {IDC_MAIN_ACTION, IDC_MAIN_UPDATE_LINK, IDC_MAIN_RESTORE_LINK})
-            hideAndDisable(id);
-        break;
-    case STEP_DEVICE_RECOGNITION:
-        for (int id : {IDC_MAIN_TAB_UPDATE, IDC_MAIN_TAB_RESTORE, IDC_MAIN_TAB_SETTING})
-            EnableItem(id, DeviceRecognized == 1);
-        for (int id : {IDC_MAIN_ACTION, IDC_MAIN_UPDATE_LINK, IDC_MAIN_RESTORE_LINK})
-            hideAndDisable(id);
-        break;
-    case STEP_FIRMWARE_UPDATE:
-        SetItemText(IDC_MAIN_ACTION, GetActionUpdateCaption(UiLanguage));
-        if (!settingsOpen)
-            EnableItem(IDC_MAIN_TAB_SETTING, false);
-        hideAndDisable(IDC_MAIN_UPDATE_LINK);
-        EnableItem(IDC_MAIN_RESTORE_LINK, true);
-        ShowItem(IDC_MAIN_RESTORE_LINK, true);
-        if (::GetWindowTextLengthW(::GetDlgItem(UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH)) == 0)
-            EnableItem(IDC_MAIN_ACTION, false);
-        break;
-    case STEP_FIRMWARE_RESTORE:
-        SetItemText(IDC_MAIN_ACTION, GetActionRestoreCaption(UiLanguage));
-        if (!settingsOpen)
-            EnableItem(IDC_MAIN_TAB_SETTING, false);
-        EnableItem(IDC_MAIN_UPDATE_LINK, true);
-        ShowItem(IDC_MAIN_UPDATE_LINK, true);
-        hideAndDisable(IDC_MAIN_RESTORE_LINK);
-        EnableItem(IDC_MAIN_ACTION, RestorePage.Job.DetailsVisible == 1);
-        if (RestorePage.Job.DetailsVisible == 1)
-            RefreshSubPageControls(RestorePage.SubPageCount, RestorePage.SelectedSubPage);
-        break;
-    case STEP_DEVICE_SETTING:
-    case STEP_FM_PRESETS:
-    case STEP_SPEED_DIAL: {
-        SetItemText(IDC_MAIN_ACTION, GetCaptionSave(UiLanguage));
-        hideAndDisable(IDC_MAIN_UPDATE_LINK);
-        hideAndDisable(IDC_MAIN_RESTORE_LINK);
-        int modified = 0;
-        if (WizardStep == STEP_DEVICE_SETTING)
-            modified = SettingPage.IsSettingsModified();
-        else if (WizardStep == STEP_FM_PRESETS)
-            modified = FmPresetPage.IsFmPresetsModified();
-        else
-            modified = SpeedDialPage.IsSpeedDialModified();
-        if (!modified)
-            EnableItem(IDC_MAIN_ACTION, false);
-        RefreshSubPageControls(SubPageCount, SelectedSubPage);
-        break;
+    if (CWizardPage* page = PageOfStep(WizardStep))
+        page->RefreshStepControls(*this, settingsOpen);
+}
+
+// --- The frame as the pages set it up ---
+
+void CUpdaterDlg::EnableStepTab(int step, bool enable)
+{
+    if (const int tab = TabOfStep(step))
+        EnableItem(tab, enable);
+}
+
+void CUpdaterDlg::EnableBackButton(bool enable)
+{
+    EnableItem(IDC_MAIN_BACK, enable);
+}
+
+void CUpdaterDlg::ShowAction(StepAction action, bool enable)
+{
+    switch (action) {
+    case StepAction::Update: SetItemText(IDC_MAIN_ACTION, GetActionUpdateCaption(UiLanguage)); break;
+    case StepAction::Restore: SetItemText(IDC_MAIN_ACTION, GetActionRestoreCaption(UiLanguage)); break;
+    case StepAction::Save: SetItemText(IDC_MAIN_ACTION, GetCaptionSave(UiLanguage)); break;
     }
-    default:
-        break;
+    ShowItem(IDC_MAIN_ACTION, true);
+    EnableItem(IDC_MAIN_ACTION, enable);
+}
+
+void CUpdaterDlg::HideAction()
+{
+    EnableItem(IDC_MAIN_ACTION, false);
+    ShowItem(IDC_MAIN_ACTION, false);
+}
+
+void CUpdaterDlg::ShowStepLink(int step)
+{
+    const struct
+    {
+        int Step;
+        int Link;
+    } links[] = {{STEP_FIRMWARE_UPDATE, IDC_MAIN_UPDATE_LINK}, {STEP_FIRMWARE_RESTORE, IDC_MAIN_RESTORE_LINK}};
+    for (const auto& link : links) {
+        EnableItem(link.Link, link.Step == step);
+        ShowItem(link.Link, link.Step == step);
     }
 }
 
-void CUpdaterDlg::RefreshSubPageControls(int count, int selected)
+void CUpdaterDlg::ShowSubPageControls(int count, int selected)
 {
     if (count == 2) {
         EnableItem(selected == 0 ? IDC_MAIN_SUBPAGE_SECOND : IDC_MAIN_SUBPAGE_FIRST, true);
@@ -251,16 +234,18 @@ void CUpdaterDlg::RefreshSubPageControls(int count, int selected)
 
 void CUpdaterDlg::RefreshProgress()
 {
-    if (ProgressPercent < 0)
+    // One reading: a worker may change the value meanwhile.
+    const int percent = ProgressPercent;
+    if (percent < 0)
         return;
     ShowItem(IDC_MAIN_PROGRESS, true);
-    ::SendMessageW(Item(IDC_MAIN_PROGRESS), PBM_SETPOS, ProgressPercent, 0);
+    ::SendMessageW(Item(IDC_MAIN_PROGRESS), PBM_SETPOS, percent, 0);
     ShowItem(IDC_MAIN_PERCENT_SIGN, true);
     ShowItem(IDC_MAIN_PROGRESS_NUMBER, true);
     CString number;
-    number.Format(L"%d", ProgressPercent);
+    number.Format(L"%d", percent);
     SetItemText(IDC_MAIN_PROGRESS_NUMBER, number);
-    ::ShowWindow(::GetDlgItem(UpdatePage.m_hWnd, IDC_UPDATE_INSTRUCTION), SW_HIDE);
+    UpdatePage.ShowInstruction(false);
 }
 
 void CUpdaterDlg::SetStepTabCaptions()

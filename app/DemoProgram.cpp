@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/CUpdaterApp.h"
-#include "app/ServerBaseUrl.h"
+#include "wizard/ServerBaseUrl.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/VendorHidModels.h"
 

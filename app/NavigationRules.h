@@ -2,7 +2,7 @@
 // Decisions of the wizard's navigation that depend only on the shared state:
 // which models have a DEVICE SETTING step and where it opens, which
 // recognised codes count as the target, and how steps map to sub-pages.
-#include "app/WizardState.h"
+#include "wizard/WizardState.h"
 
 // Models without a DEVICE SETTING step.
 bool IsNoSettingsCode(int productCode);

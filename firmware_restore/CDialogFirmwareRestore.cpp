@@ -1,9 +1,17 @@
 #include "firmware_restore/CDialogFirmwareRestore.h"
 
-#include "app/WizardHost.h"
 #include "resources/FirmwareRestore_rc.h"
+#include "wizard/WizardFrame.h"
+#include "wizard/WizardHost.h"
 
 CDialogFirmwareRestore::CDialogFirmwareRestore() : CWizardPage(IDD_FIRMWARE_RESTORE) {}
+
+void CDialogFirmwareRestore::ResetJob()
+{
+    Job.Reset(4);
+    Job.DetailsVisible = 1;
+    JobUi.CloseProgressBox();
+}
 
 void CDialogFirmwareRestore::StartRestorePage(int /*mode*/)
 {
@@ -12,8 +20,7 @@ void CDialogFirmwareRestore::StartRestorePage(int /*mode*/)
         return;
     ArchiveLoaded = 0;
     host->ProgressPercent = -1;
-    Job.Reset(4);
-    Job.DetailsVisible = 1;
+    ResetJob();
     SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_RESETCONTENT);
     host->Busy = 1;
     host->RefreshMainDialog();
@@ -24,6 +31,45 @@ void CDialogFirmwareRestore::StartRestorePage(int /*mode*/)
 void CDialogFirmwareRestore::StartRestoreDownload()
 {
     // The restore download arrives with the restore subsystem.
+}
+
+void CDialogFirmwareRestore::OnLanguageChanged(int applyToFirmware)
+{
+    if (SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
+        ResetJob();
+        SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        SetTimer(TIMER_FETCH_REVISIONS, 10);
+    } else {
+        RefreshRestorePage();
+    }
+}
+
+void CDialogFirmwareRestore::RefreshStepControls(WizardFrame& frame, bool settingsOpen)
+{
+    frame.ShowAction(StepAction::Restore, IsActionEnabled());
+    if (!settingsOpen)
+        frame.EnableStepTab(STEP_DEVICE_SETTING, false);
+    frame.ShowStepLink(STEP_FIRMWARE_UPDATE);
+    // The archive's own sub-pages, once there is an archive to show.
+    if (Job.DetailsVisible == 1)
+        frame.ShowSubPageControls(SubPageCount, SelectedSubPage);
+}
+
+bool CDialogFirmwareRestore::GetOwnSubPages(SubPageSet& set) const
+{
+    set.Count = SubPageCount;
+    set.Kinds = SubPageKinds;
+    set.Selected = SelectedSubPage;
+    return true;
+}
+
+void CDialogFirmwareRestore::SelectOwnSubPage(int index)
+{
+    SelectedSubPage = index;
+    if (WizardHost* host = Host())
+        host->RefreshMainDialog();
+    ShowBackupInformation();
+    RefreshRestorePage();
 }
 
 void CDialogFirmwareRestore::OnTimer(UINT_PTR eventId)

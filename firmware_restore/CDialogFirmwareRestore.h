@@ -1,10 +1,11 @@
 #pragma once
 // FIRMWARE RESTORE page (step 4, template 186): the step entry with its
-// one-shot list timer, the archive's sub-pages and the job record the main
-// dialog reads. The archive, the revision list and the download arrive with
-// the restore subsystem.
+// one-shot list timer, the archive's sub-pages, the job record its worker
+// shares and the job's own windows. The archive, the revision list and the
+// download arrive with the restore subsystem.
 #include "firmware_update/FirmwareJobStatus.h"
-#include "app/CWizardPage.h"
+#include "firmware_update/FirmwareJobUi.h"
+#include "wizard/CWizardPage.h"
 
 constexpr UINT_PTR TIMER_FETCH_REVISIONS = 202;
 
@@ -14,6 +15,7 @@ public:
     CDialogFirmwareRestore();
 
     FirmwareJobStatus Job;
+    FirmwareJobUi JobUi;
     int ArchiveLoaded = 0;
     // Sub-pages of the archived settings (same kinds as the main dialog's).
     int SubPageCount = 0;
@@ -24,6 +26,19 @@ public:
     void RefreshRestorePage() {}
     void ShowBackupInformation() {}
     void StartRestoreDownload();
+    // The job record and the job's windows back to the restore start.
+    void ResetJob();
+
+    // --- CWizardPage ---
+    void OnEnterStep(int showStatus) override { StartRestorePage(showStatus); }
+    void OnLanguageChanged(int applyToFirmware) override;
+    void OnAction() override { StartRestoreDownload(); }
+    // ACTION needs the archive's details.
+    bool IsActionEnabled() override { return Job.DetailsVisible == 1; }
+    void RefreshStepControls(WizardFrame& frame, bool settingsOpen) override;
+    // The archive's sub-pages.
+    bool GetOwnSubPages(SubPageSet& set) const override;
+    void SelectOwnSubPage(int index) override;
 
 protected:
     void OnTimer(UINT_PTR eventId) override;

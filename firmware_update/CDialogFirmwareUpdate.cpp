@@ -1,11 +1,18 @@
 #include "firmware_update/CDialogFirmwareUpdate.h"
 
-#include "app/WizardHost.h"
 #include "resources/FirmwareUpdate_rc.h"
+#include "wizard/WizardFrame.h"
+#include "wizard/WizardHost.h"
 
-int FirmwareListFetchedOnce = 0;
+std::atomic<int> FirmwareListFetchedOnce{0};
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CWizardPage(IDD_FIRMWARE_UPDATE) {}
+
+void CDialogFirmwareUpdate::ResetJob(int mode)
+{
+    Job.Reset(mode);
+    JobUi.CloseProgressBox();
+}
 
 void CDialogFirmwareUpdate::ResetUpdatePage()
 {
@@ -13,7 +20,7 @@ void CDialogFirmwareUpdate::ResetUpdatePage()
     if (!host)
         return;
     host->ProgressPercent = -1;
-    Job.Reset(3);
+    ResetJob(3);
     SetDlgItemText(IDC_UPDATE_FILE_PATH, L"");
     SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
     host->Busy = 1;
@@ -29,6 +36,38 @@ void CDialogFirmwareUpdate::RefreshUpdatePageLabels()
         return;
     const BOOL enable = host->Busy ? FALSE : TRUE;
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_UPDATE_VOICE_LANGUAGES), enable);
+}
+
+void CDialogFirmwareUpdate::ShowInstruction(bool show)
+{
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_UPDATE_INSTRUCTION), show ? SW_SHOW : SW_HIDE);
+}
+
+void CDialogFirmwareUpdate::OnLanguageChanged(int applyToFirmware)
+{
+    if (SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
+        // Fetch the list again so the voice-prompt language follows; that
+        // fetch offers no new firmware.
+        FirmwareListFetchedOnce = 0;
+        ResetJob(3);
+        SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        SetTimer(TIMER_FETCH_FIRMWARE_LIST, 10);
+    } else {
+        RefreshUpdatePageLabels();
+    }
+}
+
+bool CDialogFirmwareUpdate::IsActionEnabled()
+{
+    return ::GetWindowTextLengthW(::GetDlgItem(m_hWnd, IDC_UPDATE_FILE_PATH)) != 0;
+}
+
+void CDialogFirmwareUpdate::RefreshStepControls(WizardFrame& frame, bool settingsOpen)
+{
+    frame.ShowAction(StepAction::Update, IsActionEnabled());
+    if (!settingsOpen)
+        frame.EnableStepTab(STEP_DEVICE_SETTING, false);
+    frame.ShowStepLink(STEP_FIRMWARE_RESTORE);
 }
 
 void CDialogFirmwareUpdate::OnAction()

@@ -1,10 +1,18 @@
 #include "recognition/CDialogDeviceRecognition.h"
 
-#include "app/WizardHost.h"
+#include "wizard/WizardFrame.h"
+#include "wizard/WizardHost.h"
+#include "platform/afx/CRichEditCtrl.h"
 #include "recognition/RecognitionResult.h"
 #include "resources/DeviceRecognition_rc.h"
 
 CDialogDeviceRecognition::CDialogDeviceRecognition() : CWizardPage(IDD_DEVICE_RECOGNITION) {}
+
+BOOL CDialogDeviceRecognition::Create(UINT templateId, CWnd* parent)
+{
+    AfxInitRichEdit5();
+    return CWizardPage::Create(templateId, parent);
+}
 
 void CDialogDeviceRecognition::SetInstructionMode(int mode)
 {
@@ -33,4 +41,15 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceProfile* /*savedProfil
     // The device search arrives with the recognition subsystem; until then no
     // device is ever found.
     return RECOGNITION_NO_DEVICE;
+}
+
+void CDialogDeviceRecognition::RefreshStepControls(WizardFrame& frame, bool /*settingsOpen*/)
+{
+    // The device steps open once a device is recognised.
+    WizardHost* host = Host();
+    const bool recognised = host && host->DeviceRecognized == 1;
+    for (int step : {STEP_FIRMWARE_UPDATE, STEP_FIRMWARE_RESTORE, STEP_DEVICE_SETTING})
+        frame.EnableStepTab(step, recognised);
+    frame.HideAction();
+    frame.ShowStepLink(STEP_NONE);
 }

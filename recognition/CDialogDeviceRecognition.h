@@ -3,7 +3,7 @@
 // instruction mode that recognition uses, and the page reset. The
 // instruction texts and the recognition routine arrive with the recognition
 // subsystem.
-#include "app/CWizardPage.h"
+#include "wizard/CWizardPage.h"
 
 class DeviceProfile;
 class CDialogDeviceRecognition : public CWizardPage
@@ -20,5 +20,12 @@ public:
     // Finds the connected device; returns a recognition result.
     int RecognizeDevice(const DeviceProfile* savedProfile, int showMessages);
 
-protected:
+    // The template holds a rich-edit control: its library is loaded first,
+    // else the page would not be created at all.
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+
+    // --- CWizardPage ---
+    void OnEnterStep(int /*showStatus*/) override { SetInstructionMode(0); }
+    void OnLanguageChanged(int /*applyToFirmware*/) override { ResetRecognitionPage(); }
+    void RefreshStepControls(WizardFrame& frame, bool settingsOpen) override;
 };

@@ -1,6 +1,6 @@
 #include "settings/CDialogDeviceSetting.h"
 
-#include "app/WizardHost.h"
+#include "wizard/WizardHost.h"
 #include "resources/DeviceSetting_rc.h"
 
 CDialogDeviceSetting::CDialogDeviceSetting() : SettingsPageShell(IDD_DEVICE_SETTING, STEP_DEVICE_SETTING) {}
@@ -8,6 +8,18 @@ CDialogDeviceSetting::CDialogDeviceSetting() : SettingsPageShell(IDD_DEVICE_SETT
 void CDialogDeviceSetting::ActivateSettingPage()
 {
     EnterPage(&DeviceProfile::ResetGeneralToDefaults);
+}
+
+void CDialogDeviceSetting::FocusSettingList()
+{
+    ::SetFocus(::GetDlgItem(m_hWnd, IDC_SETTING_LIST));
+}
+
+void CDialogDeviceSetting::OnLanguageChanged(int /*applyToFirmware*/)
+{
+    ApplyBoldFont();
+    RefreshSettingPage();
+    FillClassicLayout();
 }
 
 int CDialogDeviceSetting::HasUnsavedChanges()

@@ -18,4 +18,10 @@ public:
     void ApplyBoldFont() {}
     void RefreshSettingPage() {}
     void FillClassicLayout() {}
+    // Puts the keyboard focus into the settings list.
+    void FocusSettingList();
+
+    // --- CWizardPage ---
+    void OnEnterStep(int /*showStatus*/) override { ActivateSettingPage(); }
+    void OnLanguageChanged(int applyToFirmware) override;
 };

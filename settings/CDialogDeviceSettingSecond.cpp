@@ -1,6 +1,6 @@
 #include "settings/CDialogDeviceSettingSecond.h"
 
-#include "app/WizardHost.h"
+#include "wizard/WizardHost.h"
 #include "resources/DeviceSetting_rc.h"
 
 CDialogDeviceSettingSecond::CDialogDeviceSettingSecond()

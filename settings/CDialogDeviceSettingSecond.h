@@ -13,4 +13,8 @@ public:
     int IsFmPresetsModified() { return HasUnsavedChanges(); }
     void WriteFmPresets() { WritePageToDevice(); }
     void RefreshFmPresetPage() {}
+
+    // --- CWizardPage ---
+    void OnEnterStep(int /*showStatus*/) override { ActivateFmPresetPage(); }
+    void OnLanguageChanged(int /*applyToFirmware*/) override { RefreshFmPresetPage(); }
 };

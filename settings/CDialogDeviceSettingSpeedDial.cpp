@@ -1,6 +1,6 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 
-#include "app/WizardHost.h"
+#include "wizard/WizardHost.h"
 #include "resources/DeviceSetting_rc.h"
 
 CDialogDeviceSettingSpeedDial::CDialogDeviceSettingSpeedDial()

@@ -13,4 +13,8 @@ public:
     int IsSpeedDialModified() { return HasUnsavedChanges(); }
     void WriteSpeedDial() { WritePageToDevice(); }
     void RefreshSpeedDialPage() {}
+
+    // --- CWizardPage ---
+    void OnEnterStep(int /*showStatus*/) override { ActivateSpeedDialPage(); }
+    void OnLanguageChanged(int /*applyToFirmware*/) override { RefreshSpeedDialPage(); }
 };

@@ -1,6 +1,7 @@
 #include "settings/SettingsPageShell.h"
 
-#include "app/WizardHost.h"
+#include "wizard/WizardFrame.h"
+#include "wizard/WizardHost.h"
 #include "texts/StepTexts.h"
 
 SettingsPageShell::SettingsPageShell(UINT templateId, int step) : CWizardPage(templateId), Step(step) {}
@@ -14,6 +15,14 @@ void SettingsPageShell::EnterPage(void (DeviceProfile::*resetGroup)(const Device
     (DefaultsProfile.*resetGroup)(WorkingProfile);
     host->ProgressPercent = -1;
     host->SelectedSubPage = host->FindSubPageOfStep(Step);
+}
+
+void SettingsPageShell::RefreshStepControls(WizardFrame& frame, bool /*settingsOpen*/)
+{
+    frame.ShowAction(StepAction::Save, IsActionEnabled());
+    frame.ShowStepLink(STEP_NONE);
+    if (WizardHost* host = Host())
+        frame.ShowSubPageControls(host->SubPageCount, host->SelectedSubPage);
 }
 
 void SettingsPageShell::DiscardPageChanges()

@@ -1,84 +1,341 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a layer it may not depend on.
+"""Checks that the program's folders depend on each other one way only.
 
-Layers run one way: platform <- device/model <- texts <- device/access,
-device/download, setting_catalogue <- wizard <- pages <- app. Each folder
-below lists the folders its files may include besides its own; a folder
-without a row is not checked yet.
+Reads every '#include "folder/..."' line of the program's sources and every
+target_link_libraries() of its CMake files, maps both ends to their folder
+(its "unit"), and fails when an edge goes up the layer order below, when the
+emulator is used outside the tests and the demo, when a folder is not in the
+table, or when units form a circle (same-layer units may use each other one
+way only).
+
+    check_layers.py [--strict] ROOT     check the tree at ROOT
+    check_layers.py --self-test         check the checker on small made-up trees
+
+tests/ and bench/ may include and link anything and are not read.
 """
-import pathlib
+
+import argparse
+import os
 import re
 import sys
+import tempfile
 
-PLATFORM = ["platform"]
-ALLOWED = {
-    "platform": PLATFORM,
-    "device/model": PLATFORM,
-    "texts": PLATFORM + ["device/model"],
-    "device/access": PLATFORM + ["device/model", "texts"],
-    "device/download": PLATFORM + ["device/model", "texts"],
-    "setting_catalogue": PLATFORM + ["device/model", "texts"],
-    "wizard": PLATFORM + ["device", "texts", "setting_catalogue", "resources"],
+# Lowest first. A unit may use units of its own layer (without a circle) and
+# of the layers below it. device/ is accepted both flat and split into
+# device/model, device/access and device/download.
+LAYERS = [
+    ["platform", "resources"],
+    ["device/model", "device"],
+    ["texts"],
+    ["device/access", "device/download", "setting_catalogue"],
+    ["wizard"],
+    ["recognition", "firmware_update", "settings_list", "settings", "settings_list_builder",
+     "settings_list_interaction", "firmware_restore", "backup_info_view"],
+    ["app"],
+]
+
+# The emulator sits under the seams: it may use these units, and only the
+# tests, the bench and the demo program may use it.
+EMULATOR = "emulator"
+EMULATOR_MAY_USE = {"platform", "resources", "device/model", "device", "texts", "device/access"}
+EMULATOR_USERS_FILES = {"app/DemoProgram.cpp"}
+EMULATOR_USERS_TARGETS = {"VelacorDemo"}
+
+# Edges accepted for now although they go up the order; they are left out of
+# the circle search too. --strict rejects them.
+TRANSITIONAL = {
+    # The flat device/ still includes texts/ (the sub-page caption), while
+    # texts/ includes the model catalogue; the move of that caption ends it.
+    ("device", "texts"),
 }
 
-# Libraries by the folder that builds them; other names (system libraries) are not checked.
-LIBRARY_FOLDER = {
-    "afx": "platform", "afxwin": "platform", "usbseam": "platform", "hidseam": "platform", "dfu": "platform",
-    "device_model": "device/model", "texts": "texts", "device_access": "device/access",
-    "device_download": "device/download", "device": "device", "setting_catalogue": "setting_catalogue",
-    "wizard": "wizard",
-}
+NOT_READ = {"tests", "bench", "tools", "cmake", "run", "build"}
+SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp", ".rc")
+CMAKE_NAMES = ("CMakeLists.txt",)
+CMAKE_SUFFIXES = (".cmake",)
 
-LINK = re.compile(r"target_link_libraries\(\s*(\w+)([^)]*)\)", re.S)
-
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+ADD_TARGET = re.compile(r"\badd_(library|executable)\s*\(\s*([A-Za-z0-9_.+-]+)", re.IGNORECASE)
+LINK = re.compile(r"\btarget_link_libraries\s*\(([^)]*)\)", re.IGNORECASE | re.DOTALL)
+LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE", "LINK_INTERFACE_LIBRARIES"}
 
 
-def folder_of(path, folders):
-    """The longest listed folder that holds path (a relative posix path)."""
-    best = None
-    for folder in folders:
-        if path == folder or path.startswith(folder + "/"):
-            if best is None or len(folder) > len(best):
-                best = folder
-    return best
+def level_of():
+    levels = {}
+    for index, units in enumerate(LAYERS):
+        for unit in units:
+            levels[unit] = index
+    return levels
 
 
-def main(root):
-    root = pathlib.Path(root)
-    faults = []
-    for source in sorted(root.rglob("*")):
-        if source.suffix not in (".h", ".cpp", ".rc") or "build" in source.relative_to(root).parts[:1]:
+LEVELS = level_of()
+KNOWN_UNITS = set(LEVELS) | {EMULATOR}
+
+
+def unit_of(relative_path):
+    """The unit a path belongs to: the longest known folder prefix, else its top folder."""
+    parts = relative_path.replace("\\", "/").split("/")
+    for depth in range(len(parts) - 1, 0, -1):
+        candidate = "/".join(parts[:depth])
+        if candidate in KNOWN_UNITS:
+            return candidate
+    return parts[0] if len(parts) > 1 else None
+
+
+def program_files(root):
+    for top in sorted(os.listdir(root)):
+        path = os.path.join(root, top)
+        if top.startswith(".") or top in NOT_READ or not os.path.isdir(path):
             continue
-        relative = source.relative_to(root).as_posix()
-        layer = folder_of(relative, ALLOWED)
-        if layer is None:
+        for folder, dirs, files in os.walk(path):
+            dirs[:] = sorted(d for d in dirs if not d.startswith("."))
+            for name in sorted(files):
+                full = os.path.join(folder, name)
+                yield os.path.relpath(full, root).replace(os.sep, "/"), full
+
+
+def read_text(path):
+    with open(path, encoding="utf-8", errors="replace") as handle:
+        return handle.read()
+
+
+def strip_cmake_comments(text):
+    return "\n".join(line.split("#", 1)[0] for line in text.splitlines())
+
+
+def collect(root):
+    """Edges (from unit, to unit, where, kind) and the units seen."""
+    edges = []
+    units = set()
+    targets = {}  # CMake target -> (unit, kind, file)
+    links = []    # (target, dependency, file)
+    for relative, full in program_files(root):
+        unit = unit_of(relative)
+        if unit is None:
             continue
-        allowed = [layer] + ALLOWED[layer]
-        for target in INCLUDE.findall(source.read_text(encoding="utf-8", errors="replace")):
-            if "/" not in target:
-                continue  # a header beside the file
-            if not any(target == a or target.startswith(a + "/") for a in allowed):
-                faults.append(f"{relative}: includes {target} ({layer} may use {', '.join(ALLOWED[layer])})")
-    for cmake in sorted(root.rglob("CMakeLists.txt")):
-        relative = cmake.relative_to(root).as_posix()
-        if relative.split("/")[0] in ("build", "tests"):
-            continue
-        layer = folder_of(relative, ALLOWED)
-        if layer is None:
-            continue
-        allowed = [layer] + ALLOWED[layer]
-        for _, libraries in LINK.findall(cmake.read_text(encoding="utf-8")):
-            for library in libraries.split():
-                folder = LIBRARY_FOLDER.get(library)
-                if folder is None:
+        name = os.path.basename(relative)
+        if name.endswith(SOURCE_SUFFIXES):
+            units.add(unit)
+            for included in INCLUDE.findall(read_text(full)):
+                if "/" not in included:
                     continue
-                if not any(folder == a or folder.startswith(a + "/") for a in allowed):
-                    faults.append(f"{relative}: links {library} ({layer} may use {', '.join(ALLOWED[layer])})")
-    for fault in faults:
-        print(fault)
-    return 1 if faults else 0
+                target_unit = unit_of(included)
+                if target_unit in NOT_READ or target_unit is None:
+                    continue
+                edges.append((unit, target_unit, relative, "include", included))
+        elif name in CMAKE_NAMES or name.endswith(CMAKE_SUFFIXES):
+            units.add(unit)
+            text = strip_cmake_comments(read_text(full))
+            for kind, target in ADD_TARGET.findall(text):
+                targets[target] = (unit, kind.lower(), relative)
+            for body in LINK.findall(text):
+                words = body.split()
+                if not words:
+                    continue
+                for dependency in words[1:]:
+                    if dependency.upper() not in LINK_KEYWORDS:
+                        links.append((words[0], dependency, relative))
+    for target, dependency, relative in links:
+        if target not in targets or dependency not in targets:
+            continue  # system libraries, test targets
+        from_unit = targets[target][0]
+        to_unit = targets[dependency][0]
+        edges.append((from_unit, to_unit, relative, "link", target + " -> " + dependency))
+    return edges, units, targets
+
+
+def check_edge(edge, strict, targets):
+    source, target, where, kind, what = edge
+    if source == target:
+        return None
+    if target == EMULATOR:
+        demo = where in EMULATOR_USERS_FILES or (
+            kind == "link" and what.split(" -> ")[0] in EMULATOR_USERS_TARGETS)
+        return None if demo else "only the tests and the demo may use the emulator"
+    if source == EMULATOR:
+        return None if target in EMULATOR_MAY_USE else "the emulator may use only the units under the seams"
+    if (source, target) in TRANSITIONAL and not strict:
+        return None
+    if source not in LEVELS:
+        return "folder '%s' is not in the layer table" % source
+    if target not in LEVELS:
+        return "folder '%s' is not in the layer table" % target
+    if LEVELS[target] > LEVELS[source]:
+        return "a lower layer uses a higher one"
+    return None
+
+
+def find_circles(edges, strict):
+    graph = {}
+    for source, target, _, _, _ in edges:
+        if source == target or (not strict and (source, target) in TRANSITIONAL):
+            continue
+        graph.setdefault(source, set()).add(target)
+        graph.setdefault(target, set())
+    # Tarjan's strongly connected components.
+    index = {}
+    low = {}
+    stack = []
+    on_stack = set()
+    circles = []
+    counter = [0]
+
+    def visit(node):
+        index[node] = low[node] = counter[0]
+        counter[0] += 1
+        stack.append(node)
+        on_stack.add(node)
+        for successor in sorted(graph[node]):
+            if successor not in index:
+                visit(successor)
+                low[node] = min(low[node], low[successor])
+            elif successor in on_stack:
+                low[node] = min(low[node], index[successor])
+        if low[node] == index[node]:
+            component = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                component.append(member)
+                if member == node:
+                    break
+            if len(component) > 1:
+                circles.append(sorted(component))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return circles
+
+
+def check(root, strict=False):
+    """List of problems (empty when the tree is sound)."""
+    edges, units, targets = collect(root)
+    problems = []
+    for unit in sorted(units):
+        if unit not in KNOWN_UNITS:
+            problems.append("folder '%s' is not in the layer table of tools/check_layers.py" % unit)
+    for edge in edges:
+        reason = check_edge(edge, strict, targets)
+        if reason:
+            source, target, where, kind, what = edge
+            problems.append("%s: %s %s (%s -> %s): %s" % (where, kind, what, source, target, reason))
+    for circle in find_circles(edges, strict):
+        involved = sorted({"%s (%s %s)" % (e[2], e[3], e[4]) for e in edges
+                           if e[0] in circle and e[1] in circle and e[0] != e[1]})
+        problems.append("circle between %s:\n    %s" % (", ".join(circle), "\n    ".join(involved)))
+    return problems
+
+
+# --- Self-test ---------------------------------------------------------------
+
+SOUND_TREE = {
+    "platform/afx/CWnd.h": "",
+    "platform/CMakeLists.txt": "add_library(afx STATIC a.cpp)\n",
+    "device/DeviceProfile.h": '#include "platform/afx/CWnd.h"\n',
+    "device/SubPageCaption.cpp": '#include "texts/SubPageNames.h"\n',
+    "device/CMakeLists.txt": "add_library(device STATIC)\ntarget_link_libraries(device PUBLIC afx texts)\n",
+    "texts/SubPageNames.h": '#include "device/DeviceProfile.h"\n',
+    "texts/CMakeLists.txt": "add_library(texts STATIC t.cpp)\ntarget_link_libraries(texts PUBLIC afx)\n",
+    "wizard/CWizardPage.h": '#include "device/DeviceProfile.h"\n#include "resources/Page_rc.h"\n',
+    "wizard/CMakeLists.txt": "add_library(wizard STATIC w.cpp)\ntarget_link_libraries(wizard PUBLIC device texts)\n",
+    "resources/Page_rc.h": "",
+    "firmware_update/Update.h": '#include "wizard/CWizardPage.h"\n',
+    "firmware_update/CMakeLists.txt": "add_library(firmware_update STATIC u.cpp)\n"
+                                      "target_link_libraries(firmware_update PUBLIC wizard)\n",
+    "firmware_restore/Restore.h": '#include "firmware_update/Update.h"\n',
+    "firmware_restore/CMakeLists.txt": "add_library(firmware_restore STATIC r.cpp)\n"
+                                       "target_link_libraries(firmware_restore PUBLIC firmware_update wizard)\n",
+    "emulator/Model.h": '#include "device/DeviceProfile.h"\n',
+    "emulator/CMakeLists.txt": "add_library(emulator STATIC e.cpp)\ntarget_link_libraries(emulator PUBLIC afx)\n",
+    "app/Dialog.h": '#include "firmware_restore/Restore.h"\n',
+    "app/DemoProgram.cpp": '#include "emulator/Model.h"\n',
+    "app/CMakeLists.txt": "add_library(app STATIC d.cpp)\n"
+                          "target_link_libraries(app PUBLIC wizard firmware_restore comctl32)\n"
+                          "add_executable(VelacorDemo DemoProgram.cpp)\n"
+                          "target_link_libraries(VelacorDemo PRIVATE app emulator)\n",
+    "tests/app/Test.cpp": '#include "app/Dialog.h"\n#include "emulator/Model.h"\n',
+}
+
+# Each case: what it adds to the sound tree, whether the check must fail, and
+# a word the report must contain.
+SELF_TEST_CASES = [
+    ("sound tree, flat device", {}, False, ""),
+    ("sound tree, split device",
+     {"device/model/Profile.h": "", "device/access/Channel.h": '#include "device/model/Profile.h"\n',
+      "texts/Names.h": '#include "device/model/Profile.h"\n'}, False, ""),
+    ("page includes the shell", {"firmware_update/Bad.cpp": '#include "app/Dialog.h"\n'}, True, "higher"),
+    ("wizard includes a page", {"wizard/Bad.cpp": '#include "firmware_update/Update.h"\n'}, True, "higher"),
+    ("pages include each other", {"firmware_update/Bad.cpp": '#include "firmware_restore/Restore.h"\n'},
+     True, "circle"),
+    ("split device: access and download include each other",
+     {"device/access/A.h": '#include "device/download/B.h"\n',
+      "device/download/B.h": '#include "device/access/A.h"\n'}, True, "circle"),
+    ("model includes texts once split", {"device/model/Bad.h": '#include "texts/SubPageNames.h"\n'},
+     True, "higher"),
+    ("page links the shell", {"firmware_update/CMakeLists.txt":
+                              "add_library(firmware_update STATIC u.cpp)\n"
+                              "target_link_libraries(firmware_update PUBLIC wizard app)\n"}, True, "link"),
+    ("shell code uses the emulator", {"app/Dialog.cpp": '#include "emulator/Model.h"\n'}, True, "emulator"),
+    ("program links the emulator", {"app/CMakeLists.txt":
+                                    "add_library(app STATIC d.cpp)\n"
+                                    "target_link_libraries(app PUBLIC wizard emulator)\n"}, True, "emulator"),
+    ("folder outside the table", {"gadgets/G.h": '#include "wizard/CWizardPage.h"\n'}, True, "layer table"),
+]
+
+
+def write_tree(root, files):
+    for relative, text in files.items():
+        path = os.path.join(root, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as handle:
+            handle.write(text)
+
+
+def self_test():
+    failures = []
+    for name, extra, must_fail, word in SELF_TEST_CASES:
+        with tempfile.TemporaryDirectory() as root:
+            files = dict(SOUND_TREE)
+            files.update(extra)
+            write_tree(root, files)
+            problems = check(root)
+            report = "\n".join(problems)
+            if must_fail and not problems:
+                failures.append("%s: not reported" % name)
+            elif not must_fail and problems:
+                failures.append("%s: reported although sound:\n%s" % (name, report))
+            elif must_fail and word not in report:
+                failures.append("%s: report lacks '%s':\n%s" % (name, word, report))
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, SOUND_TREE)
+        if not any("circle" in p or "higher" in p for p in check(root, strict=True)):
+            failures.append("strict: the transitional device/texts pair is not reported")
+    for failure in failures:
+        print("FAILED " + failure)
+    print("%d of %d self-test cases passed" % (len(SELF_TEST_CASES) + 1 - len(failures), len(SELF_TEST_CASES) + 1))
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("root", nargs="?", help="the project's top folder")
+    parser.add_argument("--strict", action="store_true", help="reject the transitional edges too")
+    parser.add_argument("--self-test", action="store_true", help="check the checker on made-up trees")
+    args = parser.parse_args()
+    if args.self_test:
+        return self_test()
+    if not args.root:
+        parser.error("ROOT is required")
+    problems = check(args.root, args.strict)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print("%d layer problem(s)" % len(problems))
+        return 1
+    print("layers: no upward use and no circle")
+    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "."))
+    sys.exit(main())

@@ -109,11 +109,9 @@ TEST_F(MainDialogTest, BackLinksAndTabsLeadToTheirSteps)
         RecogniseWithAllThreeSubPages();
         Dialog->GoToStep(c.From);
         WaitUntilIdle();
-        if (c.From == STEP_DEVICE_RECOGNITION) {
-            ASSERT_EQ(Dialog->WizardStep, STEP_DEVICE_RECOGNITION);
-        } else {
-            ASSERT_EQ(Dialog->WizardStep, c.From);
-        }
+        ASSERT_EQ(Dialog->WizardStep, c.From);
+        EXPECT_EQ(Dialog->DeviceRecognized, c.From == STEP_DEVICE_RECOGNITION ? 0 : 1)
+            << "only DEVICE RECOGNITION forgets the device on the way in";
         if (c.Control == IDC_MAIN_ACTION)
             MakeUnsavedChange(*Dialog, c.From);
         ASSERT_TRUE(guitest::Click(Main(), c.Control)) << "control " << c.Control << " is usable";
@@ -285,6 +283,57 @@ TEST_F(MainDialogTest, ThreeSubPagesUseTheList)
     EXPECT_EQ(Dialog->WizardStep, STEP_FM_PRESETS);
     EXPECT_EQ(Dialog->SelectedSubPage, 1);
     EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(SUB_PAGE_FM_RADIO, 0)));
+}
+
+// The restore page's archive has sub-pages of its own: the same buttons and
+// list switch between them without leaving the step.
+TEST_F(MainDialogTest, RestoreSubPagesSwitchInsideTheStep)
+{
+    struct Case
+    {
+        const char* Name;
+        int Count;
+        int Choose; // the sub-page to go to
+    };
+    const Case cases[] = {
+        {"two sub-pages, second button", 2, 1},
+        {"three sub-pages, from the list", 3, 2},
+    };
+    const int kinds[3] = {SUB_PAGE_BASIC, SUB_PAGE_FM_RADIO, SUB_PAGE_SPEED_DIAL};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_FIRMWARE_RESTORE);
+        CDialogFirmwareRestore& page = Dialog->RestorePage;
+        page.SubPageCount = c.Count;
+        for (int i = 0; i < 3; ++i)
+            page.SubPageKinds[i] = kinds[i];
+        page.SelectedSubPage = 0;
+        page.Job.DetailsVisible = 1;
+        Dialog->RefreshMainDialog();
+        EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(kinds[0], 0)));
+        EXPECT_TRUE(Visible(IDC_MAIN_SUBPAGE_SECOND));
+        ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_SECOND));
+        if (c.Count >= 3) {
+            ASSERT_EQ(Dialog->SubPageListOpen, 1);
+            EXPECT_EQ(::SendDlgItemMessageW(Main(), IDC_MAIN_SUBPAGE_LIST, LB_GETCOUNT, 0, 0), 3);
+            ::SendDlgItemMessageW(Main(), IDC_MAIN_SUBPAGE_LIST, LB_SETCURSEL, c.Choose, 0);
+            Command(IDC_MAIN_SUBPAGE_LIST, LBN_SELCHANGE);
+            EXPECT_EQ(Dialog->SubPageListOpen, 0);
+            EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(kinds[c.Choose], 0)));
+        } else {
+            EXPECT_TRUE(Enabled(IDC_MAIN_SUBPAGE_FIRST)) << "the other sub-page's button is usable";
+            EXPECT_FALSE(Enabled(IDC_MAIN_SUBPAGE_SECOND));
+        }
+        EXPECT_EQ(page.SelectedSubPage, c.Choose);
+        EXPECT_EQ(Dialog->SelectedSubPage, 0) << "the wizard's own sub-pages stay as they were";
+        EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_RESTORE);
+        EXPECT_TRUE(page.IsWindowVisible());
+        if (c.Count == 2) {
+            ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_FIRST));
+            EXPECT_EQ(page.SelectedSubPage, 0);
+        }
+        page.SubPageCount = 0;
+    }
 }
 
 // --- Save question ---

@@ -1,4 +1,4 @@
-#include "app/WizardState.h"
+#include "wizard/WizardState.h"
 
 #include "texts/LanguageNames.h"
 

@@ -1,4 +1,4 @@
-#include "app/WizardHost.h"
+#include "wizard/WizardHost.h"
 
 #include "platform/afx/CWnd.h"
 

@@ -2,8 +2,9 @@
 // The program's only message box: a text, a white (information) or orange
 // (warning) look, up to three buttons with the caller's captions and the
 // caller's size. Modal (DoModal returns IDOK or IDCANCEL) or modeless (the
-// owner creates, shows and destroys it). Its OK also releases the firmware
-// worker's wait for the user and the camera's ten-second wait.
+// owner creates, shows and destroys it). Its OK also runs the camera's
+// ten-second wait and releases a firmware worker's wait for the user, which
+// it reports to the host (WizardHost::OnWorkerWaitAcknowledged).
 #include "platform/afx/CDialog.h"
 #include "platform/afx/CFont.h"
 #include "platform/afx/CString.h"

@@ -1,11 +1,21 @@
-#include "app/CWizardPage.h"
+#include "wizard/CWizardPage.h"
 
-#include "app/WizardHost.h"
 #include "platform/afx/CDC.h"
+#include "wizard/WizardHost.h"
+#include "wizard/WorkerEventPoster.h"
 
 WizardHost* CWizardPage::Host() const
 {
     return FindWizardHost(m_hWnd);
+}
+
+LRESULT CWizardPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_WIZARD_WORKER_EVENT) {
+        OnWorkerEvent(wParam, lParam);
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 HBRUSH CWizardPage::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)

@@ -1,12 +1,14 @@
 #pragma once
 // The state every page and routine shares with the main dialog, beyond the
-// device connection (DeviceConnection) and the download progress. Plain fields, touched on the UI
-// thread only, except WaitForUserAck, which a firmware worker sets and polls.
+// device connection (DeviceConnection) and the download progress. Plain fields
+// are touched on the UI thread only; the atomic ones are those firmware workers
+// read or write (WaitForUserAck: a worker sets and polls it; Busy and
+// ProgressPercent: a worker may report them while the UI thread shows them).
 #include <atomic>
 
-#include "app/WizardSteps.h"
 #include "device/access/DeviceConnection.h"
 #include "device/download/DownloadProgress.h"
+#include "wizard/WizardSteps.h"
 #include "platform/afx/CString.h"
 #include "texts/Wordings.h"
 
@@ -25,9 +27,9 @@ struct WizardState : DeviceConnection, DownloadProgress
     CString FirmwareLanguage;
     CString StatusMessages[LANGUAGE_COUNT];
     CString CurrentPath;
-    int Busy = 0;
+    std::atomic<int> Busy{0};
     int StatusIsNormal = 1;
-    int ProgressPercent = -1;
+    std::atomic<int> ProgressPercent{-1};
 
     // The start values that the configuration reader gives the shared state
     // before it reads the file; the HID handles and HidDeviceMode are left alone.

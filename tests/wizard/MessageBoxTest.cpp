@@ -4,8 +4,9 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
-#include "app/CDialogMessageBox.h"
+#include "wizard/CDialogMessageBox.h"
 #include "platform/afx/Clock.h"
 #include "resources/MessageBox_rc.h"
 
@@ -14,6 +15,25 @@ namespace {
 const CString OK_TEXT = L"OK";
 const CString CANCEL_TEXT = L"Cancel";
 const CString THIRD_TEXT = L"Release Notes";
+
+// A thread that is joined when it goes out of scope.
+class JoinedThread
+{
+public:
+    template <class F>
+    explicit JoinedThread(F&& body) : Thread(std::forward<F>(body))
+    {
+    }
+    ~JoinedThread() { Join(); }
+    void Join()
+    {
+        if (Thread.joinable())
+            Thread.join();
+    }
+
+private:
+    std::thread Thread;
+};
 
 struct ResultCase
 {
@@ -200,7 +220,9 @@ TEST_F(MainDialogTest, OkReleasesAWorkerWaitingForTheUser)
         Dialog->WaitForUserAck = 0;
         std::atomic<bool> released{false};
         // The worker: asks for the user's OK, then waits (bounded) in steps.
-        std::thread worker([&] {
+        // Joined on every way out of the case, a failed assertion included:
+        // a thread left joinable would end the whole test run.
+        JoinedThread worker([&] {
             Dialog->WaitForUserAck = 1;
             for (int i = 0; i < 500 && Dialog->WaitForUserAck == 1; ++i)
                 ::Sleep(10);
@@ -214,7 +236,7 @@ TEST_F(MainDialogTest, OkReleasesAWorkerWaitingForTheUser)
         ASSERT_TRUE(box->CreateModeless(Dialog.get())) << c.Name;
         ASSERT_TRUE(guitest::Click(box->m_hWnd, IDOK)) << c.Name;
         EXPECT_FALSE(box->IsWindowVisible()) << c.Name << ": OK ends the box";
-        worker.join();
+        worker.Join();
         EXPECT_TRUE(released) << c.Name;
         EXPECT_EQ(Dialog->UpdatesWithoutBackup, c.UpdatesWithoutBackup) << c.Name;
         box->DestroyWindow();

@@ -1,4 +1,4 @@
-#include "app/MessagePump.h"
+#include "wizard/MessagePump.h"
 
 #include "platform/afx/AfxMessagePump.h"
 #include "platform/afx/Clock.h"

@@ -3,7 +3,7 @@
 // it: the shared state plus the routines every subsystem calls on it (status
 // line, refresh, step switchers). CUpdaterDlg implements it; the pages reach
 // it without depending on the main dialog's class.
-#include "app/WizardState.h"
+#include "wizard/WizardState.h"
 #include "platform/afx/AfxWinIncludes.h"
 
 class CWnd;
@@ -43,9 +43,10 @@ public:
 
     virtual void CloseHidHandles() = 0;
 
-    // The update page's start of a DFU-library update without the settings
-    // archive (what the message box's OK runs after a failed backup).
-    virtual void StartUpdateWithoutBackup() = 0;
+    // The user's OK in the message box has released a firmware worker's wait
+    // (after a failed backup); the host goes on as the target's update
+    // procedure needs.
+    virtual void OnWorkerWaitAcknowledged() = 0;
 };
 
 // The wizard that owns `window` (the main dialog itself, one of its pages or

@@ -1,4 +1,4 @@
-#include "app/ServerBaseUrl.h"
+#include "wizard/ServerBaseUrl.h"
 
 namespace {
 
