@@ -3,6 +3,7 @@
 target_sources(device PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HidWordOrder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DevicePathIds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DownloadBody.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UsbPresenceProbe.cpp)
 target_link_libraries(device PUBLIC usbseam)
 if(VELACOR_WINDOWS)
