@@ -127,7 +127,16 @@ struct HostileCase
     int memoryResult;  // a byte count or a code
     int fileResult;
     int maxSeconds;
+    // A second code taken as right in both modes (0: none). A reset discards
+    // whatever the client had not read yet, headers included when it comes
+    // before them, so a reset fails at opening or at reading by timing alone.
+    int raceResult = 0;
 };
+
+bool Matches(int result, int expected, const HostileCase& c)
+{
+    return result == expected || (c.raceResult != 0 && result == c.raceResult);
+}
 
 TEST_F(DownloadUrlTest, HostileServersLeaveTheOldFileAndEndPromptly)
 {
@@ -145,7 +154,8 @@ TEST_F(DownloadUrlTest, HostileServersLeaveTheOldFileAndEndPromptly)
         {"chunked, whole", L"_chunked/1/big.img", size, DOWNLOAD_NO_LENGTH, 20},
         {"chunked, cut mid-chunk", L"_chunked/1/_drop/5100/big.img", CUT_CHUNKED_MEMORY_RESULT,
          DOWNLOAD_NO_LENGTH, 20},
-        {"connection reset", L"_reset/4096/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 20},
+        {"connection reset", L"_reset/4096/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 20,
+         DOWNLOAD_OPEN_FAILED},
         {"missing file (404)", L"nothing-here.img", DOWNLOAD_OPEN_FAILED, DOWNLOAD_OPEN_FAILED, 20},
         {"server error with a page", L"_status/500/big.img", DOWNLOAD_OPEN_FAILED, DOWNLOAD_OPEN_FAILED, 20},
         {"stall, then drop", L"_stall/2000/_drop/5000/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 22},
@@ -159,7 +169,7 @@ TEST_F(DownloadUrlTest, HostileServersLeaveTheOldFileAndEndPromptly)
         auto start = std::chrono::steady_clock::now();
         char* buffer = reinterpret_cast<char*>(1);
         int result = DownloadUrl(Url(c.path), &buffer, nullptr, nullptr);
-        EXPECT_EQ(result, c.memoryResult) << c.name << " (memory)";
+        EXPECT_TRUE(Matches(result, c.memoryResult, c)) << c.name << " (memory): " << result;
         EXPECT_EQ(buffer == nullptr, result < 0) << c.name << ": a buffer exactly on success";
         if (buffer != nullptr)
             FreeDownloadBuffer(buffer);
@@ -168,7 +178,7 @@ TEST_F(DownloadUrlTest, HostileServersLeaveTheOldFileAndEndPromptly)
         CString file(target.c_str());
         DownloadProgress progress;
         result = DownloadUrl(Url(c.path), nullptr, &file, &progress);
-        EXPECT_EQ(result, c.fileResult) << c.name << " (file)";
+        EXPECT_TRUE(Matches(result, c.fileResult, c)) << c.name << " (file): " << result;
         EXPECT_EQ(ReadLocal(target), previous) << c.name << ": the old file is intact";
         EXPECT_EQ(FolderEntries(folder), std::vector<std::wstring>{L"image.img"})
             << c.name << ": no partial or temporary file left";
