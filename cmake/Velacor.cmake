@@ -5,6 +5,17 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${VELACOR_BIN_DIR})
 
 add_compile_options(-Wall -Wextra -finput-charset=UTF-8)
 if(VELACOR_WINDOWS)
+  # Line tables and function names only (-g1): what a crash report or a
+  # failing test's stack needs. Full debug information (types, locals) made
+  # every statically linked test program 15-21 MB and every rebuild link-bound.
+  # The shipped program (Release) gets the same, split off into a file beside
+  # it: see velacor_split_debug_info.
+  foreach(lang C CXX)
+    foreach(config RELWITHDEBINFO DEBUG RELEASE)
+      string(REGEX REPLACE "(^| )-g[0-9]?( |$)" "\\1\\2" flags "${CMAKE_${lang}_FLAGS_${config}}")
+      string(STRIP "${flags} -g1" CMAKE_${lang}_FLAGS_${config})
+    endforeach()
+  endforeach()
   add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800)
   add_compile_options(-fexec-charset=UTF-8)
   add_link_options(-static -static-libgcc -static-libstdc++)
@@ -53,7 +64,10 @@ function(velacor_add_test name)
   set_tests_properties(${test_name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "VELACOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELACOR_BINARY_DIR=${CMAKE_BINARY_DIR}")
   if(ARG_GUI)
-    set_tests_properties(${test_name} PROPERTIES LABELS gui)
+    # Windows of one GUI program take the focus and the foreground from
+    # another's on the shared display: GUI programs run one at a time, while
+    # everything else runs beside them.
+    set_tests_properties(${test_name} PROPERTIES LABELS gui RESOURCE_LOCK velacor_desktop)
   endif()
 endfunction()
 
@@ -68,10 +82,31 @@ function(velacor_add_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # libFuzzer adds what it finds to the first corpus folder: that is a folder
+  # of the build tree, so the checked-in seeds (read only) stay as they are.
   set(corpus)
   if(ARG_CORPUS)
-    set(corpus ${ARG_CORPUS})
+    set(found ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+    file(MAKE_DIRECTORY ${found})
+    set(corpus ${found} ${ARG_CORPUS})
   endif()
   add_test(NAME fuzz.${name} COMMAND ${name} -max_total_time=10 -rss_limit_mb=2048 ${corpus})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
+endfunction()
+
+# velacor_split_debug_info(<target>)
+# Moves the program's debug information (line tables and function names) into
+# <program>.debug beside it, linked by a debug link: the shipped program stays
+# lean, and an address from a crash report can still be turned into a function
+# and a line.
+function(velacor_split_debug_info target)
+  if(NOT VELACOR_WINDOWS OR NOT CMAKE_OBJCOPY)
+    return()
+  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${target}>.debug
+            $<TARGET_FILE:${target}>
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
+    VERBATIM)
 endfunction()

@@ -1,5 +1,7 @@
 #include "emulator/EmulatedDfuDevice.h"
 
+#include "platform/dfu/DfuFileSuffix.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -181,11 +183,15 @@ int EmulatedDfuDevice::Reconfigure()
 int EmulatedDfuDevice::Download(const std::vector<uint8_t>& image)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    bool ok = managementMode_;
-    if (ok)
+    // Like the real boot loader, the device checks the file's DFU suffix and
+    // CRC and keeps its old firmware when either is wrong.
+    int result = !managementMode_ ? DFU_RESULT_NO_DEVICE
+                 : !ParseDfuFileSuffix(image.data(), image.size(), nullptr) ? DFU_RESULT_BAD_FILE
+                                                                            : DFU_RESULT_OK;
+    if (result == DFU_RESULT_OK)
         image_ = image;
-    Note(DfuTraceEntry::Download, 0, static_cast<int>(image.size()), ok);
-    return ok ? DFU_RESULT_OK : DFU_RESULT_NO_DEVICE;
+    Note(DfuTraceEntry::Download, 0, static_cast<int>(image.size()), result == DFU_RESULT_OK);
+    return result;
 }
 
 int EmulatedDfuDevice::Manifest()

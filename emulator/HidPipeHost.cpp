@@ -3,6 +3,7 @@
 #include "emulator/EmulatorBus.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -11,6 +12,8 @@ constexpr DWORD PIPE_BUFFER_SIZE = 4096;
 constexpr DWORD RETRY_PAUSE_MS = 20;
 // The program takes a re-enumerated device as a new one after this pause.
 constexpr int REENUMERATION_DELAY_MS = 200;
+// A cancelled pipe operation ends at once; this bounds the wait for it.
+constexpr DWORD CANCEL_WAIT_MS = 5000;
 
 class Event
 {
@@ -25,13 +28,29 @@ private:
     HANDLE handle_;
 };
 
+// Cancels an overlapped operation and waits, within a bound, until it has
+// ended. The operation's buffer and OVERLAPPED live on the caller's stack, so
+// returning while the system may still write into them is not an option: an
+// operation that does not end after CancelIo stops the test run loudly.
+void CancelAndEnd(HANDLE handle, OVERLAPPED* overlapped)
+{
+    CancelIo(handle);
+    if (WaitForSingleObject(overlapped->hEvent, CANCEL_WAIT_MS) != WAIT_OBJECT_0) {
+        std::fprintf(stderr, "emulator: a cancelled pipe operation did not end within %lu ms\n",
+                     static_cast<unsigned long>(CANCEL_WAIT_MS));
+        std::fflush(stderr);
+        std::abort();
+    }
+}
+
 // Waits for an overlapped operation or the stop event; false when stopped or failed.
+// The stop event bounds the wait: the host sets it when the device goes away
+// or the bus is torn down.
 bool Await(HANDLE instance, OVERLAPPED* overlapped, HANDLE stop, DWORD* transferred)
 {
     HANDLE waits[2] = {overlapped->hEvent, stop};
     if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) {
-        CancelIo(instance);
-        GetOverlappedResult(instance, overlapped, transferred, TRUE);
+        CancelAndEnd(instance, overlapped);
         return false;
     }
     return GetOverlappedResult(instance, overlapped, transferred, FALSE) != FALSE;
@@ -299,8 +318,7 @@ void HidPipeHost::FlushInput(HANDLE handle)
             DWORD error = GetLastError();
             if (error == ERROR_IO_PENDING) {
                 if (WaitForSingleObject(overlapped.hEvent, 100) != WAIT_OBJECT_0) {
-                    CancelIo(handle);
-                    GetOverlappedResult(handle, &overlapped, &got, TRUE);
+                    CancelAndEnd(handle, &overlapped);
                     return;
                 }
             } else if (error != ERROR_MORE_DATA) {

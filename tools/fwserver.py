@@ -40,11 +40,27 @@ Misbehaviour on request
     stall_ms     pause after the headers, before the body
     drop_after   announce the full Content-Length but close the connection
                  after this many body bytes
+    reset_after  the same, but the connection is reset (TCP RST) instead of
+                 closed
+    no_length    1: send no Content-Length; the end of the connection ends
+                 the body
+    chunked      1: send the body with Transfer-Encoding: chunked (HTTP/1.1)
+                 in chunks of up to 1000 bytes; with drop_after the connection
+                 ends in the middle of a chunk
+    redirect     answer this 3xx status with a Location header naming the
+                 rest of the path (a redirect to the real file)
+    redirect_loop  answer this 3xx status with a Location header naming the
+                 request itself, so a client that follows it never ends
   The same can be asked for in the address itself, no rules file needed:
     /_delay/MS/rest-of-path     delay_ms = MS
     /_stall/MS/rest-of-path     stall_ms = MS
     /_drop/N/rest-of-path       drop_after = N
+    /_reset/N/rest-of-path      reset_after = N
     /_status/CODE/rest-of-path  status = CODE
+    /_nolength/1/rest-of-path   no_length = 1
+    /_chunked/1/rest-of-path    chunked = 1
+    /_redirect/CODE/rest-of-path      redirect = CODE (Location: /rest-of-path)
+    /_redirectloop/CODE/rest-of-path  redirect_loop = CODE (Location: the request)
   Prefixes may be combined (/_delay/500/_drop/10/a.img).
 
 Log
@@ -58,6 +74,7 @@ import os
 import posixpath
 import signal
 import socket
+import struct
 import subprocess
 import sys
 import threading
@@ -65,7 +82,11 @@ import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-PREFIX_FIELDS = {"_delay": "delay_ms", "_stall": "stall_ms", "_drop": "drop_after", "_status": "status"}
+PREFIX_FIELDS = {"_delay": "delay_ms", "_stall": "stall_ms", "_drop": "drop_after", "_status": "status",
+                 "_reset": "reset_after", "_nolength": "no_length", "_chunked": "chunked",
+                 "_redirect": "redirect", "_redirectloop": "redirect_loop"}
+CHUNK_SIZE = 1000  # bytes per chunk of a chunked answer
+MAX_BODY_LIMIT = 1 << 40
 MAX_RULE_PAUSE_MS = 600000  # a rule never holds a connection longer than this
 
 
@@ -121,6 +142,12 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, fmt, *args):  # quiet on stderr; see --log
         pass
 
+    def finish(self):
+        try:
+            super().finish()
+        except OSError:  # a connection this handler reset on purpose
+            pass
+
     def do_GET(self):
         self.answer(send_body=True)
 
@@ -146,9 +173,14 @@ class Handler(BaseHTTPRequestHandler):
         rule.update({k: v for k, v in rule_for(load_rules(self.server.rules_path), path).items() if k not in rule})
 
         time.sleep(int_field(rule, "delay_ms") / 1000.0)
-        body = None
+        headers = []
         status = 200
-        if "body" in rule:
+        if "redirect" in rule or "redirect_loop" in rule:
+            loop = "redirect_loop" in rule
+            status = int_field(rule, "redirect_loop" if loop else "redirect", 302, 300, 399)
+            headers.append(("Location", raw_path if loop else urllib.parse.quote(path)))
+            body = b"<html><body>moved</body></html>"
+        elif "body" in rule:
             body = str(rule["body"]).encode("utf-8")
         else:
             full = self.local_file(path)
@@ -158,29 +190,71 @@ class Handler(BaseHTTPRequestHandler):
             else:
                 with open(full, "rb") as f:
                     body = f.read()
-        status = int_field(rule, "status", status, 100, 599)
+        if "status" in rule:
+            status = int_field(rule, "status", status, 100, 599)
 
         sent = 0
         try:
-            self.send_response(status)
-            self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Content-Length", str(len(body)))
-            self.send_header("Connection", "close")
-            self.end_headers()
-            self.wfile.flush()
-            time.sleep(int_field(rule, "stall_ms") / 1000.0)
-            if send_body:
-                limit = len(body)
-                if "drop_after" in rule:
-                    limit = int_field(rule, "drop_after", 0, 0, len(body))
-                self.wfile.write(body[:limit])
-                self.wfile.flush()
-                sent = limit
-                if limit < len(body):
-                    self.drop_connection()
+            sent = self.send_answer(status, headers, body, rule, send_body)
         except (BrokenPipeError, ConnectionResetError):
             pass
         self.server.log(f"{self.command} {raw_path} {status} {sent}")
+
+    def send_answer(self, status, headers, body, rule, send_body):
+        """Sends the answer as the rule asks; returns the body bytes sent."""
+        chunked = int_field(rule, "chunked") != 0
+        if chunked:
+            self.protocol_version = "HTTP/1.1"  # chunked transfer needs HTTP/1.1
+        self.send_response(status)
+        self.send_header("Content-Type", "application/octet-stream")
+        for name, value in headers:
+            self.send_header(name, value)
+        if chunked:
+            self.send_header("Transfer-Encoding", "chunked")
+        elif int_field(rule, "no_length") == 0:
+            self.send_header("Content-Length", str(len(body)))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.flush()
+        time.sleep(int_field(rule, "stall_ms") / 1000.0)
+        if not send_body:
+            return 0
+        limit = len(body)
+        for cut in ("drop_after", "reset_after"):
+            if cut in rule:
+                limit = min(limit, int_field(rule, cut, 0, 0, MAX_BODY_LIMIT))
+        wire = self.chunked_wire(body, limit) if chunked else body[:limit]
+        self.wfile.write(wire)
+        self.wfile.flush()
+        if "reset_after" in rule and limit < len(body):
+            self.reset_connection()
+        elif limit < len(body):
+            self.drop_connection()
+        return limit
+
+    @staticmethod
+    def chunked_wire(body, limit):
+        """The chunked encoding of body, cut after limit body bytes (mid-chunk when limit falls inside one)."""
+        wire = bytearray()
+        for start in range(0, len(body), CHUNK_SIZE):
+            chunk = body[start:start + CHUNK_SIZE]
+            wire += b"%x\r\n" % len(chunk)
+            if start + len(chunk) > limit:
+                wire += chunk[:max(0, limit - start)]
+                return bytes(wire)
+            wire += chunk + b"\r\n"
+        if limit < len(body):
+            return bytes(wire)
+        return bytes(wire + b"0\r\n\r\n")
+
+    def reset_connection(self):
+        """Resets the connection (RST) instead of closing it in order."""
+        self.close_connection = True
+        try:
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.connection.close()
+        except OSError:
+            pass
 
     def drop_connection(self):
         """Ends the connection at once, without the rest of the announced body."""

@@ -3,7 +3,9 @@
 #include "device/model/VendorIds.h"
 #include "platform/hid/HidEnumerator.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -18,55 +20,90 @@ bool IsOpen(const HANDLE* handle)
     return handle != nullptr && *handle != nullptr && *handle != INVALID_HANDLE_VALUE;
 }
 
-// Waits for an overlapped operation to finish within timeoutMs; on time-out the
-// operation is cancelled and waited for, so the buffer is never written later.
-// Returns true with the byte count when the operation completed successfully.
-bool FinishOverlapped(HANDLE handle, OVERLAPPED* overlapped, DWORD timeoutMs, DWORD* transferred)
-{
-    if (WaitForSingleObject(overlapped->hEvent, timeoutMs) != WAIT_OBJECT_0) {
-        CancelIo(handle);
-        // A completion that raced the cancel still counts.
-        return GetOverlappedResult(handle, overlapped, transferred, TRUE) != FALSE;
-    }
-    return GetOverlappedResult(handle, overlapped, transferred, FALSE) != FALSE;
-}
+// After CancelIo an operation normally ends at once; a driver that does not end
+// it within this time has its operation abandoned rather than waited for.
+constexpr DWORD CANCEL_WAIT_MS = 1000;
 
-class OverlappedEvent
+// One overlapped read or write with its own buffer. The system may write into
+// the buffer and signal the event until the operation has ended, so an operation
+// that does not end even after CancelIo is abandoned: its slot is leaked on
+// purpose instead of freed under the system's hands.
+class PendingIo
 {
 public:
-    OverlappedEvent()
+    explicit PendingIo(int size) : buffer_(size)
     {
         overlapped_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     }
-    ~OverlappedEvent()
+    ~PendingIo()
     {
         if (overlapped_.hEvent != nullptr)
             CloseHandle(overlapped_.hEvent);
     }
-    OverlappedEvent(const OverlappedEvent&) = delete;
-    OverlappedEvent& operator=(const OverlappedEvent&) = delete;
-    OVERLAPPED* get() { return overlapped_.hEvent != nullptr ? &overlapped_ : nullptr; }
+    PendingIo(const PendingIo&) = delete;
+    PendingIo& operator=(const PendingIo&) = delete;
+
+    bool Valid() const { return overlapped_.hEvent != nullptr; }
+    BYTE* Data() { return buffer_.data(); }
+    OVERLAPPED* Overlapped() { return &overlapped_; }
+
+    // Waits for the operation within timeoutMs, cancelling it on time-out.
+    // Returns true with the byte count when it completed successfully (a
+    // completion that raced the cancel still counts). Sets *abandoned when the
+    // operation had not ended even after the cancel.
+    bool Finish(HANDLE handle, DWORD timeoutMs, DWORD* transferred, bool* abandoned)
+    {
+        *abandoned = false;
+        if (WaitForSingleObject(overlapped_.hEvent, timeoutMs) != WAIT_OBJECT_0) {
+            CancelIo(handle);
+            if (WaitForSingleObject(overlapped_.hEvent, CANCEL_WAIT_MS) != WAIT_OBJECT_0) {
+                *abandoned = true;
+                return false;
+            }
+        }
+        return GetOverlappedResult(handle, &overlapped_, transferred, FALSE) != FALSE;
+    }
 
 private:
     OVERLAPPED overlapped_ = {};
+    std::vector<BYTE> buffer_;
 };
+
+// Runs one read or write of size bytes through a slot; start issues the call.
+template <typename Start>
+bool RunOverlapped(HANDLE handle, int size, DWORD* transferred, Start start, BYTE* readInto)
+{
+    auto* io = new PendingIo(size);
+    if (!io->Valid()) {
+        delete io;
+        return false;
+    }
+    bool ok;
+    bool abandoned = false;
+    if (start(io)) {
+        ok = GetOverlappedResult(handle, io->Overlapped(), transferred, FALSE) != FALSE;
+    } else if (GetLastError() == ERROR_IO_PENDING) {
+        ok = io->Finish(handle, readTimeoutMs.load(), transferred, &abandoned);
+    } else {
+        ok = false;
+    }
+    if (abandoned)
+        return false;  // io leaked: see PendingIo
+    if (ok && readInto != nullptr)
+        std::memcpy(readInto, io->Data(), std::min<DWORD>(*transferred, static_cast<DWORD>(size)));
+    delete io;
+    return ok;
+}
 
 // Reads exactly one report of size bytes. A report shorter than size counts as
 // failure: its status byte is set to 0xFF.
 bool ReadReport(HANDLE handle, BYTE* reply, int size)
 {
-    OverlappedEvent event;
-    if (event.get() == nullptr)
-        return false;
     DWORD got = 0;
-    bool ok;
-    if (ReadFile(handle, reply, size, &got, event.get())) {
-        ok = true;
-    } else if (GetLastError() == ERROR_IO_PENDING) {
-        ok = FinishOverlapped(handle, event.get(), readTimeoutMs.load(), &got);
-    } else {
-        ok = false;
-    }
+    bool ok = RunOverlapped(
+        handle, size, &got,
+        [&](PendingIo* io) { return ReadFile(handle, io->Data(), size, nullptr, io->Overlapped()) != FALSE; },
+        reply);
     if (!ok || got < static_cast<DWORD>(size)) {
         reply[2] = HID_STATUS_NONE;
         return false;
@@ -77,18 +114,14 @@ bool ReadReport(HANDLE handle, BYTE* reply, int size)
 bool WriteReport(HANDLE handle, const BYTE* request, int size)
 {
     HidEnumerator::Current().FlushInput(handle);
-    OverlappedEvent event;
-    if (event.get() == nullptr)
-        return false;
     DWORD written = 0;
-    bool ok;
-    if (WriteFile(handle, request, size, &written, event.get())) {
-        ok = true;
-    } else if (GetLastError() == ERROR_IO_PENDING) {
-        ok = FinishOverlapped(handle, event.get(), readTimeoutMs.load(), &written);
-    } else {
-        ok = false;
-    }
+    bool ok = RunOverlapped(
+        handle, size, &written,
+        [&](PendingIo* io) {
+            std::memcpy(io->Data(), request, size);
+            return WriteFile(handle, io->Data(), size, nullptr, io->Overlapped()) != FALSE;
+        },
+        nullptr);
     return ok && written == static_cast<DWORD>(size);
 }
 
@@ -154,19 +187,24 @@ HidChannelLimits GetHidChannelLimits()
     return limits;
 }
 
-int FindHidInterfacePath(wchar_t* pathOut, int /*pathSize*/, int productId)
+int FindHidInterfacePath(wchar_t* pathOut, int pathSize, int productId)
 {
+    if (pathOut != nullptr && pathSize <= 0)
+        return 0;
     std::vector<std::wstring> paths;
     if (!HidEnumerator::Current().EnumerateInterfaces(&paths))
         return 0;
     for (const std::wstring& path : paths) {
-        // A path that does not fit the program's path buffers could not be opened again.
+        // A path that does not fit the caller's buffer (or the program's path
+        // buffers) could not be opened again.
         if (path.size() >= static_cast<size_t>(HID_PATH_SIZE))
+            continue;
+        if (pathOut != nullptr && path.size() >= static_cast<size_t>(pathSize))
             continue;
         if (!IsVendorInterface(path, productId))
             continue;
         if (pathOut != nullptr)
-            wcscpy(pathOut, path.c_str());
+            std::wmemcpy(pathOut, path.c_str(), path.size() + 1);
         return 1;
     }
     return 0;

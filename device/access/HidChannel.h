@@ -30,7 +30,9 @@ HidChannelLimits GetHidChannelLimits();
 
 // 1 when a present HID interface of the maker's vendor id, the product id
 // (low 16 bits of productId) and usage page 0xFF00 / usage 1 exists; its path
-// goes to pathOut (at most HID_PATH_SIZE characters with the terminator) when not NULL.
+// goes to pathOut when not NULL. A path is taken only when it fits pathSize
+// characters (and HID_PATH_SIZE) with its terminator; an interface whose path
+// would not fit is passed over, and a pathSize below 1 with a buffer finds nothing.
 int FindHidInterfacePath(wchar_t* pathOut, int pathSize, int productId);
 
 // Opens an interface path for overlapped reading and writing with read and

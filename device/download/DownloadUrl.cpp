@@ -5,123 +5,110 @@
 #include "platform/afx/CFileException.h"
 #include "platform/afx/CInternetSession.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
-// DownloadDone moves once per this many chunks.
-constexpr int PROGRESS_CHUNK_INTERVAL = 100;
 constexpr DWORD HTTP_STATUS_SUCCESS = 200;
 // A server that stops answering must not keep the program busy for ever: no
 // connection within this time, or no data for this long, ends the download.
 // (Wine's WinINet ignores these options; Windows honours them.)
 constexpr DWORD DOWNLOAD_CONNECT_TIMEOUT_MS = 30000;
 constexpr DWORD DOWNLOAD_RECEIVE_TIMEOUT_MS = 60000;
+// A 3xx answer is returned as it is, so it fails the status check: following
+// redirects would let a misbehaving server keep the caller (often the UI
+// thread) busy in a loop, or hand over a file from elsewhere.
+constexpr DWORD DOWNLOAD_OPEN_FLAGS = INTERNET_FLAG_RELOAD | INTERNET_FLAG_TRANSFER_BINARY |
+                                      INTERNET_FLAG_NO_AUTO_REDIRECT;
 
-// The announced length, or -1 when the server sent none (or one beyond an int).
+// The announced length, or -1 when the server sent none.
 long long AnnouncedLength(const CHttpFile& answer)
 {
     ULONGLONG length = 0;
-    if (!answer.QueryContentLength(length) || length > 0x7FFFFFFFULL)
+    if (!answer.QueryContentLength(length))
         return -1;
-    return static_cast<long long>(length);
+    return length > 0x7FFFFFFFFFFFULL ? 0x7FFFFFFFFFFFLL : static_cast<long long>(length);
 }
 
-// A connection that ends before the announced length is a broken transfer, not a short file.
-bool ReceivedWhole(int total, long long announced)
+DownloadReader ReaderOf(CHttpFile& answer)
 {
-    return announced < 0 || total == announced;
-}
-
-// Appends a chunk, growing the buffer by whole steps so a zero byte always follows the data.
-bool AppendChunk(char** buffer, int* capacity, int total, const char* chunk, int size)
-{
-    if (total + size >= *capacity) {
-        int grown = *capacity + DOWNLOAD_BUFFER_STEP;
-        while (total + size >= grown)
-            grown += DOWNLOAD_BUFFER_STEP;
-        char* larger = static_cast<char*>(std::calloc(grown, 1));
-        if (larger == nullptr)
-            return false;
-        std::memcpy(larger, *buffer, *capacity);
-        std::free(*buffer);
-        *buffer = larger;
-        *capacity = grown;
-    }
-    std::memcpy(*buffer + total, chunk, size);
-    return true;
-}
-
-int ReadIntoMemory(CHttpFile& answer, char** outBuffer, long long announced)
-{
-    int capacity = DOWNLOAD_BUFFER_STEP;
-    char* buffer = static_cast<char*>(std::calloc(capacity, 1));
-    if (buffer == nullptr)
-        return DOWNLOAD_READ_FAILED;
-    int total = 0;
-    char chunk[DOWNLOAD_CHUNK_SIZE];
-    try {
-        UINT got;
-        while ((got = answer.Read(chunk, DOWNLOAD_CHUNK_SIZE)) > 0) {
-            if (!AppendChunk(&buffer, &capacity, total, chunk, static_cast<int>(got))) {
-                std::free(buffer);
-                return DOWNLOAD_READ_FAILED;
-            }
-            total += static_cast<int>(got);
+    return [&answer](char* chunk, int size) -> int {
+        try {
+            return static_cast<int>(answer.Read(chunk, static_cast<UINT>(size)));
+        } catch (CException* error) {
+            error->Delete();
+            return -1;
         }
-    } catch (CException* error) {
-        error->Delete();
-        std::free(buffer);
-        return DOWNLOAD_READ_FAILED;
-    }
-    if (!ReceivedWhole(total, announced)) {
-        std::free(buffer);
-        return DOWNLOAD_READ_FAILED;
-    }
-    *outBuffer = buffer;
-    return total;
+    };
 }
 
-int ReadIntoFile(CHttpFile& answer, const CString& filePath, DownloadProgress* progress, long long announced)
+// The folder part of a path, with its separator; empty for a bare name.
+std::wstring FolderOf(const std::wstring& path)
+{
+    size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+// A new, uniquely named empty file beside target; empty when none can be made.
+std::wstring CreateTemporaryBeside(const std::wstring& target)
+{
+    std::wstring folder = FolderOf(target);
+    if (folder.empty())
+        folder = L".";
+    wchar_t name[MAX_PATH + 1] = {};
+    if (folder.size() >= MAX_PATH - 14 || GetTempFileNameW(folder.c_str(), L"vdl", 0, name) == 0)
+        return std::wstring();
+    return name;
+}
+
+// Writes the body into temporary, closing it; the byte count or a negative code.
+int WriteTemporary(CHttpFile& answer, const std::wstring& temporary, DownloadProgress* progress, long long announced)
 {
     CFile file;
-    if (!file.Open(filePath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+    if (!file.Open(temporary.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return DOWNLOAD_FILE_FAILED;
-    if (progress != nullptr)
-        progress->DownloadTotal = announced >= 0 ? static_cast<int>(announced) : DOWNLOAD_SIZE_ESTIMATE;
-    int total = 0;
-    int chunks = 0;
-    char chunk[DOWNLOAD_CHUNK_SIZE];
-    try {
-        UINT got;
-        while ((got = answer.Read(chunk, DOWNLOAD_CHUNK_SIZE)) > 0) {
-            file.Write(chunk, got);
-            total += static_cast<int>(got);
-            if (progress == nullptr)
-                continue;
-            if (chunks > PROGRESS_CHUNK_INTERVAL) {
-                progress->DownloadDone = total;
-                chunks = 0;
-            } else {
-                ++chunks;
-            }
+    DownloadWriter write = [&file](const char* chunk, int size) {
+        try {
+            file.Write(chunk, static_cast<UINT>(size));
+            return true;
+        } catch (CException* error) {
+            error->Delete();
+            return false;
         }
+    };
+    int result = ReadBodyIntoFile(ReaderOf(answer), announced, write, progress);
+    if (result < 0) {
+        file.Abort();
+        return result;
+    }
+    try {
         file.Flush();
         file.Close();
     } catch (CException* error) {
-        // Read errors and write errors alike: the file is closed, the caller told.
-        bool writeFailed = dynamic_cast<CFileException*>(error) != nullptr;
         error->Delete();
         file.Abort();
-        return writeFailed ? DOWNLOAD_FILE_FAILED : DOWNLOAD_READ_FAILED;
+        return DOWNLOAD_FILE_FAILED;
     }
-    if (!ReceivedWhole(total, announced))
-        return DOWNLOAD_READ_FAILED;
-    if (progress != nullptr)
-        progress->DownloadDone = progress->DownloadTotal.load();
-    return total;
+    return result;
+}
+
+// File mode: the body goes to a temporary file that replaces the target only when whole.
+int ReadIntoFile(CHttpFile& answer, const CString& filePath, DownloadProgress* progress, long long announced)
+{
+    if (announced < 0)
+        return DOWNLOAD_NO_LENGTH;
+    std::wstring target = static_cast<const wchar_t*>(filePath);
+    std::wstring temporary = CreateTemporaryBeside(target);
+    if (temporary.empty())
+        return DOWNLOAD_FILE_FAILED;
+    int result = WriteTemporary(answer, temporary, progress, announced);
+    if (result >= 0 &&
+        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        result = DOWNLOAD_FILE_FAILED;
+    if (result < 0)
+        DeleteFileW(temporary.c_str());
+    return result;
 }
 
 // A session that cannot be set up (WinINet refuses InternetOpen) is a failure
@@ -150,8 +137,7 @@ int DownloadUrl(const CString& url, char** outBuffer, const CString* filePath, D
     if (session == nullptr)
         return DOWNLOAD_OPEN_FAILED;
     DWORD error = 0;
-    std::unique_ptr<CHttpFile> answer(
-        session->TryOpenURL(url, &error, 1, INTERNET_FLAG_RELOAD | INTERNET_FLAG_TRANSFER_BINARY));
+    std::unique_ptr<CHttpFile> answer(session->TryOpenURL(url, &error, 1, DOWNLOAD_OPEN_FLAGS));
     DWORD status = 0;
     if (answer == nullptr || !answer->QueryInfoStatusCode(status) || status != HTTP_STATUS_SUCCESS) {
         answer.reset();
@@ -161,7 +147,7 @@ int DownloadUrl(const CString& url, char** outBuffer, const CString* filePath, D
     long long announced = AnnouncedLength(*answer);
     int result;
     if (outBuffer != nullptr)
-        result = ReadIntoMemory(*answer, outBuffer, announced);
+        result = ReadBodyIntoMemory(ReaderOf(*answer), announced, outBuffer);
     else if (filePath == nullptr)
         result = DOWNLOAD_FILE_FAILED;
     else
@@ -170,9 +156,4 @@ int DownloadUrl(const CString& url, char** outBuffer, const CString* filePath, D
     answer.reset();
     session->Close();
     return result;
-}
-
-void FreeDownloadBuffer(char* buffer)
-{
-    std::free(buffer);
 }

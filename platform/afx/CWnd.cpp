@@ -1,6 +1,8 @@
 // CWnd: binding to windows, creation and the window operations.
 // Message routing and the default handlers are in CWndMessages.cpp.
 #include "platform/afx/CWnd.h"
+
+#include "platform/afx/Clock.h"
 #include "platform/afx/AfxTempMap.h"
 #include "platform/afx/AfxWndHook.h"
 #include "platform/afx/CDC.h"
@@ -404,7 +406,8 @@ CWnd* CWnd::GetActiveWindow()
 
 UINT_PTR CWnd::SetTimer(UINT_PTR eventId, UINT elapse, TIMERPROC timerProc)
 {
-    return ::SetTimer(m_hWnd, eventId, elapse, timerProc);
+    // Through the clock, so that tests that speed up time speed up timers alike.
+    return ::SetTimer(m_hWnd, eventId, Clock::Scaled(elapse), timerProc);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const

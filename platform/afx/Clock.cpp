@@ -43,10 +43,15 @@ unsigned TicksAt(const Timeline& t, unsigned long long real)
 
 } // namespace
 
-void Clock::Sleep(unsigned ms)
+unsigned Clock::Scaled(unsigned ms)
 {
     const unsigned factor = TheTimeline().factor.load();
-    const unsigned real = ms == 0 ? 0 : static_cast<unsigned>((static_cast<unsigned long long>(ms) + factor - 1) / factor);
+    return ms == 0 ? 0 : static_cast<unsigned>((static_cast<unsigned long long>(ms) + factor - 1) / factor);
+}
+
+void Clock::Sleep(unsigned ms)
+{
+    const unsigned real = Scaled(ms);
 #ifdef _WIN32
     ::Sleep(real);
 #else

@@ -75,6 +75,11 @@ DFUEngine::Result DFUEngine::CreateUSB(const CStringX& deviceName)
 
 void DFUEngine::SetCallback(Callback* callback)
 {
+    // From inside a callback the running callback is the caller itself; from
+    // any other thread, wait until a callback that is running has returned.
+    std::unique_lock<std::mutex> running(callbackMutex_, std::defer_lock);
+    if (std::this_thread::get_id() != worker_.get_id())
+        running.lock();
     std::lock_guard<std::mutex> lock(mutex_);
     callback_ = callback;
 }
@@ -182,6 +187,8 @@ void DFUEngine::Run()
 
 void DFUEngine::Report(int kind, int value, const Status& status)
 {
+    // Held while the callback runs, so SetCallback can wait for it to return.
+    std::lock_guard<std::mutex> running(callbackMutex_);
     Callback* callback;
     {
         std::lock_guard<std::mutex> lock(mutex_);

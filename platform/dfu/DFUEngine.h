@@ -82,6 +82,9 @@ public:
     static int GetUSBDeviceNames(CStringListX& names);
     // Binds the engine to a device by name.
     Result CreateUSB(const CStringX& deviceName);
+    // Returns only once a callback that is running (on the engine's thread) has
+    // returned, so after SetCallback(nullptr) no callback runs any more. A
+    // callback may call SetCallback, but must not wait for a thread that does.
     void SetCallback(Callback* callback);
     bool StartReconfigure(bool, bool, const CStringX& imagePath);
     bool StartDownload(const CStringX& imagePath);
@@ -97,6 +100,7 @@ private:
     void Report(int kind, int value, const Status& status);
 
     std::mutex mutex_;
+    std::mutex callbackMutex_;  // held by the engine's thread while a callback runs
     std::condition_variable wake_;
     std::deque<std::function<void()>> steps_;
     bool stopping_ = false;

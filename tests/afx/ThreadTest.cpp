@@ -167,6 +167,27 @@ TEST(Clock, SpeedupShortensLongWaits)
     EXPECT_GE(ticksPassed, 60000u);
 }
 
+// Window timers take their intervals through Scaled: the program's waits
+// shrink by the factor, rounded up so that no non-zero wait becomes zero.
+TEST(Clock, ScaledIntervals)
+{
+    struct ScaleCase
+    {
+        unsigned factor;
+        unsigned ms;
+        unsigned expected;
+    };
+    const ScaleCase cases[] = {
+        {1, 500, 500}, {1, 0, 0}, {20, 500, 25}, {20, 510, 26}, {20, 1, 1},
+        {20, 0, 0}, {1000, 100, 1}, {3, 0xFFFFFFFFu, 0x55555555u},
+    };
+    for (const ScaleCase& c : cases) {
+        Clock::SetSpeedup(c.factor);
+        EXPECT_EQ(Clock::Scaled(c.ms), c.expected) << "factor " << c.factor << ", " << c.ms << " ms";
+    }
+    Clock::SetSpeedup(1);
+}
+
 TEST(Clock, PollLoopOnTicksEnds)
 {
     Clock::SetSpeedup(1000);

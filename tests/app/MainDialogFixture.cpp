@@ -5,7 +5,9 @@
 
 void MainDialogTest::SetUp()
 {
-    Clock::SetSpeedup(1);
+    // The program's timers and sleeps run this much faster, so that the
+    // tests do not wait out its real start-up and fetch delays.
+    Clock::SetSpeedup(MAIN_DIALOG_TEST_SPEEDUP);
     Dialog = std::make_unique<TestUpdaterDlg>();
     ASSERT_TRUE(Dialog->Create(IDD_MAIN_DIALOG, nullptr));
     Dialog->ShowWindow(SW_SHOW);

@@ -61,6 +61,9 @@ public:
     CUpdaterDlg& Main;
 };
 
+// How much faster than real time the program's clock runs in these tests.
+constexpr unsigned MAIN_DIALOG_TEST_SPEEDUP = 20;
+
 class MainDialogTest : public ::testing::Test
 {
 protected:

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -281,6 +284,116 @@ TEST(DfuStandInTest, RefusedReconfigureReportsStepThreeWithItsCode)
     EXPECT_EQ(done.Step, 3);
     EXPECT_EQ(done.Code, 28);
     EXPECT_FALSE(device->InFirmwareManagementMode());
+}
+
+TEST(DfuStandInTest, DeviceRejectsImagesWithoutAValidSuffix)
+{
+    const std::vector<uint8_t> good = MakeDfuImage(std::vector<uint8_t>(200, 0x11));
+    std::vector<uint8_t> badCrc = MakeDfuImage(std::vector<uint8_t>(200, 0x22));
+    badCrc[5] ^= 0x80;
+    std::vector<uint8_t> badSignature = MakeDfuImage(std::vector<uint8_t>(200, 0x33));
+    badSignature[badSignature.size() - 8] = 'X';  // 'U' of "UFD", under a CRC that matches again
+    const uint32_t crc = DfuSuffixCrc(badSignature.data(), badSignature.size() - 4);
+    for (int i = 0; i < 4; ++i)
+        badSignature[badSignature.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    struct ImageCase
+    {
+        const char* name;
+        std::vector<uint8_t> image;
+    };
+    const ImageCase cases[] = {
+        {"CRC does not match", badCrc},
+        {"no DFU signature", badSignature},
+        {"no suffix at all", std::vector<uint8_t>(300, 0x44)},
+        {"empty image", {}},
+    };
+    EmulatorBus bus;
+    bus.Install();
+    auto device = bus.PlugDfu(MakeDfuModel(0x6480));
+    ASSERT_EQ(device->Reconfigure(), DFU_RESULT_OK);
+    ASSERT_EQ(device->Download(good), DFU_RESULT_OK);
+    for (const ImageCase& c : cases) {
+        EXPECT_EQ(device->Download(c.image), DFU_RESULT_BAD_FILE) << c.name;
+        EXPECT_EQ(device->FlashedImage(), good) << c.name << ": the old firmware stays";
+    }
+}
+
+// A callback that holds its first call until the test opens the gate.
+class GateCallback : public DFUEngine::Callback
+{
+public:
+    void OnDfuProgress(int, const DFUEngine::Status&) override { Enter(); }
+    void OnDfuComplete(int, const DFUEngine::Status&) override { Enter(); }
+    bool WaitInside()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return inside_; });
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    bool Inside()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return inside_;
+    }
+    int Calls()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return calls_;
+    }
+
+private:
+    void Enter()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++calls_;
+        inside_ = true;
+        changed_.notify_all();
+        changed_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; });
+        inside_ = false;
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool inside_ = false;
+    bool open_ = false;
+    int calls_ = 0;
+};
+
+TEST(DfuStandInTest, NoCallbackRunsAfterSetCallbackReturned)
+{
+    EmulatorBus bus;
+    bus.Install();
+    bus.PlugDfu(MakeDfuModel(0x6480));
+    std::wstring path = WriteTempFile("dfu_gate.dfu", MakeDfuImage(std::vector<uint8_t>(300, 0x5A)));
+    CStringListX names;
+    ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 1);
+    GateCallback gate;
+    DFUEngine engine;
+    ASSERT_TRUE(engine.CreateUSB(Names(names)[0]));
+    engine.SetCallback(&gate);
+    ASSERT_TRUE(engine.StartDownload(path));
+    ASSERT_TRUE(gate.WaitInside()) << "the first progress report reached the callback";
+
+    std::atomic<bool> cleared{false};
+    bool insideWhenCleared = true;
+    int callsWhenCleared = -1;
+    std::thread clearer([&] {
+        engine.SetCallback(nullptr);
+        insideWhenCleared = gate.Inside();
+        callsWhenCleared = gate.Calls();
+        cleared = true;
+    });
+    EXPECT_FALSE(WaitUntil([&] { return cleared.load(); }, 300)) << "SetCallback returned while a callback ran";
+    gate.Open();
+    clearer.join();
+    engine.Destroy();
+    EXPECT_FALSE(insideWhenCleared) << "the running callback had returned";
+    EXPECT_EQ(gate.Calls(), callsWhenCleared) << "no callback after SetCallback(nullptr) returned";
+    EXPECT_GE(callsWhenCleared, 1);
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 namespace {
 
-// Short limits so that silent and always-busy devices fail quickly.
-constexpr DWORD TEST_READ_TIMEOUT_MS = 300;
-constexpr DWORD TEST_BUSY_LIMIT_MS = 400;
+// Short limits so that silent and always-busy devices fail quickly, yet long
+// enough that a device that answers is never given up on a loaded machine.
+constexpr DWORD TEST_READ_TIMEOUT_MS = 1000;
+constexpr DWORD TEST_BUSY_LIMIT_MS = 2000;
 
 class HidChannelTest : public ::testing::Test
 {
@@ -85,20 +87,22 @@ TEST_F(HidChannelTest, FailingStatusEndsTheTransactionWithoutWaiting)
 {
     // A status other than busy must not be followed by another read: that read
     // would wait for the full time-out on a device that sends nothing more.
-    SetHidChannelLimits({3000, 3000});
+    SetHidChannelLimits({10000, 10000});
     for (int status : {2, 0xFF}) {
         device->InjectFault(HidFault::Status(status));
         BYTE reply[HID_REPLY_SIZE] = {};
         auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(GetVersion(reply), 0) << "status " << status;
         auto waited = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(waited, std::chrono::milliseconds(1500)) << "status " << status;
+        EXPECT_LT(waited, std::chrono::milliseconds(5000)) << "status " << status;
     }
 }
 
 TEST_F(HidChannelTest, LateReplyIsNotTakenForTheNextRequests)
 {
-    device->InjectFault(HidFault::LateReply(TEST_READ_TIMEOUT_MS * 2).ForCommand(HID_CMD_GET_VERSION));
+    // Half a second after the read gave up: well inside the bounded wait that
+    // follows a CancelIo, so a channel that forgot to cancel takes this reply.
+    device->InjectFault(HidFault::LateReply(TEST_READ_TIMEOUT_MS + 500).ForCommand(HID_CMD_GET_VERSION));
     BYTE reply[HID_REPLY_SIZE] = {};
     EXPECT_EQ(GetVersion(reply), 0);
     EXPECT_EQ(reply[2], HID_STATUS_NONE);
@@ -112,12 +116,25 @@ TEST_F(HidChannelTest, LateReplyIsNotTakenForTheNextRequests)
         EXPECT_EQ(address[3 + i], expected[i]) << "address byte " << i << " (not the late version reply)";
 }
 
-TEST_F(HidChannelTest, AlwaysBusyDeviceIsGivenUp)
+TEST_F(HidChannelTest, AlwaysBusyDeviceIsGivenUpAtTheBusyLimit)
 {
-    device->InjectFault(HidFault::Busy(100000));
+    // A read time-out far above the busy limit, so that only the limit can end
+    // the call however loaded the machine. The device stays busy for thousands
+    // of replies (seconds), then answers: a channel without the limit returns
+    // success after a few seconds instead of hanging the test.
+    constexpr DWORD busyLimitMs = 200;
+    constexpr auto margin = std::chrono::milliseconds(4000);
+    // GetTickCount, which measures the limit, moves in steps of up to 16 ms.
+    constexpr auto tickStep = std::chrono::milliseconds(16);
+    SetHidChannelLimits({10000, busyLimitMs});
+    device->InjectFault(HidFault::Busy(8000));
     BYTE reply[HID_REPLY_SIZE] = {};
+    auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(GetVersion(reply), 0);
+    auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(reply[2], HID_STATUS_BUSY);
+    EXPECT_GE(took, std::chrono::milliseconds(busyLimitMs) - tickStep) << "given up before the limit";
+    EXPECT_LE(took, std::chrono::milliseconds(busyLimitMs) + margin) << "not given up at the limit";
 }
 
 TEST_F(HidChannelTest, OverLongCountIsClampedToTheReply)
@@ -203,6 +220,41 @@ TEST(HidInterfacePath, PresenceAndPathText)
     wchar_t path[HID_PATH_SIZE] = {};
     ASSERT_EQ(FindHidInterfacePath(path, HID_PATH_SIZE, 0x6481), 1);
     EXPECT_NE(wcsstr(path, L"vid_3a8e&pid_6481"), nullptr);
+}
+
+TEST(HidInterfacePath, BufferSizeIsHonoured)
+{
+    EmulatorBus bus;
+    bus.Install();
+    bus.PlugHid(MakeVendorHidModel(0x6481));
+    wchar_t full[HID_PATH_SIZE] = {};
+    ASSERT_EQ(FindHidInterfacePath(full, HID_PATH_SIZE, 0x6481), 1);
+    const int length = static_cast<int>(wcslen(full));
+
+    struct SizeCase
+    {
+        const char* name;
+        int size;
+        int expected;
+    };
+    const SizeCase cases[] = {
+        {"exactly the path and its terminator", length + 1, 1},
+        {"one character short", length, 0},
+        {"a single character", 1, 0},
+        {"zero", 0, 0},
+        {"negative", -1, 0},
+    };
+    for (const SizeCase& c : cases) {
+        // Guard characters after the buffer the function is told about.
+        std::vector<wchar_t> buffer(HID_PATH_SIZE + 8, L'#');
+        EXPECT_EQ(FindHidInterfacePath(buffer.data(), c.size, 0x6481), c.expected) << c.name;
+        const size_t written = c.expected == 1 ? static_cast<size_t>(length) + 1 : 0;
+        if (c.expected == 1) {
+            EXPECT_STREQ(buffer.data(), full) << c.name;
+        }
+        for (size_t i = written; i < buffer.size(); ++i)
+            ASSERT_EQ(buffer[i], L'#') << c.name << ": character " << i << " written";
+    }
 }
 
 }  // namespace

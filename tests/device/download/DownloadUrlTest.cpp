@@ -6,12 +6,20 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Memory mode accepts an answer without a length, so only a read error could
+// fail a chunked body cut in the middle of a chunk; Wine's WinINet reports
+// none and ends the body with the 5,100 bytes that arrived. The lists'
+// parsers must cope with a short list; images never take this path.
+constexpr int CUT_CHUNKED_MEMORY_RESULT = 5100;
 
 std::wstring Env(const wchar_t* name)
 {
@@ -55,6 +63,30 @@ protected:
         std::fclose(file);
         return bytes;
     }
+    void WriteLocal(const std::wstring& path, const std::vector<char>& bytes)
+    {
+        FILE* file = _wfopen(path.c_str(), L"wb");
+        ASSERT_NE(file, nullptr);
+        if (!bytes.empty())
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    // The names in a folder, sorted.
+    std::vector<std::wstring> FolderEntries(const std::wstring& folder)
+    {
+        std::vector<std::wstring> names;
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            if (wcscmp(found.cFileName, L".") != 0 && wcscmp(found.cFileName, L"..") != 0)
+                names.push_back(found.cFileName);
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     CString Url(const std::wstring& path) { return CString((base + path).c_str()); }
     std::wstring LocalPath(const std::wstring& name)
     {
@@ -86,38 +118,93 @@ TEST_F(DownloadUrlTest, MemoryModeKeepsAZeroAfterTheData)
     }
 }
 
-struct FailureCase
+// What a server can do wrong, each tried in both modes against a target path
+// that already holds a file of the user's.
+struct HostileCase
 {
     const char* name;
     std::wstring path;
-    int expected;
+    int memoryResult;  // a byte count or a code
+    int fileResult;
+    int maxSeconds;
+    // A second code taken as right in both modes (0: none). A reset discards
+    // whatever the client had not read yet, headers included when it comes
+    // before them, so a reset fails at opening or at reading by timing alone.
+    int raceResult = 0;
 };
 
-TEST_F(DownloadUrlTest, ErrorPagesAndBrokenTransfersFail)
+bool Matches(int result, int expected, const HostileCase& c)
 {
-    Serve(L"big.img", 300000);
-    const FailureCase cases[] = {
-        {"missing file (404)", L"nothing-here.txt", DOWNLOAD_OPEN_FAILED},
-        {"server error with a page", L"_status/500/big.img", DOWNLOAD_OPEN_FAILED},
-        {"dropped connection", L"_drop/5000/big.img", DOWNLOAD_READ_FAILED},
-    };
-    for (const FailureCase& c : cases) {
-        char* buffer = reinterpret_cast<char*>(1);
-        EXPECT_EQ(DownloadUrl(Url(c.path), &buffer, nullptr, nullptr), c.expected) << c.name << " (memory)";
-        EXPECT_EQ(buffer, nullptr) << c.name;
+    return result == expected || (c.raceResult != 0 && result == c.raceResult);
+}
 
-        std::wstring target = LocalPath(L"velacor_failed.img");
-        FILE* old = _wfopen(target.c_str(), L"wb");
-        std::fputs("previous", old);
-        std::fclose(old);
+TEST_F(DownloadUrlTest, HostileServersLeaveTheOldFileAndEndPromptly)
+{
+    constexpr int size = 300000;
+    Serve(L"big.img", size);
+    Serve(L"huge.img", DOWNLOAD_MEMORY_LIMIT + 1);
+    // Generous bounds: they catch a download that loops or hangs, not a slow machine.
+    const HostileCase cases[] = {
+        {"redirect to the real file", L"_redirect/302/big.img", DOWNLOAD_OPEN_FAILED, DOWNLOAD_OPEN_FAILED, 20},
+        {"permanent redirect", L"_redirect/301/big.img", DOWNLOAD_OPEN_FAILED, DOWNLOAD_OPEN_FAILED, 20},
+        {"redirect loop", L"_redirectloop/302/big.img", DOWNLOAD_OPEN_FAILED, DOWNLOAD_OPEN_FAILED, 20},
+        {"drop at 0 bytes", L"_drop/0/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 20},
+        {"drop at 5000 bytes", L"_drop/5000/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 20},
+        {"no length", L"_nolength/1/big.img", size, DOWNLOAD_NO_LENGTH, 20},
+        {"chunked, whole", L"_chunked/1/big.img", size, DOWNLOAD_NO_LENGTH, 20},
+        {"chunked, cut mid-chunk", L"_chunked/1/_drop/5100/big.img", CUT_CHUNKED_MEMORY_RESULT,
+         DOWNLOAD_NO_LENGTH, 20},
+        {"connection reset", L"_reset/4096/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 20,
+         DOWNLOAD_OPEN_FAILED},
+        {"missing file (404)", L"nothing-here.img", DOWNLOAD_OPEN_FAILED, DOWNLOAD_OPEN_FAILED, 20},
+        {"server error with a page", L"_status/500/big.img", DOWNLOAD_OPEN_FAILED, DOWNLOAD_OPEN_FAILED, 20},
+        {"stall, then drop", L"_stall/2000/_drop/5000/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 22},
+        {"list above the memory limit", L"_nolength/1/huge.img", DOWNLOAD_TOO_LARGE, DOWNLOAD_NO_LENGTH, 30},
+    };
+    std::wstring folder = LocalPath(L"velacor_hostile");
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::wstring target = folder + L"\\image.img";
+    const std::vector<char> previous = {'p', 'r', 'e', 'v', 'i', 'o', 'u', 's'};
+    for (const HostileCase& c : cases) {
+        auto start = std::chrono::steady_clock::now();
+        char* buffer = reinterpret_cast<char*>(1);
+        int result = DownloadUrl(Url(c.path), &buffer, nullptr, nullptr);
+        EXPECT_TRUE(Matches(result, c.memoryResult, c)) << c.name << " (memory): " << result;
+        EXPECT_EQ(buffer == nullptr, result < 0) << c.name << ": a buffer exactly on success";
+        if (buffer != nullptr)
+            FreeDownloadBuffer(buffer);
+
+        WriteLocal(target, previous);
         CString file(target.c_str());
         DownloadProgress progress;
-        EXPECT_EQ(DownloadUrl(Url(c.path), nullptr, &file, &progress), c.expected) << c.name << " (file)";
-        if (c.expected == DOWNLOAD_OPEN_FAILED) {
-            EXPECT_EQ(std::string(ReadLocal(target).data(), 8), "previous") << c.name << ": file left alone";
+        result = DownloadUrl(Url(c.path), nullptr, &file, &progress);
+        EXPECT_TRUE(Matches(result, c.fileResult, c)) << c.name << " (file): " << result;
+        EXPECT_EQ(ReadLocal(target), previous) << c.name << ": the old file is intact";
+        EXPECT_EQ(FolderEntries(folder), std::vector<std::wstring>{L"image.img"})
+            << c.name << ": no partial or temporary file left";
+        if (progress.DownloadTotal.load() > 0) {
+            EXPECT_LT(progress.DownloadDone.load(), progress.DownloadTotal.load()) << c.name << ": not complete";
         }
-        EXPECT_TRUE(DeleteFileW(target.c_str())) << c.name << ": the file was closed";
+        auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::seconds(c.maxSeconds)) << c.name << ": both modes together";
     }
+    DeleteFileW(target.c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
+TEST_F(DownloadUrlTest, CompleteFileReplacesTheOldOne)
+{
+    std::vector<char> served = Serve(L"new.img", 50000);
+    std::wstring folder = LocalPath(L"velacor_replace");
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::wstring target = folder + L"\\image.img";
+    WriteLocal(target, std::vector<char>(70000, 'o'));
+    CString file(target.c_str());
+    EXPECT_EQ(DownloadUrl(Url(L"new.img"), nullptr, &file, nullptr), 50000);
+    EXPECT_EQ(ReadLocal(target), served) << "the whole new file, nothing of the longer old one";
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::wstring>{L"image.img"});
+    DeleteFileW(target.c_str());
+    RemoveDirectoryW(folder.c_str());
 }
 
 TEST_F(DownloadUrlTest, UnreachableServerFails)
