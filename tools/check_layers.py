@@ -8,7 +8,7 @@ emulator is used outside the tests and the demo, when a folder is not in the
 table, or when units form a circle (same-layer units may use each other one
 way only).
 
-    check_layers.py [--strict] ROOT     check the tree at ROOT
+    check_layers.py ROOT                check the tree at ROOT
     check_layers.py --self-test         check the checker on small made-up trees
 
 tests/ and bench/ may include and link anything and are not read.
@@ -21,11 +21,10 @@ import sys
 import tempfile
 
 # Lowest first. A unit may use units of its own layer (without a circle) and
-# of the layers below it. device/ is accepted both flat and split into
-# device/model, device/access and device/download.
+# of the layers below it.
 LAYERS = [
     ["platform", "resources"],
-    ["device/model", "device"],
+    ["device/model"],
     ["texts"],
     ["device/access", "device/download", "setting_catalogue"],
     ["wizard"],
@@ -37,17 +36,9 @@ LAYERS = [
 # The emulator sits under the seams: it may use these units, and only the
 # tests, the bench and the demo program may use it.
 EMULATOR = "emulator"
-EMULATOR_MAY_USE = {"platform", "resources", "device/model", "device", "texts", "device/access"}
+EMULATOR_MAY_USE = {"platform", "resources", "device/model", "texts", "device/access"}
 EMULATOR_USERS_FILES = {"app/DemoProgram.cpp"}
 EMULATOR_USERS_TARGETS = {"VelacorDemo"}
-
-# Edges accepted for now although they go up the order; they are left out of
-# the circle search too. --strict rejects them.
-TRANSITIONAL = {
-    # The flat device/ still includes texts/ (the sub-page caption), while
-    # texts/ includes the model catalogue; the move of that caption ends it.
-    ("device", "texts"),
-}
 
 NOT_READ = {"tests", "bench", "tools", "cmake", "run", "build"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp", ".rc")
@@ -144,7 +135,7 @@ def collect(root):
     return edges, units, targets
 
 
-def check_edge(edge, strict, targets):
+def check_edge(edge, targets):
     source, target, where, kind, what = edge
     if source == target:
         return None
@@ -154,8 +145,6 @@ def check_edge(edge, strict, targets):
         return None if demo else "only the tests and the demo may use the emulator"
     if source == EMULATOR:
         return None if target in EMULATOR_MAY_USE else "the emulator may use only the units under the seams"
-    if (source, target) in TRANSITIONAL and not strict:
-        return None
     if source not in LEVELS:
         return "folder '%s' is not in the layer table" % source
     if target not in LEVELS:
@@ -165,10 +154,10 @@ def check_edge(edge, strict, targets):
     return None
 
 
-def find_circles(edges, strict):
+def find_circles(edges):
     graph = {}
     for source, target, _, _, _ in edges:
-        if source == target or (not strict and (source, target) in TRANSITIONAL):
+        if source == target:
             continue
         graph.setdefault(source, set()).add(target)
         graph.setdefault(target, set())
@@ -208,7 +197,7 @@ def find_circles(edges, strict):
     return circles
 
 
-def check(root, strict=False):
+def check(root):
     """List of problems (empty when the tree is sound)."""
     edges, units, targets = collect(root)
     problems = []
@@ -216,11 +205,11 @@ def check(root, strict=False):
         if unit not in KNOWN_UNITS:
             problems.append("folder '%s' is not in the layer table of tools/check_layers.py" % unit)
     for edge in edges:
-        reason = check_edge(edge, strict, targets)
+        reason = check_edge(edge, targets)
         if reason:
             source, target, where, kind, what = edge
             problems.append("%s: %s %s (%s -> %s): %s" % (where, kind, what, source, target, reason))
-    for circle in find_circles(edges, strict):
+    for circle in find_circles(edges):
         involved = sorted({"%s (%s %s)" % (e[2], e[3], e[4]) for e in edges
                            if e[0] in circle and e[1] in circle and e[0] != e[1]})
         problems.append("circle between %s:\n    %s" % (", ".join(circle), "\n    ".join(involved)))
@@ -232,13 +221,17 @@ def check(root, strict=False):
 SOUND_TREE = {
     "platform/afx/CWnd.h": "",
     "platform/CMakeLists.txt": "add_library(afx STATIC a.cpp)\n",
-    "device/DeviceProfile.h": '#include "platform/afx/CWnd.h"\n',
-    "device/SubPageCaption.cpp": '#include "texts/SubPageNames.h"\n',
-    "device/CMakeLists.txt": "add_library(device STATIC)\ntarget_link_libraries(device PUBLIC afx texts)\n",
-    "texts/SubPageNames.h": '#include "device/DeviceProfile.h"\n',
-    "texts/CMakeLists.txt": "add_library(texts STATIC t.cpp)\ntarget_link_libraries(texts PUBLIC afx)\n",
-    "wizard/CWizardPage.h": '#include "device/DeviceProfile.h"\n#include "resources/Page_rc.h"\n',
-    "wizard/CMakeLists.txt": "add_library(wizard STATIC w.cpp)\ntarget_link_libraries(wizard PUBLIC device texts)\n",
+    "device/model/DeviceProfile.h": '#include "platform/afx/CWnd.h"\n',
+    "device/model/CMakeLists.txt": "add_library(device_model STATIC m.cpp)\n"
+                                   "target_link_libraries(device_model PUBLIC afx)\n",
+    "device/access/Channel.h": '#include "device/model/DeviceProfile.h"\n',
+    "device/access/CMakeLists.txt": "add_library(device_access STATIC c.cpp)\n"
+                                    "target_link_libraries(device_access PUBLIC device_model)\n",
+    "texts/SubPageNames.h": '#include "device/model/DeviceProfile.h"\n',
+    "texts/CMakeLists.txt": "add_library(texts STATIC t.cpp)\ntarget_link_libraries(texts PUBLIC device_model afx)\n",
+    "wizard/CWizardPage.h": '#include "device/access/Channel.h"\n#include "resources/Page_rc.h"\n',
+    "wizard/CMakeLists.txt": "add_library(wizard STATIC w.cpp)\n"
+                             "target_link_libraries(wizard PUBLIC device_access texts)\n",
     "resources/Page_rc.h": "",
     "firmware_update/Update.h": '#include "wizard/CWizardPage.h"\n',
     "firmware_update/CMakeLists.txt": "add_library(firmware_update STATIC u.cpp)\n"
@@ -246,7 +239,7 @@ SOUND_TREE = {
     "firmware_restore/Restore.h": '#include "firmware_update/Update.h"\n',
     "firmware_restore/CMakeLists.txt": "add_library(firmware_restore STATIC r.cpp)\n"
                                        "target_link_libraries(firmware_restore PUBLIC firmware_update wizard)\n",
-    "emulator/Model.h": '#include "device/DeviceProfile.h"\n',
+    "emulator/Model.h": '#include "device/model/DeviceProfile.h"\n',
     "emulator/CMakeLists.txt": "add_library(emulator STATIC e.cpp)\ntarget_link_libraries(emulator PUBLIC afx)\n",
     "app/Dialog.h": '#include "firmware_restore/Restore.h"\n',
     "app/DemoProgram.cpp": '#include "emulator/Model.h"\n',
@@ -260,10 +253,7 @@ SOUND_TREE = {
 # Each case: what it adds to the sound tree, whether the check must fail, and
 # a word the report must contain.
 SELF_TEST_CASES = [
-    ("sound tree, flat device", {}, False, ""),
-    ("sound tree, split device",
-     {"device/model/Profile.h": "", "device/access/Channel.h": '#include "device/model/Profile.h"\n',
-      "texts/Names.h": '#include "device/model/Profile.h"\n'}, False, ""),
+    ("sound tree", {}, False, ""),
     ("page includes the shell", {"firmware_update/Bad.cpp": '#include "app/Dialog.h"\n'}, True, "higher"),
     ("wizard includes a page", {"wizard/Bad.cpp": '#include "firmware_update/Update.h"\n'}, True, "higher"),
     ("pages include each other", {"firmware_update/Bad.cpp": '#include "firmware_restore/Restore.h"\n'},
@@ -271,8 +261,9 @@ SELF_TEST_CASES = [
     ("split device: access and download include each other",
      {"device/access/A.h": '#include "device/download/B.h"\n',
       "device/download/B.h": '#include "device/access/A.h"\n'}, True, "circle"),
-    ("model includes texts once split", {"device/model/Bad.h": '#include "texts/SubPageNames.h"\n'},
-     True, "higher"),
+    ("model includes texts", {"device/model/Bad.h": '#include "texts/SubPageNames.h"\n'}, True, "higher"),
+    ("files straight under device/", {"device/Loose.h": '#include "device/model/DeviceProfile.h"\n'},
+     True, "layer table"),
     ("page links the shell", {"firmware_update/CMakeLists.txt":
                               "add_library(firmware_update STATIC u.cpp)\n"
                               "target_link_libraries(firmware_update PUBLIC wizard app)\n"}, True, "link"),
@@ -307,27 +298,22 @@ def self_test():
                 failures.append("%s: reported although sound:\n%s" % (name, report))
             elif must_fail and word not in report:
                 failures.append("%s: report lacks '%s':\n%s" % (name, word, report))
-    with tempfile.TemporaryDirectory() as root:
-        write_tree(root, SOUND_TREE)
-        if not any("circle" in p or "higher" in p for p in check(root, strict=True)):
-            failures.append("strict: the transitional device/texts pair is not reported")
     for failure in failures:
         print("FAILED " + failure)
-    print("%d of %d self-test cases passed" % (len(SELF_TEST_CASES) + 1 - len(failures), len(SELF_TEST_CASES) + 1))
+    print("%d of %d self-test cases passed" % (len(SELF_TEST_CASES) - len(failures), len(SELF_TEST_CASES)))
     return 1 if failures else 0
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("root", nargs="?", help="the project's top folder")
-    parser.add_argument("--strict", action="store_true", help="reject the transitional edges too")
     parser.add_argument("--self-test", action="store_true", help="check the checker on made-up trees")
     args = parser.parse_args()
     if args.self_test:
         return self_test()
     if not args.root:
         parser.error("ROOT is required")
-    problems = check(args.root, args.strict)
+    problems = check(args.root)
     for problem in problems:
         print(problem)
     if problems:
