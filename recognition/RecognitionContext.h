@@ -49,6 +49,9 @@ struct RecognitionContext
     bool WriteBackSavedSettings;
     // Settings saved before a firmware job or on a settings page; NULL when none.
     const DeviceProfile* SavedProfile;
+    // Set by the path when a write of the saved settings failed (the user is told
+    // that the settings could not be written back).
+    bool SavedSettingsWriteFailed = false;
 
     // Pauses and tick counts of the path; tests speed the clock up.
     void (*Sleep)(unsigned ms) = &Clock::Sleep;
