@@ -2,17 +2,19 @@
 
 #include "app/NavigationRules.h"
 #include "device/ModelCatalogue.h"
+#include "device/DevicePathIds.h"
 #include "device/PsKeys.h"
 #include "device/UsbPresenceProbe.h"
 #include "device/VendorIds.h"
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportUSB.h"
 #include "platform/dfu/Device.h"
+#include "platform/usb/UsbEnumerator.h"
 #include "recognition/ProductionBatch.h"
 #include "recognition/RecognitionResult.h"
 
-#include <cwchar>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -24,16 +26,6 @@ constexpr int PROVISIONING_ID = 1;
 // Codes a boot-mode device of a matching target keeps as its own.
 constexpr int KEEPS_OWN_CODE_IN_BOOT[] = {0x4D35, 0x4D55, 0x4D45, 0x4D65, 0x5050, 0x4D30,
                                           0x4D40, 0x5060, 0x5061, 0x5070, 0x5080};
-
-// The four hex digits after `tag` in the upper-case path, when the tag lies past index 0.
-int IdAfter(const CString& upper, const wchar_t* tag, int from, int* index)
-{
-    *index = upper.Find(tag, from < 0 ? 0 : from);
-    if (*index <= 0)
-        return 0;
-    const CString digits = upper.Mid(*index + 4, 4);
-    return static_cast<int>(std::wcstoul(digits, nullptr, 16));
-}
 
 bool Contains(const int* begin, const int* end, int code)
 {
@@ -66,25 +58,42 @@ int DfuRecognition::ProbedIdAt(int position) const
     return position >= 1 && position <= 2 ? probedIds_[position - 1] : 0;
 }
 
+int DfuRecognition::ProbeAcceptedPids()
+{
+    if (acceptedIds_ == std::vector<int>(std::begin(DFU_USB_PIDS), std::end(DFU_USB_PIDS)))
+        return ProbeUsbPids(probedIds_, 2);
+    // The same count over the widened id list.
+    std::vector<std::string> hardwareIds;
+    if (!UsbEnumerator::Current().EnumerateHardwareIds(&hardwareIds))
+        return 0;
+    int count = 0;
+    for (const std::string& hardwareId : hardwareIds) {
+        DeviceIds ids;
+        if (!ParseUsbHardwareIds(hardwareId.c_str(), &ids) || ids.VendorId != VELACOR_VENDOR_ID
+            || !IsAccepted(ids.ProductId))
+            continue;
+        if (count < 2)
+            probedIds_[count] = ids.ProductId;
+        ++count;
+    }
+    return count;
+}
+
 int DfuRecognition::Run()
 {
     int result = RECOGNITION_NO_DEVICE;
     DFUTransportUSB::init();
     CStringListX names;
     DFURequestsUSB::EnumerateDevices(names);
-    probedPidCount_ = ProbeUsbPids(probedIds_, 2);
+    probedPidCount_ = ProbeAcceptedPids();
     if (probedPidCount_ != 0) {
         context_.TargetProduct = 0;
         for (CStringListX::Position pos = names.GetHeadPosition(); pos != nullptr;) {
             const CStringX& name = names.GetNext(pos);
             const CStringX internalPath = DFUTransportUSB::PathInternal(name);
-            CString upper(internalPath.GetBuffer(), internalPath.GetLength());
-            upper.MakeUpper();
-            int vidIndex = 0;
-            int pidIndex = 0;
-            const int vendorId = IdAfter(upper, L"VID_", 0, &vidIndex);
-            const int productId = IdAfter(upper, L"PID_", vidIndex + 4, &pidIndex);
-            if (vendorId != VELACOR_VENDOR_ID || !IsAccepted(productId))
+            const DeviceIds ids = ParseDfuPathIds(std::wstring(internalPath.GetBuffer(), internalPath.GetLength()));
+            const int productId = ids.ProductId;
+            if (ids.VendorId != VELACOR_VENDOR_ID || !IsAccepted(productId))
                 continue;
             ++dfuDeviceCount_;
             if (context_.TargetProduct == 0)

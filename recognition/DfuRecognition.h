@@ -51,6 +51,7 @@ private:
     enum class Next { Fill, SkipFill, EndLoop };
 
     int ExpectedInterfaces() const;
+    int ProbeAcceptedPids();
     bool IsAccepted(int productId) const;
     int ProbedIdAt(int position) const;
     Next RecognizeConnected(int& result);
