@@ -20,7 +20,13 @@ constexpr int JAPANESE = 4;
 
 }  // namespace
 
-CDialogDeviceRecognition::CDialogDeviceRecognition() : CWizardPage(IDD_DEVICE_RECOGNITION) {}
+CDialogDeviceRecognition::CDialogDeviceRecognition() : CWizardPage(IDD_DEVICE_RECOGNITION)
+{
+    // The template holds a rich edit of msftedit.dll; without the library
+    // loaded the page cannot be created.
+    static const HMODULE richEdit = ::LoadLibraryW(L"msftedit.dll");
+    (void)richEdit;
+}
 
 int CDialogDeviceRecognition::UiLanguage() const
 {
