@@ -9,6 +9,7 @@
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatedShell.h"
 #include "emulator/EmulatorBus.h"
+#include "emulator/VendorHidModels.h"
 #include "recognition/RecognitionResult.h"
 #include "recognition/RecognitionTexts.h"
 #include "resources/DeviceRecognition_rc.h"
@@ -303,6 +304,19 @@ TEST_F(RecognitionRoutineTest, FollowUpToASettingsStepGoesThereWithoutAStatusOfI
     WaitUntilIdle();
     EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
     EXPECT_EQ(Status().find(L"Device recognized successfully"), std::wstring::npos);
+}
+
+TEST_F(RecognitionRoutineTest, AVendorHidDeviceTakesTheVendorHidPathAndNotTheLibrary)
+{
+    WaitForWelcome();
+    auto headset = bus->PlugHid(MakeVendorHidModel(0x6461));
+    auto library = bus->PlugDfu(MakeDfuRecognitionModel(0x6460));
+    GoToRecognition();
+    PressNextAndSettle();
+    EXPECT_EQ(library->CountOf(DfuTraceEntry::Connect), 0u) << "the library is not asked";
+    EXPECT_EQ(Dialog->TargetProduct, 0x6461) << "set by the scan, left alone by the path";
+    EXPECT_EQ(Dialog->Busy, 0);
+    Dialog->CloseHidHandles();
 }
 
 // --- The page itself ---
