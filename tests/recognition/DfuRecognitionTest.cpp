@@ -527,4 +527,18 @@ TEST_F(DfuOtherModelTest, PairedInterfacesJoinTheirAddressesOrFlagAMismatch)
     EXPECT_EQ(S().UsbStatus, 0xD310);
 }
 
+TEST_F(DfuOtherModelTest, AUnitListedUnderProductIdOneIsGivenItsUsbIdentity)
+{
+    auto unit = bus.PlugDfu(MakeDfuDeviceOfCode(0x0001, 0x0001, 10, 0x100000, "Unit"));
+    for (int key : {PS_KEY_USB_IDENTITY, PS_KEY_USB_VENDOR_ID, PS_KEY_USB_PRODUCT_ID, PS_KEY_USB_DFU_PRODUCT_ID})
+        unit->RemoveKey(key);
+    ASSERT_EQ(Recognise(nullptr, {0x0001}), RECOGNITION_ACTIVATED);
+    EXPECT_EQ(unit->KeyWords(PS_KEY_USB_VENDOR_ID), (std::vector<uint16_t>{0x3A8E}));
+    EXPECT_EQ(unit->KeyWords(PS_KEY_USB_PRODUCT_ID), (std::vector<uint16_t>{0x0001}));
+    EXPECT_EQ(unit->KeyWords(PS_KEY_USB_DFU_PRODUCT_ID), (std::vector<uint16_t>{0x8001}));
+    for (int key : {PS_KEY_USB_IDENTITY, PS_KEY_USB_IDENTITY_2, PS_KEY_USB_IDENTITY_3})
+        EXPECT_EQ(unit->KeyWords(key), (std::vector<uint16_t>{0x00FF, 0x0001, 0x0001})) << std::hex << key;
+    EXPECT_EQ(S().DeviceRecognized, 0) << "an activated unit is recognised again later";
+}
+
 }  // namespace
