@@ -55,11 +55,11 @@ bool HasTwoInterfaces(HidBlockLayout layout)
 }
 
 // Interface 2 (and the loader) answer with module 2's version and address.
-void AnswerModule2OnInterface2(EmulatedHidDevice& device, uint8_t primaryAddressLast)
+void AnswerModule2OnInterface2(EmulatedHidDevice& device, int major, int minor, uint8_t primaryAddressLast)
 {
-    device.SetCommandHandler(HID_CMD_GET_VERSION, [](EmulatedHidDevice&, int iface, const std::vector<uint8_t>&,
-                                                     std::vector<uint8_t>& reply) {
-        const std::array<uint8_t, 5> primary = {1, 2, 0, 0, 0};
+    const std::array<uint8_t, 5> primary = {static_cast<uint8_t>(major), static_cast<uint8_t>(minor), 0, 0, 0};
+    device.SetCommandHandler(HID_CMD_GET_VERSION, [primary](EmulatedHidDevice&, int iface,
+                                                            const std::vector<uint8_t>&, std::vector<uint8_t>& reply) {
         const auto& version = iface == 1 ? HID_MODULE2_VERSION : primary;
         std::copy(version.begin(), version.end(), reply.begin() + 3);
     });
@@ -169,7 +169,7 @@ std::vector<uint16_t> HidBlockModelWords(int block, int count)
     return words;
 }
 
-HidBlockModel MakeHidBlockModel(int productCode)
+HidBlockModel MakeHidBlockModel(int productCode, int major, int minor)
 {
     HidBlockModel model;
     const LayoutOfCode* row = Find(productCode);
@@ -180,10 +180,10 @@ HidBlockModel MakeHidBlockModel(int productCode)
     // Most models answer their name in block 0x1D; these in the name block 0x3C.
     if (model.Layout != L::UpdateMode && model.Layout != L::ShortLoader && model.Layout != L::Block36)
         model.Device->SetBlock(0x1D, model.Device->Block(HID_BLOCK_NAME));
-    model.Device->SetVersion(1, 2, 0, 0, 0);
+    model.Device->SetVersion(major, minor, 0, 0, 0);
     model.Device->SetBdAddress({0x00, 0x1A, 0x7D, 0x42, 0x10, static_cast<uint8_t>(productCode & 0xFF)});
     if (HasTwoInterfaces(model.Layout))
-        AnswerModule2OnInterface2(*model.Device, static_cast<uint8_t>(productCode & 0xFF));
+        AnswerModule2OnInterface2(*model.Device, major, minor, static_cast<uint8_t>(productCode & 0xFF));
     SetLayoutBlocks(*model.Device, model.Layout);
 
     if (row != nullptr && row->LoaderProductId != 0) {

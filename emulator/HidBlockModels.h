@@ -48,9 +48,9 @@ struct HidBlockModel
 // The layout of a product code (FeatureWord for codes without a layout of their own).
 HidBlockLayout HidBlockLayoutOf(int productCode);
 
-// A model of productCode with its layout's blocks, version 1.2, and a version and
-// address of its own on interface 2 and on the loader.
-HidBlockModel MakeHidBlockModel(int productCode);
+// A model of productCode with its layout's blocks, version major.minor, and a
+// version and address of its own on interface 2 and on the loader.
+HidBlockModel MakeHidBlockModel(int productCode, int major = 1, int minor = 2);
 
 // Plugs the device; its loader is plugged in when the device receives the loader's entry command.
 void PlugHidBlockModel(EmulatorBus& bus, const HidBlockModel& model);
