@@ -23,9 +23,9 @@ void CloseHandles(RecognitionContext& context)
 int RecognizeOverVendorHid(RecognitionContext& context)
 {
     const int productCode = context.TargetProduct;
-    const int target = context.TargetProduct;
-    HidRecognitionDeviceLink link(context.State, context.Sleep,
-                                  [target](const CString& lap) { return MatchesAddressBatch4210(lap, target); });
+    HidRecognitionDeviceLink link(context.State, context.Sleep, [productCode](const CString& lap) {
+        return MatchesAddressBatch4210(lap, productCode);
+    });
     // The record is built on a copy, so that a device that cannot be opened leaves
     // the previous record as it was.
     DeviceProfile profile = context.MainProfile;

@@ -2,6 +2,7 @@
 // refusing writes, a loader that comes late or never, and the 0x4210 batch fix.
 #include "tests/recognition/HidRecognitionFixture.h"
 
+#include "device/HidChannel.h"
 #include "device/HidReports.h"
 #include "emulator/VendorHidModels.h"
 #include "platform/hid/HidEnumerator.h"
@@ -88,6 +89,7 @@ TEST_F(HidRecognitionFailureTest, SilentDeviceCannotBeOpenedAndKeepsThePreviousR
                                                  "2: 01 01 00 00"}},
     };
     const DeviceProfile saved = SavedSpeedDials();
+    ShortenReadTimeout();
     for (const SilentCase& c : cases) {
         HidBlockModel model = MakeHidBlockModel(c.ProductCode);
         model.Device->InjectFault(HidFault::NoReply().Repeat(1000));
@@ -205,6 +207,10 @@ TEST_F(HidRecognitionFailureTest, FailedWriteBackIsReported)
     };
     const DeviceProfile saved = SavedSpeedDials();
     for (const WriteCase& c : cases) {
+        if (c.Fault.Kind == HidFaultKind::NoReply)
+            ShortenReadTimeout();
+        else
+            SetHidChannelLimits(HidChannelLimits());
         HidBlockModel model = MakeHidBlockModel(c.ProductCode);
         if (c.ProductCode == 0x6461)
             model.Device = MakeVendorHidModel(0x6461);

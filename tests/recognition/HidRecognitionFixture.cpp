@@ -36,9 +36,13 @@ void HidRecognitionFixture::SetUp()
 {
     bus.Install();
     Clock::SetSpeedup(CLOCK_SPEEDUP);
+}
+
+void HidRecognitionFixture::ShortenReadTimeout()
+{
+    // Only for devices that never answer: an answering device keeps the program's time-out.
     HidChannelLimits limits;
     limits.ReadTimeoutMs = 300;
-    limits.BusyLimitMs = 3000;
     SetHidChannelLimits(limits);
 }
 

@@ -26,6 +26,8 @@ protected:
     // RecognizeOverVendorHid with the saved profile (NULL: nothing to write back).
     int Recognize(const DeviceProfile* saved = nullptr);
     void CloseHandles();
+    // A read that gets no reply fails after 300 ms instead of the channel's seconds.
+    void ShortenReadTimeout();
 
     // Each request as "interface: leading bytes" in hex, up to the last non-zero byte
     // (at least four); a request of another length than the channel's is marked.
