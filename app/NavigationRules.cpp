@@ -14,14 +14,6 @@ bool IsSpeedDialFirstCode(int productCode)
     return Model(productCode).SpeedDialFirst();
 }
 
-int MatchesTargetProductCode(int targetProduct, int productCode)
-{
-    if (productCode == targetProduct)
-        return 1;
-    const int successorOf = Model(productCode).SuccessorOf;
-    return successorOf != 0 && successorOf == targetProduct ? 1 : 0;
-}
-
 bool IsSettingsStepOpen(const WizardState& state, int checkUsbStatus)
 {
     if (checkUsbStatus && state.UsbStatus >= USB_STATUS_MANAGEMENT_MODE)

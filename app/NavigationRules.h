@@ -2,6 +2,7 @@
 // Decisions of the wizard's navigation that depend only on the shared state:
 // which models have a DEVICE SETTING step and where it opens, which
 // recognised codes count as the target, and how steps map to sub-pages.
+#include "device/model/ModelTable.h"
 #include "wizard/WizardState.h"
 
 // Models without a DEVICE SETTING step.
@@ -9,8 +10,6 @@ bool IsNoSettingsCode(int productCode);
 // Models whose DEVICE SETTING step opens on the speed-dial page.
 bool IsSpeedDialFirstCode(int productCode);
 
-// 1 when `productCode` is the target or one of its successor models.
-int MatchesTargetProductCode(int targetProduct, int productCode);
 
 // The settings rule: DEVICE SETTING is open for the recognised model.
 // checkUsbStatus 0 leaves out the management-mode condition (the tab's form).

@@ -2,7 +2,7 @@
 // Factory persistent stores of the emulated DFU-library models 0x6460, 0x6480 and
 // 0x6490, with the keys recognition reads and writes.
 
-#include "device/PsKeys.h"
+#include "device/model/PsKeys.h"
 #include "emulator/EmulatedDfuDevice.h"
 
 #include <memory>

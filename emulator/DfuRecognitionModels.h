@@ -3,7 +3,7 @@
 // every key recognition reads and writes, devices of any other product code
 // (production batches, mismatching models, the camera), and a backend wrapper
 // that makes chosen persistent-store writes fail.
-#include "device/PsKeys.h"
+#include "device/model/PsKeys.h"
 #include "emulator/EmulatedDfuDevice.h"
 #include "platform/dfu/DfuBackend.h"
 

@@ -2,12 +2,12 @@
 // texts in every language, boxes and the next step).
 #include "recognition/CDialogDeviceRecognition.h"
 
-#include "app/CDialogMessageBox.h"
-#include "app/WizardHost.h"
-#include "device/HidChannel.h"
-#include "device/HidDeviceScan.h"
-#include "device/HidReports.h"
-#include "device/ModelCatalogue.h"
+#include "wizard/CDialogMessageBox.h"
+#include "wizard/WizardHost.h"
+#include "device/access/HidChannel.h"
+#include "device/access/HidDeviceScan.h"
+#include "device/access/HidReports.h"
+#include "device/model/ModelCatalogue.h"
 #include "platform/shell/ShellSeam.h"
 #include "recognition/DfuRecognition.h"
 #include "recognition/RecognitionContext.h"

@@ -2,8 +2,8 @@
 // marker, Bluetooth address, name, firmware version and USB provisioning.
 #include "recognition/DfuRecognition.h"
 
-#include "device/PsKeys.h"
-#include "device/VendorIds.h"
+#include "device/model/PsKeys.h"
+#include "device/model/VendorIds.h"
 #include "platform/shell/ShellSeam.h"
 #include "recognition/ProductionBatch.h"
 

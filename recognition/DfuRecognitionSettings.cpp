@@ -3,9 +3,9 @@
 // device's own code), with the FM block repair.
 #include "recognition/DfuRecognition.h"
 
-#include "device/PsKeys.h"
-#include "device/SpeedDialStrings.h"
-#include "device/VersionCompare.h"
+#include "device/model/PsKeys.h"
+#include "device/model/SpeedDialStrings.h"
+#include "device/model/VersionCompare.h"
 
 #include <cstring>
 #include <initializer_list>

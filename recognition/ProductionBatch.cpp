@@ -1,6 +1,6 @@
 #include "recognition/ProductionBatch.h"
 
-#include "device/PsKeys.h"
+#include "device/model/PsKeys.h"
 #include "platform/dfu/DFUTransportCOM.h"
 
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // before the device is read, and the clock for its pauses. Every member refers
 // into the caller's objects and is valid for one run of RecognizeDevice only.
 // The path never touches a window; the routine around it refreshes the dialog.
-#include "app/WizardState.h"
-#include "device/DeviceProfile.h"
+#include "wizard/WizardState.h"
+#include "device/model/DeviceProfile.h"
 #include "platform/afx/Clock.h"
 
 #include <windows.h>

@@ -242,3 +242,11 @@ ModelRows AllModels()
 {
     return ModelRows{kModels, ModelCount};
 }
+
+int MatchesTargetProductCode(int targetProduct, int productCode)
+{
+    if (productCode == targetProduct)
+        return 1;
+    const int successorOf = Model(productCode).SuccessorOf;
+    return successorOf != 0 && successorOf == targetProduct ? 1 : 0;
+}

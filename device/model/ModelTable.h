@@ -106,3 +106,7 @@ struct ModelRows
     int Count;
 };
 ModelRows AllModels();
+
+// 1 when a device of productCode serves the target: the same code, or the code
+// of a successor model that answers to the target's code.
+int MatchesTargetProductCode(int targetProduct, int productCode);

@@ -3,9 +3,9 @@
 // rows of other models, and the mended behaviours.
 #include "recognition/DfuRecognition.h"
 
-#include "app/WizardState.h"
-#include "device/ModelCatalogue.h"
-#include "device/PsKeys.h"
+#include "wizard/WizardState.h"
+#include "device/model/ModelCatalogue.h"
+#include "device/model/PsKeys.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatedShell.h"
 #include "emulator/EmulatorBus.h"

@@ -2,7 +2,7 @@
 // bound, and the exact radio keys written into a unit of each group.
 #include "recognition/ProductionBatch.h"
 
-#include "device/PsKeys.h"
+#include "device/model/PsKeys.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatorBus.h"
 #include "platform/dfu/DFURequestsUSB.h"

@@ -5,7 +5,7 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "app/DeviceHeader.h"
-#include "device/PsKeys.h"
+#include "device/model/PsKeys.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatedShell.h"
 #include "emulator/EmulatorBus.h"
@@ -18,7 +18,7 @@
 #include "texts/MakerInfo.h"
 #include "texts/StepTexts.h"
 #include "texts/SharedWords.h"
-#include "device/ModelCatalogue.h"
+#include "device/model/ModelCatalogue.h"
 
 #include <richedit.h>
 
