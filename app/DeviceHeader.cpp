@@ -225,3 +225,8 @@ int GetDevicePictureIdForCode(int productCode, int variant)
     }
     return PICTURE_UNKNOWN_MODEL;
 }
+
+bool IsTwoInterfaceProduct(int productCode)
+{
+    return TWO_INTERFACE_CODES.Contains(productCode);
+}

@@ -14,3 +14,5 @@ CString GetHeaderVersionText(const DeviceProfile& profile);
 int GetDevicePictureIdForCode(int productCode, int variant);
 // Whether the picture of this code depends on the device's variant answer.
 bool DevicePictureNeedsVariant(int productCode);
+// Whether the model has two command interfaces with a firmware version each.
+bool IsTwoInterfaceProduct(int productCode);
