@@ -1,11 +1,27 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "platform/afx/Clock.h"
+#include "app/ProgramFolder.h"
+#include "app/ServerBaseUrl.h"
 #include "device/ModelCatalogue.h"
+
+#include <cstdlib>
+
+CString TestServerBaseUrl()
+{
+    const char* url = std::getenv("VELACOR_FWSERVER_URL");
+    if (url != nullptr && *url != '\0')
+        return CString(url) + L"nuvalobluetoothmanager/";
+    return CString(L"http://127.0.0.1:1/nuvalobluetoothmanager/");
+}
 
 void MainDialogTest::SetUp()
 {
     Clock::SetSpeedup(1);
+    Folder = std::make_unique<TempFolder>();
+    SetProgramFolder(ProgramFolder());
+    SetServerBaseUrl(TestServerBaseUrl());
+    BeforeCreate();
     Dialog = std::make_unique<TestUpdaterDlg>();
     ASSERT_TRUE(Dialog->Create(IDD_MAIN_DIALOG, nullptr));
     Dialog->ShowWindow(SW_SHOW);
@@ -17,6 +33,8 @@ void MainDialogTest::TearDown()
         Dialog->DestroyWindow();
     Dialog.reset();
     Clock::SetSpeedup(1);
+    SetProgramFolder(L"");
+    Folder.reset();
 }
 
 bool MainDialogTest::Pushed(int id) const
