@@ -185,8 +185,14 @@ TEST_F(MainDialogTest, RightClickShowsTheMenuInTheUiLanguageUnlessBusy)
         std::vector<std::wstring> shown;
         guitest::RunLater(100, [&] { shown = ReadOpenMenuAndClose(); });
         POINT at = {40, 40};
-        ::ClientToScreen(Main(), &at);
-        ::SendMessageW(Main(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Main()), MAKELPARAM(at.x, at.y));
+        if (language == 0) {
+            // A right-button click on the window's ground, as the mouse gives it.
+            ::PostMessageW(Main(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+            ::PostMessageW(Main(), WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        } else {
+            ::ClientToScreen(Main(), &at);
+            ::SendMessageW(Main(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Main()), MAKELPARAM(at.x, at.y));
+        }
         guitest::PumpUntil([&] { return !shown.empty(); }, 3000);
         const std::vector<std::wstring> expected = {
             GetCaptionAbout(language).GetString(), GetCaptionOnlineHelp(language).GetString(),

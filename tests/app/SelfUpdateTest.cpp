@@ -10,8 +10,10 @@
 
 #include "app/InstallerSignature.h"
 #include "app/ManagerDownloadJob.h"
+#include "app/ServerBaseUrl.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CStringA.h"
+#include "resources/DeviceSelection_rc.h"
 #include "resources/MessageBox_rc.h"
 #include "texts/Captions.h"
 #include "texts/ManagerUpdateTexts.h"
@@ -68,6 +70,10 @@ struct ScriptedUser
     int FileDialogs = 0;
     int FailureBoxes = 0;
     HWND Main = nullptr;
+    // Looked at on every tick.
+    std::function<void()> Watch;
+    // Runs just before the save dialog is answered.
+    std::function<void()> BeforeSave;
 
     static ScriptedUser* Active;
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
@@ -84,6 +90,8 @@ struct ScriptedUser
     {
         if (Main == nullptr)
             return;
+        if (Watch)
+            Watch();
         if (HWND box = guitest::FindOwnedDialog(Main)) {
             if (guitest::IsVisible(box, IDC_MSGBOX_THIRD)) {
                 ++Offers;
@@ -107,6 +115,8 @@ struct ScriptedUser
                 return;
             ::SetPropW(files, L"velacor.answered", reinterpret_cast<HANDLE>(1));
             ++FileDialogs;
+            if (BeforeSave)
+                BeforeSave();
             HWND name = FileNameBoxOf(files);
             if (SavePath.empty()) {
                 ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -248,9 +258,20 @@ TEST_F(SelfUpdateTest, SignedCompleteInstallerIsStartedAndTheProgramCloses)
         User = ScriptedUser();
         Start();
         User.SavePath = path.GetString();
+        // While the installer downloads: busy, the picture hidden, the progress bar shown.
+        bool sawDownloadLook = false;
+        User.Watch = [&] {
+            if (Dialog->Busy && Dialog->ProgressPercent >= 0 && Dialog->IsWindowVisible()
+                && !guitest::IsVisible(Dialog->SelectionPage.m_hWnd, IDC_SELECTION_PICTURE)
+                && guitest::IsVisible(Main(), IDC_MAIN_PROGRESS)
+                && Text(IDC_MAIN_STATUS_TEXT) == std::wstring(GetTextManagerUpdateDownloading(0).GetString()))
+                sawDownloadLook = true;
+        };
         SetList(served, "v2.0", 0);
         FetchAgain();
         ASSERT_TRUE(WaitForUpdateEnd()) << name;
+        User.Watch = nullptr;
+        EXPECT_TRUE(sawDownloadLook || std::string(name) == "Setup.exe") << name;
         EXPECT_EQ(User.Offers, 1) << name;
         EXPECT_EQ(User.FailureBoxes, 0) << name << ": " << CStringA(User.FailureText.c_str()).GetString();
         ASSERT_FALSE(Shell.Opened.empty()) << name;
@@ -274,8 +295,10 @@ TEST_F(SelfUpdateTest, RefusedDownloadsSayWhyAndKeepTheEarlierFile)
         const wchar_t* Served;
         CString Status;
         CString Box;
+        bool ServerGoesDown = false;
     };
     const Case cases[] = {
+        {"server down once the list is read", L"Setup.exe", server, server, true},
         {"unsigned", L"Plain.exe", server, GetTextManagerUpdateNotSigned(publisher, 0)},
         {"signed by someone else", L"Other.exe", server, GetTextManagerUpdateNotSigned(publisher, 0)},
         {"changed after signing", L"Changed.exe", server, GetTextManagerUpdateNotSigned(publisher, 0)},
@@ -293,8 +316,15 @@ TEST_F(SelfUpdateTest, RefusedDownloadsSayWhyAndKeepTheEarlierFile)
         User.FailureBoxes = 0;
         const size_t offers = User.Offers;
         SetList(c.Served, "v1.5", 0);
+        // The installer's address then points at a port where nobody answers.
+        User.BeforeSave = [&] {
+            if (c.ServerGoesDown)
+                SetServerBaseUrl(L"http://127.0.0.1:1/nuvalobluetoothmanager/");
+        };
         FetchAgain();
         ASSERT_TRUE(WaitForUpdateEnd()) << c.Name;
+        User.BeforeSave = nullptr;
+        SetServerBaseUrl(TestServerBaseUrl());
         guitest::PumpUntil([&] { return User.FailureBoxes > 0; }, 3000);
         EXPECT_EQ(User.Offers, static_cast<int>(offers) + 1) << c.Name;
         EXPECT_EQ(User.FailureBoxes, 1) << c.Name;
