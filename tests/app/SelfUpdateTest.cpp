@@ -12,6 +12,7 @@
 #include "app/ManagerDownloadJob.h"
 #include "app/ServerBaseUrl.h"
 #include "platform/afx/CFile.h"
+#include "platform/afx/Clock.h"
 #include "platform/afx/CStringA.h"
 #include "resources/DeviceSelection_rc.h"
 #include "resources/MessageBox_rc.h"
@@ -144,13 +145,14 @@ protected:
         } installers[] = {
             {L"signed.exe", L"Setup.exe"},   {L"signed.exe", L"Slow.exe"},     {L"signed.exe", L"Trunc.exe"},
             {L"unsigned.exe", L"Plain.exe"}, {L"other.exe", L"Other.exe"},     {L"tampered.exe", L"Changed.exe"},
-            {L"signed.exe", L"Locked.exe"},
+            {L"signed.exe", L"Locked.exe"},  {L"signed.exe", L"Stall.exe"},
         };
         for (const auto& i : installers)
             ASSERT_TRUE(::CopyFileW(TestInstaller(i.Built), ServerFolder() + i.Served, FALSE)) << i.Built;
         WriteBytes(ServerRoot() + L".fwserver-rules.json",
                    "{\"/nuvalobluetoothmanager/Slow.exe\": {\"delay_ms\": 2500},"
-                   " \"/nuvalobluetoothmanager/Trunc.exe\": {\"drop_after\": 3000}}");
+                   " \"/nuvalobluetoothmanager/Trunc.exe\": {\"drop_after\": 3000},"
+                   " \"/nuvalobluetoothmanager/Stall.exe\": {\"stall_ms\": 6000}}");
         // The first showing finds no list; each test then serves its own.
         ::DeleteFileW(ServerFolder() + L"x64\\Software");
         User.Main = nullptr;
@@ -339,6 +341,29 @@ TEST_F(SelfUpdateTest, RefusedDownloadsSayWhyAndKeepTheEarlierFile)
         if (std::string(c.Name) != "file cannot be written")
             EXPECT_EQ(ReadBytes(PartialDownloadPath(path)), "<missing>") << c.Name;
     }
+}
+
+TEST_F(SelfUpdateTest, StalledDownloadIsGivenUpAndPutsNothingInPlace)
+{
+    Start();
+    // The program's two-minute patience passes in about a second.
+    Clock::SetSpeedup(100);
+    const CString path = ProgramFolder() + L"Stall.exe";
+    WriteBytes(path, "an earlier file");
+    User.SavePath = path.GetString();
+    SetList(L"Stall.exe", "v1.5", 0);
+    FetchAgain();
+    ASSERT_TRUE(WaitForUpdateEnd());
+    guitest::PumpUntil([&] { return User.FailureBoxes > 0; }, 3000);
+    EXPECT_EQ(User.FailureBoxes, 1);
+    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring((GetTextCannotConnectServer(0) + L".").GetString()));
+    // The thread ends once the server sends the rest; it must not put the
+    // installer in place or start it.
+    guitest::PumpUntil([&] { return ReadBytes(PartialDownloadPath(path)) == "<missing>"; }, 15000);
+    guitest::PumpFor(500);
+    EXPECT_EQ(ReadBytes(PartialDownloadPath(path)), "<missing>");
+    EXPECT_EQ(ReadBytes(path), "an earlier file");
+    EXPECT_TRUE(Shell.Opened.empty());
 }
 
 TEST_F(SelfUpdateTest, CancelledSaveDialogStartsNothing)
