@@ -69,14 +69,15 @@ bool WithLanguageDialog(HWND main, const std::function<void(HWND)>& script)
 {
     bool seen = false;
     guitest::RunLater(30, [&] {
-        HWND box = guitest::WaitForOwnedDialog(main);
+        HWND box = nullptr;
+        guitest::PumpUntil([&] { return (box = FindDialogWithControl(IDC_LANGUAGE_GROUP)) != nullptr; });
         if (box == nullptr)
             return;
         seen = true;
         script(box);
     });
     guitest::MouseClick(main, IDC_MAIN_LANGUAGE_FLAG);
-    guitest::PumpUntil([&] { return seen && guitest::FindOwnedDialog(main) == nullptr; }, 5000);
+    guitest::PumpUntil([&] { return seen && FindDialogWithControl(IDC_LANGUAGE_GROUP) == nullptr; }, 5000);
     return seen;
 }
 
@@ -258,13 +259,22 @@ TEST_F(MainDialogTest, GuardedCommandsDoNothingWhileBusyButOnlineHelpWorks)
     WaitForWelcome();
     RecordingShell shell;
     Dialog->Busy = 1;
+    // Any box that opens although it must not is seen and closed, so the test
+    // cannot hang in it.
     bool boxSeen = false;
-    guitest::RunLater(100, [&] {
-        if (HWND box = guitest::FindOwnedDialog(Main())) {
-            boxSeen = true;
-            ::SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    bool watching = true;
+    std::function<void()> watch = [&] {
+        for (HWND box : {FindDialogWithControl(IDC_ABOUT_ONLINE_HELP), FindDialogWithControl(IDC_LANGUAGE_GROUP),
+                         FindFileDialog(Main())}) {
+            if (box != nullptr) {
+                boxSeen = true;
+                ::PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            }
         }
-    });
+        if (watching)
+            guitest::RunLater(50, watch);
+    };
+    guitest::RunLater(50, watch);
     Command(IDC_MAIN_ABOUT);
     Command(IDC_MAIN_LANGUAGE_FLAG, STN_CLICKED);
     Command(ID_MENU_ABOUT);
@@ -272,6 +282,8 @@ TEST_F(MainDialogTest, GuardedCommandsDoNothingWhileBusyButOnlineHelpWorks)
     Command(ID_MENU_DIAGNOSTIC_LOG);
     Command(ID_MENU_CLOSE);
     guitest::PumpFor(300);
+    watching = false;
+    guitest::PumpFor(100);
     EXPECT_FALSE(boxSeen);
     EXPECT_TRUE(Dialog->IsWindowVisible()) << "Close refused while busy";
     Command(ID_MENU_ONLINE_HELP);
@@ -286,14 +298,16 @@ TEST_F(MainDialogTest, MenuCloseAndManagerLanguage)
     WaitForWelcome();
     bool seen = false;
     guitest::RunLater(30, [&] {
-        if (HWND box = guitest::WaitForOwnedDialog(Main())) {
-            seen = guitest::Exists(box, IDC_LANGUAGE_GROUP);
+        HWND box = nullptr;
+        guitest::PumpUntil([&] { return (box = FindDialogWithControl(IDC_LANGUAGE_GROUP)) != nullptr; });
+        if (box != nullptr) {
+            seen = true;
             guitest::Click(box, IDC_LANGUAGE_RADIO_FRENCH);
             guitest::Click(box, IDOK);
         }
     });
     Command(ID_MENU_MANAGER_LANGUAGE);
-    guitest::PumpUntil([&] { return seen && guitest::FindOwnedDialog(Main()) == nullptr; }, 5000);
+    guitest::PumpUntil([&] { return seen && FindDialogWithControl(IDC_LANGUAGE_GROUP) == nullptr; }, 5000);
     EXPECT_TRUE(seen);
     EXPECT_EQ(Dialog->UiLanguage, 1);
     Command(ID_MENU_CLOSE);

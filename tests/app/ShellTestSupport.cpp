@@ -23,7 +23,32 @@ BOOL CALLBACK MatchFileDialog(HWND hwnd, LPARAM param)
     return TRUE;
 }
 
+struct ControlSearch
+{
+    int Id;
+    HWND Found;
+};
+
+BOOL CALLBACK MatchDialogWithControl(HWND hwnd, LPARAM param)
+{
+    auto* search = reinterpret_cast<ControlSearch*>(param);
+    wchar_t name[16] = {};
+    ::GetClassNameW(hwnd, name, 16);
+    if (std::wstring(name) == L"#32770" && ::IsWindowVisible(hwnd) && ::GetDlgItem(hwnd, search->Id) != nullptr) {
+        search->Found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
+
+HWND FindDialogWithControl(int controlId)
+{
+    ControlSearch search = {controlId, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), &MatchDialogWithControl, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
 
 HWND FileNameBoxOf(HWND fileDialog)
 {

@@ -30,6 +30,11 @@ public:
     std::vector<ShellOpening> Opened;
 };
 
+// A visible dialog (#32770) of this thread that holds a control of this id,
+// whoever owns it; null when none. (A dialog made without a parent is owned
+// by whatever window is active, which on a shared display may be none.)
+HWND FindDialogWithControl(int controlId);
+
 // The thread's open or save dialog (a visible #32770 with a file name box
 // that is not `except`), or null.
 HWND FindFileDialog(HWND except);
