@@ -1,5 +1,7 @@
 #include "app/CDialogDeviceSelection.h"
 
+#include "app/ManagerDownloadJob.h"
+#include "platform/afx/CDC.h"
 #include "wizard/WizardFrame.h"
 #include "wizard/WizardHost.h"
 #include "resources/Bitmaps_rc.h"
@@ -104,16 +106,9 @@ void CDialogDeviceSelection::OnDrawItem(int controlId, LPDRAWITEMSTRUCT drawItem
 
 void CDialogDeviceSelection::OnTimer(UINT_PTR eventId)
 {
-    if (eventId == TIMER_CHECK_MANAGER_UPDATE) {
-        KillTimer(TIMER_CHECK_MANAGER_UPDATE);
-        // The "Software" list and the self-update arrive with the shell's
-        // second part; until then every fetch finds nothing, so the page
-        // becomes usable again and the next showing tries again.
-        if (WizardHost* host = Host()) {
-            host->Busy = 0;
-            host->RefreshMainDialog();
-            RefreshSelectionButtons();
-        }
-    }
+    if (eventId == TIMER_CHECK_MANAGER_UPDATE)
+        OnCheckManagerUpdate();
+    else if (eventId == TIMER_MANAGER_DOWNLOAD_PROGRESS)
+        OnManagerDownloadProgress();
     CDialog::OnTimer(eventId);
 }

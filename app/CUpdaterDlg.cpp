@@ -100,6 +100,7 @@ BOOL CUpdaterDlg::OnInitDialog()
     SetCurrentUiLanguageSource(&MainDialogUiLanguage);
     SetMainFirmwareComparisonSource(&MainDialogFirmwareComparison);
     ToolTip.Create(this, 0);
+    SetupToolTips();
 
     // The system-menu item has no handler; it is kept for the window's look.
     if (HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE)) {
@@ -139,29 +140,6 @@ void CUpdaterDlg::OnTimer(UINT_PTR eventId)
         ShowWelcomeStep();
     }
     CDialog::OnTimer(eventId);
-}
-
-void CUpdaterDlg::LoadConfig()
-{
-    ResetSharedState();
-    HWND progress = Item(IDC_MAIN_PROGRESS);
-    ::SendMessageW(progress, PBM_SETRANGE32, 0, 100);
-    ::SendMessageW(progress, PBM_SETSTEP, 1, 0);
-    ::SendMessageW(progress, PBM_SETPOS, 0, 0);
-    ShowItem(IDC_MAIN_PROGRESS, false);
-    ShowItem(IDC_MAIN_PROGRESS_NUMBER, false);
-    ShowItem(IDC_MAIN_PERCENT_SIGN, false);
-    // The configuration file arrives with the shell's second part; until then
-    // the start values stand, as for a missing file.
-}
-
-int CUpdaterDlg::SaveConfig()
-{
-    if (Busy || SubPageListOpen)
-        return 0;
-    CloseHidHandles();
-    // Writing the configuration file arrives with the shell's second part.
-    return 1;
 }
 
 void CUpdaterDlg::OnOK()
@@ -245,11 +223,15 @@ BOOL CUpdaterDlg::OnCommand(UINT id, UINT code)
     }
     if (id == IDC_MAIN_HEADER_VERSION)
         return TRUE;
+    if (OnShellCommand(id, code))
+        return TRUE;
     return CDialog::OnCommand(id, code);
 }
 
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
 {
+    if (ToolTip.m_hWnd != nullptr)
+        ToolTip.RelayEvent(msg);
     if (SubPageListOpen == 1 && msg->message == WM_LBUTTONDOWN && msg->hwnd != Item(IDC_MAIN_SUBPAGE_SECOND)
         && msg->hwnd != Item(IDC_MAIN_SUBPAGE_LIST)) {
         // A click outside the open sub-page list only closes the list.

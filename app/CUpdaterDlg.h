@@ -115,6 +115,16 @@ public:
     void ApplyBoldFonts();
     void ApplyLanguage(int language, int applyToFirmware);
 
+    // --- Context menu, about box, language dialog, tool tips, diagnostic log ---
+    void OnAbout();
+    void OnMenuAbout();
+    void OnMenuClose();
+    void OnOnlineHelp();
+    void OnManagerLanguage();
+    void SetupToolTips();
+    void OnShowMessageDetails();
+    void WriteDiagnosticLog();
+
     // --- State and shut-down ---
     void LoadConfig();
     // 0 while busy or while the sub-page list is open; otherwise closes the
@@ -141,8 +151,12 @@ protected:
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
 
 private:
+    // The "?" button, the language flag, the details button and the menu's commands.
+    BOOL OnShellCommand(UINT id, UINT code);
+
     // Navigation helpers.
     bool IsNavigationBlocked() const { return Busy || SubPageListOpen; }
     bool AskToSaveBeforeLeaving(int switcherStep);

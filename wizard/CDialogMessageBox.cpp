@@ -5,10 +5,10 @@
 #include "wizard/ServerBaseUrl.h"
 #include "wizard/WizardHost.h"
 #include "platform/afx/CDC.h"
+#include "platform/shell/ShellLauncher.h"
 #include "resources/Bitmaps_rc.h"
 #include "resources/MessageBox_rc.h"
 
-#include <shellapi.h>
 
 namespace {
 
@@ -185,7 +185,7 @@ void CDialogMessageBox::OnReleaseNotes()
         return;
     const CString page = GetServerBaseUrl()
         + L"NuvaloBluetoothDeviceManagerForWindowsHelp/Contents/Resources/English/release_notes.html";
-    ::ShellExecuteW(m_hWnd, L"open", page, L"", L"", SW_SHOW);
+    ShellOpen(m_hWnd, L"open", page, L"", L"", SW_SHOW);
 }
 
 HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)

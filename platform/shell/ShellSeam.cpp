@@ -1,6 +1,6 @@
 #include "platform/shell/ShellSeam.h"
 
-#include <shellapi.h>
+#include "platform/shell/ShellLauncher.h"
 
 namespace {
 
@@ -11,7 +11,8 @@ ShellSeam* installed = nullptr;
 
 bool ShellSeam::Open(HWND owner, const wchar_t* verb, const std::wstring& target, int show)
 {
-    const HINSTANCE result = ::ShellExecuteW(owner, verb, target.c_str(), nullptr, nullptr, show);
+    // One road to ShellExecuteW: a launcher a test installed sees this too.
+    const HINSTANCE result = ShellOpen(owner, verb, target.c_str(), nullptr, nullptr, show);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 

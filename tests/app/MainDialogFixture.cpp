@@ -1,13 +1,29 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "platform/afx/Clock.h"
+#include "app/ProgramFolder.h"
 #include "device/model/ModelCatalogue.h"
+#include "wizard/ServerBaseUrl.h"
+
+#include <cstdlib>
+
+CString TestServerBaseUrl()
+{
+    const char* url = std::getenv("VELACOR_FWSERVER_URL");
+    if (url != nullptr && *url != '\0')
+        return CString(url) + L"nuvalobluetoothmanager/";
+    return CString(L"http://127.0.0.1:1/nuvalobluetoothmanager/");
+}
 
 void MainDialogTest::SetUp()
 {
     // The program's timers and sleeps run this much faster, so that the
     // tests do not wait out its real start-up and fetch delays.
     Clock::SetSpeedup(MAIN_DIALOG_TEST_SPEEDUP);
+    Folder = std::make_unique<TempFolder>();
+    SetProgramFolder(ProgramFolder());
+    SetServerBaseUrl(TestServerBaseUrl());
+    BeforeCreate();
     Dialog = std::make_unique<TestUpdaterDlg>();
     ASSERT_TRUE(Dialog->Create(IDD_MAIN_DIALOG, nullptr));
     Dialog->ShowWindow(SW_SHOW);
@@ -19,6 +35,8 @@ void MainDialogTest::TearDown()
         Dialog->DestroyWindow();
     Dialog.reset();
     Clock::SetSpeedup(1);
+    SetProgramFolder(L"");
+    Folder.reset();
 }
 
 bool MainDialogTest::Pushed(int id) const

@@ -8,6 +8,7 @@
 
 #include "app/CUpdaterDlg.h"
 #include "resources/MainDialog_rc.h"
+#include "tests/afx/TempFolder.h"
 #include "tests/guikit/GuiTestKit.h"
 
 // The main dialog with the one call the tests watch: the update without backup
@@ -69,6 +70,8 @@ class MainDialogTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs after the program folder and the server are set, before the dialog exists.
+    virtual void BeforeCreate() {}
 
     HWND Main() const { return Dialog->m_hWnd; }
     std::wstring Text(int id) const { return guitest::GetText(Main(), id); }
@@ -86,5 +89,15 @@ protected:
     // Sends a button's command directly, as a click would if the button were enabled.
     void Command(int id, UINT code = BN_CLICKED);
 
+    // The program folder the dialog sees (ends in a backslash), fresh and
+    // without "IMG" unless a test makes one, so that no configuration file of
+    // another run is read or written.
+    CString ProgramFolder() const { return Folder->Folder() + L"\\"; }
+
+    std::unique_ptr<TempFolder> Folder;
     std::unique_ptr<TestUpdaterDlg> Dialog;
 };
+
+// The loopback server's base address when the test runs under it; otherwise
+// an address that refuses at once, so the WELCOME page's list fetch fails fast.
+CString TestServerBaseUrl();

@@ -1,0 +1,111 @@
+// The server lists' line format and the "Software" list (both presets).
+#include <gtest/gtest.h>
+
+#include "app/ServerListFormat.h"
+#include "app/SoftwareList.h"
+
+namespace {
+
+std::vector<std::wstring> AllLines(const std::wstring& text)
+{
+    std::vector<std::wstring> lines;
+    std::wstring rest = text;
+    std::wstring line;
+    while (TakeServerListLine(&rest, &line))
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ServerListFormat, LinesEndAtLineFeeds)
+{
+    struct Case
+    {
+        const char* Name;
+        const wchar_t* Text;
+        std::vector<std::wstring> Lines;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF keeps the CR", L"a\r\nb\r\n", {L"a\r", L"b\r"}},
+        {"last line without end", L"a\nb", {L"a", L"b"}},
+        {"empty lines dropped", L"\n\na\n\nb\n", {L"a", L"b"}},
+        {"lone line feed ends", L"\n", {}},
+        {"empty", L"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AllLines(c.Text), c.Lines) << c.Name;
+}
+
+TEST(ServerListFormat, FieldsSplitFromTheLeft)
+{
+    struct Case
+    {
+        const char* Name;
+        const wchar_t* Line;
+        int Max;
+        std::vector<std::wstring> Fields;
+    };
+    const std::vector<Case> cases = {
+        {"two separators", L" Key : v1.2 : Setup.exe \r", 2, {L"Key", L"v1.2", L"Setup.exe"}},
+        {"rest keeps further colons", L"Key:v1.2:C:\\x:y", 2, {L"Key", L"v1.2", L"C:\\x:y"}},
+        {"three separators", L"A:B:C:D:E", 3, {L"A", L"B", L"C", L"D:E"}},
+        {"one separator", L"Key: 3", 2, {L"Key", L"3"}},
+        {"no colon", L"plain text", 2, {L"plain text"}},
+        {"colon first ends", L":x:y", 2, {L":x:y"}},
+        {"empty field ends", L"Key::file", 2, {L"Key", L":file"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitServerListFields(c.Line, c.Max), c.Fields) << c.Name;
+}
+
+TEST(SoftwareList, OffersWhatTheKeySays)
+{
+    struct Case
+    {
+        const char* Name;
+        const wchar_t* Text;
+        int Major, Minor, Build;
+        const wchar_t* File;
+        int Newer;
+    };
+    const Case cases[] = {
+        {"version only", L"VelacorDeviceManagerForWindows:v1.2:Setup.exe\n", 1, 2, 0, L"Setup.exe", 1},
+        {"build after", L"VelacorDeviceManagerForWindows:v1.2:Setup.exe\r\nVelacorDeviceManagerForWindows:3\r\n",
+         1, 2, 3, L"Setup.exe", 1},
+        {"build before", L"VelacorDeviceManagerForWindows:4\nVelacorDeviceManagerForWindows:v1.1:S.exe\n", 1, 1, 4,
+         L"S.exe", 1},
+        {"same version", L"VelacorDeviceManagerForWindows:v1.1:S.exe\n", 1, 1, 0, L"S.exe", 0},
+        {"same version build 1", L"VelacorDeviceManagerForWindows:v1.1:S.exe\nVelacorDeviceManagerForWindows:1\n",
+         1, 1, 1, L"S.exe", 1},
+        {"no letter loses a digit", L"VelacorDeviceManagerForWindows:12:S.exe\n", 0, 0, 0, L"S.exe", 0},
+        {"key in other case", L"velacordevicemanagerforwindows:v9.0:S.exe\n", 1, 1, 0, L"S.exe", 0},
+        {"other products first", L"Other:v7.0:Other.exe\nVelacorDeviceManagerForWindows:v2.0:Mine.exe\n", 2, 0, 0,
+         L"Mine.exe", 1},
+        {"scan ends after the line after", L"VelacorDeviceManagerForWindows:v1.2:A.exe\nnoise\n"
+                                           L"VelacorDeviceManagerForWindows:5\n", 1, 2, 0, L"A.exe", 1},
+        {"first version line counts", L"VelacorDeviceManagerForWindows:v1.3:A.exe\n"
+                                      L"VelacorDeviceManagerForWindows:v3.0:B.exe\n", 1, 3, 0, L"A.exe", 1},
+        {"build not a number", L"VelacorDeviceManagerForWindows:v1.1:A.exe\nVelacorDeviceManagerForWindows:x\n",
+         1, 1, 0, L"A.exe", 0},
+        {"no key", L"Other:v7.0:Other.exe\n", 1, 1, 0, L"Other.exe", 0},
+        {"empty", L"", 1, 1, 0, L"", 0},
+        {"older major", L"VelacorDeviceManagerForWindows:v0.9:A.exe\n", 0, 9, 0, L"A.exe", 0},
+    };
+    for (const Case& c : cases) {
+        const SoftwareListEntry e = ParseSoftwareList(c.Text);
+        EXPECT_EQ(e.Major, c.Major) << c.Name;
+        EXPECT_EQ(e.Minor, c.Minor) << c.Name;
+        EXPECT_EQ(e.Build, c.Build) << c.Name;
+        EXPECT_EQ(e.InstallerFile, std::wstring(c.File)) << c.Name;
+        EXPECT_EQ(IsNewerManagerVersion(e.Major, e.Minor, e.Build), c.Newer) << c.Name;
+    }
+}
+
+TEST(SoftwareList, DecodesTheFetchedBytes)
+{
+    const char bytes[] = "VelacorDeviceManagerForWindows:v1.2:Setup.exe\n";
+    EXPECT_EQ(DecodeServerList(bytes, 10), L"VelacorDev");
+    EXPECT_EQ(DecodeServerList(nullptr, 5), L"");
+    EXPECT_EQ(DecodeServerList(bytes, -1), L"");
+}
+
+} // namespace
