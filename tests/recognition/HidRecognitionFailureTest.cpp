@@ -7,7 +7,7 @@
 #include "emulator/VendorHidModels.h"
 #include "platform/hid/HidEnumerator.h"
 #include "recognition/RecognitionResult.h"
-#include "tests/hid/WaitUntil.h"
+#include "tests/device/access/WaitUntil.h"
 
 #include <atomic>
 #include <functional>
