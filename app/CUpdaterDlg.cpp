@@ -10,8 +10,6 @@
 #include "resources/Bitmaps_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "resources/Program_rc.h"
-#include "texts/CurrentLanguage.h"
-#include "texts/HelpTextsCamera.h"
 #include "texts/ProductTexts.h"
 
 namespace {
@@ -28,20 +26,6 @@ constexpr UINT MODEL_PICTURE_IDS[MODEL_PICTURE_COUNT] = {
 };
 
 constexpr UINT STARTUP_DELAY_MS = 100;
-
-// The main dialog whose UI language the texts without a language index follow.
-CUpdaterDlg* LanguageSourceDialog = nullptr;
-
-int MainDialogUiLanguage()
-{
-    return LanguageSourceDialog ? LanguageSourceDialog->UiLanguage : 0;
-}
-
-// The recognised device's firmware against a.b, for the texts that depend on it.
-int MainDialogFirmwareComparison(int major, int minor)
-{
-    return LanguageSourceDialog ? LanguageSourceDialog->MainProfile.CompareFirmwareMajorMinor(major, minor) : -1;
-}
 
 } // namespace
 
@@ -73,11 +57,6 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
 
 CUpdaterDlg::~CUpdaterDlg()
 {
-    if (LanguageSourceDialog == this) {
-        LanguageSourceDialog = nullptr;
-        SetCurrentUiLanguageSource(nullptr);
-        SetMainFirmwareComparisonSource(nullptr);
-    }
     if (OwnsHeaderPicture && CurrentHeaderPicture)
         ::DeleteObject(CurrentHeaderPicture);
     if (GenericDevicePicture)
@@ -96,9 +75,6 @@ BOOL CUpdaterDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     DevicePicture.SubclassDlgItem(IDC_MAIN_DEVICE_PICTURE, this);
-    LanguageSourceDialog = this;
-    SetCurrentUiLanguageSource(&MainDialogUiLanguage);
-    SetMainFirmwareComparisonSource(&MainDialogFirmwareComparison);
     ToolTip.Create(this, 0);
     SetupToolTips();
 

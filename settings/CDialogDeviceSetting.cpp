@@ -2,6 +2,7 @@
 
 #include "wizard/WizardHost.h"
 #include "resources/DeviceSetting_rc.h"
+#include "texts/HelpTextsCamera.h"
 
 CDialogDeviceSetting::CDialogDeviceSetting() : SettingsPageShell(IDD_DEVICE_SETTING, STEP_DEVICE_SETTING) {}
 
@@ -13,6 +14,15 @@ void CDialogDeviceSetting::ActivateSettingPage()
 void CDialogDeviceSetting::FocusSettingList()
 {
     ::SetFocus(::GetDlgItem(m_hWnd, IDC_SETTING_LIST));
+}
+
+CString CDialogDeviceSetting::GetHelpTextVideoMode() const
+{
+    // Before a device is recognised the firmware counts as older than 2.0.
+    WizardHost* host = Host();
+    if (host == nullptr)
+        return ::GetHelpTextVideoMode(-1, 0);
+    return ::GetHelpTextVideoMode(host->MainProfile.CompareFirmwareMajorMinor(2, 0), host->UiLanguage);
 }
 
 void CDialogDeviceSetting::OnLanguageChanged(int /*applyToFirmware*/)

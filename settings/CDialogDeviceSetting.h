@@ -20,6 +20,8 @@ public:
     void FillClassicLayout() {}
     // Puts the keyboard focus into the settings list.
     void FocusSettingList();
+    // The Video Mode help for the recognised device's firmware, in the UI language.
+    CString GetHelpTextVideoMode() const;
 
     // --- CWizardPage ---
     void OnEnterStep(int /*showStatus*/) override { ActivateSettingPage(); }

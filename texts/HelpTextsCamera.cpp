@@ -1,11 +1,9 @@
 #include "texts/HelpTextsCamera.h"
 
-#include "texts/CurrentLanguage.h"
 #include "texts/Wordings.h"
 
 namespace {
 
-int (*g_firmwareComparison)(int major, int minor) = nullptr;
 
 Wordings kAutoStartRecording = {
     L"[Auto-start Recording]\nWhen the Auto-Start Recording setting is enabled, the camera will automatically start recording video when the RZT-QN6J is powered on.",
@@ -203,11 +201,6 @@ Wordings kAutoCameraSleep = {
 
 }  // namespace
 
-void SetMainFirmwareComparisonSource(int (*compare)(int major, int minor))
-{
-    g_firmwareComparison = compare;
-}
-
 CString GetHelpTextAutoStartRecording(int language) { return PickWording(kAutoStartRecording, language); }
 CString GetHelpTextPhotoMode(int language) { return PickWording(kPhotoMode, language); }
 CString GetHelpTextVideoMode(int firmwareVersusTwoZero, int language)
@@ -215,12 +208,6 @@ CString GetHelpTextVideoMode(int firmwareVersusTwoZero, int language)
     if (firmwareVersusTwoZero >= 0)
         return PickWording(kVideoModeThreeModes, language);
     return PickWording(kVideoModeTwoModes, language);
-}
-
-CString GetHelpTextVideoMode()
-{
-    const int versusTwoZero = g_firmwareComparison ? g_firmwareComparison(2, 0) : -1;
-    return GetHelpTextVideoMode(versusTwoZero, GetCurrentUiLanguage());
 }
 
 CString GetHelpTextVideoResolution(int language) { return PickWording(kVideoResolution, language); }

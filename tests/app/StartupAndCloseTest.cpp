@@ -102,8 +102,8 @@ TEST_F(MainDialogTest, HeaderGroundIsTheBackgroundUnderIt)
     }
 }
 
-// Help texts take no language index: they follow the main dialog's language
-// and, for the video modes, the recognised device's firmware.
+// The settings page's Video Mode help follows the main dialog's language
+// and the recognised device's firmware.
 TEST_F(MainDialogTest, TextsWithoutLanguageFollowTheMainDialog)
 {
     struct Case {
@@ -121,7 +121,7 @@ TEST_F(MainDialogTest, TextsWithoutLanguageFollowTheMainDialog)
         Dialog->UiLanguage = c.language;
         Dialog->MainProfile.Firmware.Major = c.major;
         Dialog->MainProfile.Firmware.Minor = c.minor;
-        EXPECT_EQ(std::wstring(GetHelpTextVideoMode()),
+        EXPECT_EQ(std::wstring(Dialog->SettingPage.GetHelpTextVideoMode()),
                   std::wstring(GetHelpTextVideoMode(c.modesFromFirmware, c.language)))
             << c.name;
     }

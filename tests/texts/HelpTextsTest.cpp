@@ -5,7 +5,6 @@
 #include "tests/texts/PlaceholderCheck.h"
 
 #include "texts/CameraSettingNames.h"
-#include "texts/CurrentLanguage.h"
 #include "texts/HelpTextsAudio.h"
 #include "texts/HelpTextsAudioMixing.h"
 #include "texts/HelpTextsCamera.h"
@@ -142,34 +141,7 @@ std::wstring Title(const CString& text)
     return ::testing::AssertionSuccess();
 }
 
-int g_testLanguage = 0;
-int TestLanguage() { return g_testLanguage; }
-
-int g_firmwareMajor = 0;
-int g_firmwareMinor = 0;
-int g_comparisonCalls = 0;
-int g_askedMajor = -1;
-int g_askedMinor = -1;
-// Compares the pretend recognised device's firmware like
-// DeviceProfile::CompareFirmwareMajorMinor: a raw difference, sign only.
-int CompareTestFirmware(int major, int minor)
-{
-    ++g_comparisonCalls;
-    g_askedMajor = major;
-    g_askedMinor = minor;
-    if (g_firmwareMajor != major)
-        return (g_firmwareMajor - major) * 7;
-    return (g_firmwareMinor - minor) * 3;
-}
-
-class HelpTexts : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        SetCurrentUiLanguageSource(nullptr);
-        SetMainFirmwareComparisonSource(nullptr);
-    }
-};
+class HelpTexts : public ::testing::Test {};
 
 TEST_F(HelpTexts, EveryHelpTextInEveryLanguage)
 {
@@ -370,49 +342,17 @@ TEST_F(HelpTexts, LayoutLinesOfTheEnglishTexts)
     }
 }
 
-TEST_F(HelpTexts, VideoModeFollowsTheRecognisedFirmware)
+TEST_F(HelpTexts, VideoModeFollowsTheFirmwareComparison)
 {
-    struct Case {
-        const char* name;
-        int major;
-        int minor;
-        bool threeModes;
-    };
-    const Case cases[] = {
-        {"1.9", 1, 9, false},
-        {"2.0 exactly", 2, 0, true},
-        {"2.1", 2, 1, true},
-        {"10.0", 10, 0, true},
-        {"0.0", 0, 0, false},
-    };
-    SetCurrentUiLanguageSource(TestLanguage);
-    SetMainFirmwareComparisonSource(CompareTestFirmware);
-    for (const Case& c : cases) {
-        g_firmwareMajor = c.major;
-        g_firmwareMinor = c.minor;
-        for (int lang : {-1, 0, 1, 4, 11, 12, 13}) {
-            g_testLanguage = lang;
-            g_comparisonCalls = 0;
-            const CString expected = GetHelpTextVideoMode(c.threeModes ? 0 : -1, lang);
-            EXPECT_EQ(expected, GetHelpTextVideoMode()) << c.name << " language " << lang;
-            EXPECT_EQ(1, g_comparisonCalls) << c.name << ": asks the device at every call";
-            EXPECT_EQ(2, g_askedMajor) << c.name;
-            EXPECT_EQ(0, g_askedMinor) << c.name;
-        }
+    // Only the sign of the comparison with 2.0 counts: from 2.0 on the text
+    // describes three modes (loop recording among them), before it two.
+    for (int lang : {-1, 0, 1, 4, 11, 12, 13}) {
+        EXPECT_EQ(GetHelpTextVideoMode(0, lang), GetHelpTextVideoMode(21, lang)) << "language " << lang;
+        EXPECT_EQ(GetHelpTextVideoMode(-1, lang), GetHelpTextVideoMode(-7, lang)) << "language " << lang;
+        EXPECT_NE(GetHelpTextVideoMode(0, lang), GetHelpTextVideoMode(-1, lang)) << "language " << lang;
     }
-    g_testLanguage = EN;
-    g_firmwareMajor = 2;
-    g_firmwareMinor = 0;
-    EXPECT_NE(std::wstring::npos, std::wstring(GetHelpTextVideoMode().GetString()).find(L"loop recording mode"));
-    g_firmwareMinor = 0;
-    g_firmwareMajor = 1;
-    EXPECT_EQ(std::wstring::npos, std::wstring(GetHelpTextVideoMode().GetString()).find(L"loop recording"));
-}
-
-TEST_F(HelpTexts, VideoModeWithoutARecognisedDeviceDescribesTwoModes)
-{
-    SetMainFirmwareComparisonSource(nullptr);
-    EXPECT_EQ(GetHelpTextVideoMode(-1, EN), GetHelpTextVideoMode());
+    EXPECT_NE(std::wstring::npos, std::wstring(GetHelpTextVideoMode(0, EN).GetString()).find(L"loop recording mode"));
+    EXPECT_EQ(std::wstring::npos, std::wstring(GetHelpTextVideoMode(-1, EN).GetString()).find(L"loop recording"));
 }
 
 TEST_F(HelpTexts, EveryLanguageDescribesThreeVideoModesFromFirmwareTwo)
