@@ -1,0 +1,43 @@
+// The short threads a drop-down starts when its pop-up opens: each waits
+// 200 ms, looks whether the mouse button is still held on the drop button and
+// redraws the button when its pressed state changed. The drop-down owns them:
+// when it goes, every watch is told to stop and is waited for (bounded), so
+// none touches the list window afterwards.
+#pragma once
+
+#include "platform/afx/AfxWinIncludes.h"
+
+#include <memory>
+#include <vector>
+
+class CWinThread;
+
+class DropButtonWatch {
+public:
+    DropButtonWatch() = default;
+    ~DropButtonWatch();
+    DropButtonWatch(const DropButtonWatch&) = delete;
+    DropButtonWatch& operator=(const DropButtonWatch&) = delete;
+
+    // point: the click in list coordinates; button: the drop button rectangle.
+    void Start(POINT point, const RECT& button, HWND list);
+    // Stops every watch and waits for each (bounded).
+    void StopAll();
+    // Watches still running (for tests).
+    int RunningCount();
+
+    struct Record;
+
+private:
+    struct Running {
+        CWinThread* thread;
+        std::shared_ptr<Record> record;
+    };
+    void ForgetFinished();
+
+    std::vector<Running> m_running;
+};
+
+// Read and written by the UI thread and the watch threads, each time under DropButtonLock.
+int GetDropButtonPressed();
+void SetDropButtonPressed(int pressed);
