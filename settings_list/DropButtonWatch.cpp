@@ -4,6 +4,7 @@
 #include "platform/afx/CWinThread.h"
 #include "settings_list/CButtonCritSect.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -16,6 +17,7 @@ constexpr DWORD kStopWaitMs = 2000;
 
 CButtonCritSect DropButtonLock;
 int DropButtonPressed = 0;
+std::atomic<int> LiveWatchThreads{ 0 };
 
 }
 
@@ -42,7 +44,16 @@ struct DropButtonWatch::Record {
 
 namespace {
 
+UINT WatchOnce(LPVOID param);
+
 UINT DropButtonWatchThread(LPVOID param)
+{
+    UINT result = WatchOnce(param);
+    --LiveWatchThreads;
+    return result;
+}
+
+UINT WatchOnce(LPVOID param)
 {
     std::unique_ptr<std::shared_ptr<DropButtonWatch::Record>> owned(
         static_cast<std::shared_ptr<DropButtonWatch::Record>*>(param));
@@ -63,6 +74,11 @@ UINT DropButtonWatchThread(LPVOID param)
 
 }
 
+int DropButtonWatch::LiveThreadCount()
+{
+    return LiveWatchThreads;
+}
+
 DropButtonWatch::~DropButtonWatch()
 {
     StopAll();
@@ -81,6 +97,7 @@ void DropButtonWatch::Start(POINT point, const RECT& button, HWND list)
         delete param;
         return;
     }
+    ++LiveWatchThreads;
     thread->m_bAutoDelete = FALSE;
     m_running.push_back({ thread, record });
     thread->ResumeThread();

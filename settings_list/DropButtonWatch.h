@@ -23,8 +23,10 @@ public:
     void Start(POINT point, const RECT& button, HWND list);
     // Stops every watch and waits for each (bounded).
     void StopAll();
-    // Watches still running (for tests).
+    // Watches of this drop-down still running.
     int RunningCount();
+    // Watch threads of every drop-down whose function has not returned yet.
+    static int LiveThreadCount();
 
     struct Record;
 
