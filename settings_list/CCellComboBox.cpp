@@ -34,9 +34,8 @@ void CCellComboBox::Init(HWND list, int* listEnabled, LPCWSTR text)
         m_items.Add(item);
     m_selection = parsed.selection;
     m_text = m_items.GetAt(m_selection);
-    if (m_popup->GetSafeHwnd() == nullptr)
-        m_popup->CreatePopup(list, this);
-    else
+    // The pop-up window comes with the first opening (CCellDropDown::OnClick).
+    if (m_popup->GetSafeHwnd() != nullptr)
         GetPopupList()->UpdateScrollInfo();
 }
 

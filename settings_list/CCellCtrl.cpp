@@ -1,5 +1,6 @@
 #include "settings_list/CCellCtrl.h"
 
+#include "settings_list/CConfigListCtrl.h"
 #include "settings_list/CellStyles.h"
 
 CCellCtrl::~CCellCtrl() = default;
@@ -65,6 +66,11 @@ int CCellCtrl::TextWidth(const CString& text)
 
 void CCellCtrl::InvalidateList(const RECT* rect, BOOL erase)
 {
-    if (m_listWindow != nullptr)
-        ::InvalidateRect(m_listWindow, rect, erase);
+    if (m_listWindow == nullptr)
+        return;
+    // While the list's redraw is off (a fill) it repaints as a whole afterwards.
+    auto* list = dynamic_cast<CConfigListCtrl*>(CWnd::FromHandlePermanent(m_listWindow));
+    if (list != nullptr && list->IsUpdating())
+        return;
+    ::InvalidateRect(m_listWindow, rect, erase);
 }

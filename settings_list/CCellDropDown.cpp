@@ -41,7 +41,11 @@ int CCellDropDown::OnClick(UINT, int x, int y)
         }
         return 1;
     }
-    if (m_popup == nullptr || m_popup->GetSafeHwnd() == nullptr)
+    if (m_popup == nullptr)
+        return 1;
+    // The window is made at the first opening: a list of hundreds of combos
+    // would otherwise create hundreds of top-level windows it may never show.
+    if (m_popup->GetSafeHwnd() == nullptr && !m_popup->CreatePopup(m_listWindow, this))
         return 1;
     RECT r;
     GetPopupRect(&r, TRUE);

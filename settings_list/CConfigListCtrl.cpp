@@ -89,10 +89,8 @@ BOOL CConfigListCtrl::SetCellText(int row, int column, LPCWSTR text)
 
 int CConfigListCtrl::UpdateCellText(CCellCtrl* cell, LPCWSTR text)
 {
-    m_cells.ForEach([&](CellKey key, CCellCtrl* each) {
-        if (each == cell)
-            SetCellText(CellKeyRow(key), CellKeyColumn(key), text);
-    });
+    for (CellKey key : m_cells.KeysOf(cell))
+        SetCellText(CellKeyRow(key), CellKeyColumn(key), text);
     return 0;
 }
 
@@ -143,8 +141,8 @@ void CConfigListCtrl::DeleteAllSettingRows()
 void CConfigListCtrl::RekeyCellsForInsertedRow(int row)
 {
     // Rows appended below every cell (the usual fill) move nothing.
-    std::vector<CellKey> keys = m_cells.Keys();
-    if (keys.empty() || CellKeyRow(keys.back()) < row)
+    CellKey last;
+    if (!m_cells.LastKey(&last) || CellKeyRow(last) < row)
         return;
     CellMap<CCellCtrl>::DispatchScope scope(m_cells);
     m_cells.InsertRow(row);

@@ -73,6 +73,9 @@ public:
         CConfigListCtrl& m_list;
     };
 
+    // True inside an UpdateScope: invalidating parts of the list is pointless then.
+    bool IsUpdating() const { return m_updateDepth > 0; }
+
     // --- Owner's hooks ---
     void SetInteraction(IConfigListInteraction* interaction) { m_interaction = interaction; }
     // The owning page's pop-up-open flag, handed to every drop-down cell stored afterwards.

@@ -64,6 +64,17 @@ public:
         return false;
     }
 
+    // Every key holding the cell (normally one).
+    std::vector<CellKey> KeysOf(const Cell* cell) const
+    {
+        std::vector<CellKey> keys;
+        for (const auto& entry : m_cells) {
+            if (entry.second == cell)
+                keys.push_back(entry.first);
+        }
+        return keys;
+    }
+
     bool IsLive(const Cell* cell) const
     {
         CellKey key;
@@ -150,6 +161,13 @@ public:
     }
 
     bool Empty() const { return m_cells.empty(); }
+    bool LastKey(CellKey* key) const
+    {
+        if (m_cells.empty())
+            return false;
+        *key = m_cells.rbegin()->first;
+        return true;
+    }
     std::size_t Size() const { return m_cells.size(); }
     std::size_t ParkedCount() const { return m_parked.size(); }
 

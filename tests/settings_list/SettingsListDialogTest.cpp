@@ -103,6 +103,18 @@ protected:
     RecordingListCtrl* list = nullptr;
 };
 
+// Any cell pop-up of this thread on the screen.
+bool AnyPopupShown()
+{
+    bool shown = false;
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM found) -> BOOL {
+        if (::IsWindowVisible(window) && CListCtrlCellWnd::IsCellPopupWindow(window))
+            *reinterpret_cast<bool*>(found) = true;
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
 COLORREF ScreenPixel(HWND window, int x, int y)
 {
     POINT point = { x, y };
@@ -413,7 +425,7 @@ TEST_F(SettingsListDialogTest, RebuildFromInsideAClickOrAChoiceTouchesNoDeletedC
     ClickCell(2, kValue);
     EXPECT_EQ(0, dialog.popupOpen) << "a removed combo closes the page's pop-up state";
     EXPECT_EQ(50, CellCensus::live);
-    EXPECT_FALSE(PopupShown(2));
+    EXPECT_FALSE(AnyPopupShown()) << "the removed combo's pop-up went with it";
 
     // A choice whose report rebuilds the list, pop-up included.
     dialog.afterHook = nullptr;
@@ -426,6 +438,7 @@ TEST_F(SettingsListDialogTest, RebuildFromInsideAClickOrAChoiceTouchesNoDeletedC
     EXPECT_EQ(50, CellCensus::live);
     EXPECT_EQ(0, dialog.popupOpen);
     EXPECT_EQ(L"Choice 2", Text(2, kValue)) << "the rebuilt row";
+    EXPECT_FALSE(AnyPopupShown());
 }
 
 TEST_F(SettingsListDialogTest, PressWatchThreadEndsWithItsCell)
