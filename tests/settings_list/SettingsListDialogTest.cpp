@@ -450,4 +450,66 @@ TEST_F(SettingsListDialogTest, PressWatchThreadEndsWithItsCell)
     EXPECT_EQ(0, DropButtonWatch::LiveThreadCount()) << "stopped and joined, not left to run out its wait";
 }
 
+
+TEST_F(SettingsListDialogTest, RowsAndColumnsInsertedAndDeletedCarryTheirCells)
+{
+    CCellCtrl* check = list->GetCellCtrl(1, kValue);
+    list->InsertSettingRow(0, L"new");
+    EXPECT_EQ(26, list->GetItemCount());
+    EXPECT_EQ(check, list->GetCellCtrl(2, kValue)) << "the cell moved one row down";
+    EXPECT_EQ(nullptr, list->GetCellCtrl(0, kValue));
+    EXPECT_EQ(L"1", Text(2, kValue));
+
+    list->DeleteSettingRow(0);
+    EXPECT_EQ(check, list->GetCellCtrl(1, kValue)) << "and back up";
+    list->DeleteSettingRow(1);
+    EXPECT_EQ(24, list->GetItemCount());
+    EXPECT_EQ(48, list->GetCellCount());
+    EXPECT_EQ(48, CellCensus::live);
+    EXPECT_EQ(L"Setting 2", Text(1, 1));
+
+    // A column inserted in front moves the cells one column right.
+    CCellCtrl* combo = list->GetCellCtrl(1, kValue);
+    list->RekeyCellsForInsertedColumn(0);
+    EXPECT_EQ(combo, list->GetCellCtrl(1, kValue + 1));
+    EXPECT_EQ(nullptr, list->GetCellCtrl(1, 0));
+}
+
+TEST_F(SettingsListDialogTest, ItemTextsShiftRightOnlyForColumnZero)
+{
+    list->ShiftItemTextsRight(1);
+    EXPECT_EQ(L"Setting 2", Text(2, 1));
+    EXPECT_EQ(L"Choice 2", Text(2, 2));
+    list->ShiftItemTextsRight(0);
+    EXPECT_EQ(L"", Text(2, 0));
+    EXPECT_EQ(L"", Text(2, 1)) << "column 0's text";
+    EXPECT_EQ(L"Setting 2", Text(2, 2));
+}
+
+TEST_F(SettingsListDialogTest, ColumnsFitTheirContent)
+{
+    list->AutoFitColumn(0);
+    EXPECT_EQ(20 + ::GetSystemMetrics(SM_CXEDGE), list->GetColumnWidth(0))
+        << "help buttons are 20 wide, column 0 an edge more";
+    list->AutoFitColumn(1);
+    CString widest = L"Setting 24i";
+    int expected = static_cast<int>(::SendMessageW(list->m_hWnd, LVM_GETSTRINGWIDTHW, 0,
+        reinterpret_cast<LPARAM>(widest.GetString())));
+    EXPECT_EQ(expected, list->GetColumnWidth(1)) << "plain texts measured with an extra i";
+}
+
+TEST_F(SettingsListDialogTest, HeaderLayoutClosesTheOpenPopup)
+{
+    ClickCell(0, kValue);
+    ASSERT_TRUE(PopupShown(0));
+    RECT area = {};
+    list->GetClientRect(&area);
+    WINDOWPOS position = {};
+    HDLAYOUT layout = { &area, &position };
+    ::SendMessageW(list->GetHeaderCtrl()->m_hWnd, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&layout));
+    EXPECT_FALSE(PopupShown(0));
+    EXPECT_EQ(0, dialog.popupOpen);
+    EXPECT_TRUE(list->reports.empty());
+}
+
 }
