@@ -23,6 +23,12 @@ LRESULT CConfigListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CELL_POPUP_CLOSED:
         return OnPopupListClosed(wParam, lParam);
+    case WM_CELL_INVALIDATE_RECT: {
+        RECT rect = { static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam)),
+                      static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
+        InvalidateRect(&rect, FALSE);
+        return 0;
+    }
     case WM_THEMECHANGED:
         OnThemeChanged();
         return 1;

@@ -3,6 +3,7 @@
 #include "platform/afx/CSingleLock.h"
 #include "platform/afx/CWinThread.h"
 #include "settings_list/CButtonCritSect.h"
+#include "settings_list/CellMessages.h"
 
 #include <atomic>
 #include <chrono>
@@ -66,8 +67,9 @@ UINT WatchOnce(LPVOID param)
     int pressed = held && ::PtInRect(&record.button, record.point) ? 1 : 0;
     if (pressed != old) {
         SetDropButtonPressed(pressed);
-        // Still under the record's lock: StopAll cannot return while this runs.
-        ::InvalidateRect(record.list, &record.button, FALSE);
+        ::PostMessageW(record.list, WM_CELL_INVALIDATE_RECT,
+            MAKEWPARAM(static_cast<WORD>(record.button.left), static_cast<WORD>(record.button.top)),
+            MAKELPARAM(static_cast<WORD>(record.button.right), static_cast<WORD>(record.button.bottom)));
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 // The short threads a drop-down starts when its pop-up opens: each waits
-// 200 ms, looks whether the mouse button is still held on the drop button and
-// redraws the button when its pressed state changed. The drop-down owns them:
-// when it goes, every watch is told to stop and is waited for (bounded), so
-// none touches the list window afterwards.
+// 200 ms, looks whether the mouse button is still held on the drop button and,
+// when its pressed state changed, asks the list (by a posted message) to
+// redraw the button. The drop-down owns them: when it goes, every watch is
+// told to stop and is waited for (bounded), so none outlives its cell.
 #pragma once
 
 #include "platform/afx/AfxWinIncludes.h"

@@ -115,13 +115,12 @@ bool AnyPopupShown()
     return shown;
 }
 
-COLORREF ScreenPixel(HWND window, int x, int y)
+// A pixel of the window's client area as the window drew it.
+COLORREF WindowPixel(HWND window, int x, int y)
 {
-    POINT point = { x, y };
-    ::ClientToScreen(window, &point);
-    HDC screen = ::GetDC(nullptr);
-    COLORREF colour = ::GetPixel(screen, point.x, point.y);
-    ::ReleaseDC(nullptr, screen);
+    HDC dc = ::GetDC(window);
+    COLORREF colour = ::GetPixel(dc, x, y);
+    ::ReleaseDC(window, dc);
     return colour;
 }
 
@@ -136,12 +135,12 @@ bool AnyPixelNear(HWND window, const RECT& rect, COLORREF colour, int tolerance)
 {
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x)
-            if (Near(ScreenPixel(window, x, y), colour, tolerance))
+            if (Near(WindowPixel(window, x, y), colour, tolerance))
                 return true;
     return false;
 }
 
-// Saves what the screen shows of the window as a 24-bit BMP; its size in bytes, or 0.
+// Saves the window as it drew itself as a 24-bit BMP; its size in bytes, or 0.
 long SaveScreenshot(HWND window, const std::string& path)
 {
     RECT rect;
@@ -155,11 +154,11 @@ long SaveScreenshot(HWND window, const std::string& path)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     void* bits = nullptr;
-    HDC screen = ::GetDC(nullptr);
+    HDC screen = ::GetWindowDC(window);
     HDC memory = ::CreateCompatibleDC(screen);
     HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
     ::SelectObject(memory, old);
     ::GdiFlush();
     DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
@@ -178,7 +177,7 @@ long SaveScreenshot(HWND window, const std::string& path)
     }
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
+    ::ReleaseDC(window, screen);
     return written;
 }
 
@@ -202,9 +201,9 @@ TEST_F(SettingsListDialogTest, FillsTwentyFiveRowsAndSavesAScreenshot)
     }
     // The help bitmap sits at (3, 2) in its 30-pixel cell, white drawn as the background.
     RECT help = Cell(0, 0);
-    EXPECT_TRUE(Near(ScreenPixel(list->m_hWnd, help.left + 3 + 4, help.top + 2 + 8), RGB(0, 166, 190), 40))
+    EXPECT_TRUE(Near(WindowPixel(list->m_hWnd, help.left + 3 + 4, help.top + 2 + 8), RGB(0, 166, 190), 40))
         << "help bitmap drawn";
-    EXPECT_TRUE(Near(ScreenPixel(list->m_hWnd, help.left + 1, help.top + 1), ::GetSysColor(COLOR_WINDOW), 8))
+    EXPECT_TRUE(Near(WindowPixel(list->m_hWnd, help.left + 1, help.top + 1), ::GetSysColor(COLOR_WINDOW), 8))
         << "white corners of the bitmap show the background";
 
     const char* binary = std::getenv("VELACOR_BINARY_DIR");
@@ -276,9 +275,9 @@ TEST_F(SettingsListDialogTest, DisabledCellsLookGreyAndTakeNoInput)
     // Disabled combo on the button face, enabled one on the window colour.
     RECT disabledCombo = Cell(6, kValue);
     RECT enabledCombo = Cell(3, kValue);
-    EXPECT_TRUE(Near(ScreenPixel(list->m_hWnd, disabledCombo.left + 4, disabledCombo.top + 5),
+    EXPECT_TRUE(Near(WindowPixel(list->m_hWnd, disabledCombo.left + 4, disabledCombo.top + 5),
         ::GetSysColor(COLOR_BTNFACE), 4));
-    EXPECT_TRUE(Near(ScreenPixel(list->m_hWnd, enabledCombo.left + 4, enabledCombo.top + 5),
+    EXPECT_TRUE(Near(WindowPixel(list->m_hWnd, enabledCombo.left + 4, enabledCombo.top + 5),
         ::GetSysColor(COLOR_WINDOW), 4));
     // The radio rims: navy when enabled (row 7), grey images when disabled (row 4).
     auto radio = [&](int row) {
