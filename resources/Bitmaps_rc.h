@@ -9,6 +9,8 @@
 #define IDB_BACKGROUND_TEMPLATE    308   // small placeholder named by the template
 #define IDB_BACKGROUND             414   // 730 x 486 window background
 #define IDB_WELCOME_LOGO           415   // 551 x 273 WELCOME picture
+#define IDB_HELP_BUTTON            188   // 16 x 16, help button of the settings list rows
+#define IDB_CHECKBOX_IMAGES        303   // 80 x 20, four 20 x 20 radio images of the check-box cells
 
 // Flags of the 13 UI languages, 16 x 11, in language index order.
 #define IDB_FLAG_ENGLISH           203

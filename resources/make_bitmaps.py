@@ -466,6 +466,43 @@ def device_picture(number, code):
     return c
 
 
+# Settings list cells -----------------------------------------------------
+
+MASK = (255, 0, 255)
+
+
+def radio_strip():
+    """Four 20 x 20 radio images side by side: empty, chosen, and both disabled.
+
+    Magenta is the image list's mask colour. Soft edges blend towards white,
+    the list's background, and every pixel outside the button is exact magenta.
+    """
+    c = Canvas(80, 20, WHITE)
+    looks = [(False, NAVY_LIGHT, TEAL), (True, NAVY_LIGHT, TEAL),
+             (False, (170, 174, 182), (170, 174, 182)), (True, (170, 174, 182), (170, 174, 182))]
+    outer = 7.5
+    for i, (chosen, rim, dot) in enumerate(looks):
+        cx, cy = i * 20 + 10, 10
+        c.ring(cx, cy, outer - 0.8, 1.6, rim)
+        if chosen:
+            c.circle(cx, cy, 3.6, dot)
+        for y in range(20):
+            for x in range(i * 20, i * 20 + 20):
+                if math.hypot(x + 0.5 - cx, y + 0.5 - cy) > outer + 0.6:
+                    c.px[y * c.w + x] = list(MASK)
+    return c
+
+
+def help_button():
+    """16 x 16 help mark on white, which the cell draws transparent."""
+    c = Canvas(16, 16, WHITE)
+    c.circle(8, 8, 7.2, TEAL)
+    c.arc(8, 6.2, 2.4, 1.7, -180, 90, WHITE)
+    c.polyline([(8, 8.6), (8, 9.8)], 1.7, WHITE)
+    c.circle(8, 12.2, 1.05, WHITE)
+    return c
+
+
 # Icon --------------------------------------------------------------------
 
 def icon_image(size):
@@ -508,6 +545,8 @@ def all_bitmaps():
     yield 186, logo_64
     yield 184, warning_64
     yield 176, generic_device
+    yield 188, help_button
+    yield 303, radio_strip
     for number, draw in FLAGS:
         yield number, draw
     for number, code in sorted(DEVICE_PICTURES.items()):

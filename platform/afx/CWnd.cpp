@@ -2,6 +2,7 @@
 // Message routing and the default handlers are in CWndMessages.cpp.
 #include "platform/afx/CWnd.h"
 
+#include "platform/afx/AfxPermanentMap.h"
 #include "platform/afx/Clock.h"
 #include "platform/afx/AfxTempMap.h"
 #include "platform/afx/AfxWndHook.h"
@@ -36,7 +37,7 @@ CWnd* CWnd::FromHandlePermanent(HWND hwnd)
 {
     if (hwnd == nullptr)
         return nullptr;
-    return static_cast<CWnd*>(::GetPropW(hwnd, kObjectProp));
+    return AfxLookupPermanent(hwnd);
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd)
@@ -52,12 +53,15 @@ void CWnd::BindPermanent(HWND hwnd)
     m_hWnd = hwnd;
     m_permanent = true;
     ::SetPropW(hwnd, kObjectProp, this);
+    AfxMapPermanent(hwnd, this);
 }
 
 void CWnd::UnbindPermanent()
 {
     if (m_hWnd != nullptr && ::GetPropW(m_hWnd, kObjectProp) == this)
         ::RemovePropW(m_hWnd, kObjectProp);
+    if (m_hWnd != nullptr)
+        AfxUnmapPermanent(m_hWnd, this);
     m_permanent = false;
     m_hWnd = nullptr;
 }

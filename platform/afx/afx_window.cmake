@@ -2,7 +2,7 @@
 # controls (Windows build only). Included by platform/afx/CMakeLists.txt.
 set(afxwin_dir ${CMAKE_CURRENT_LIST_DIR})
 set(afxwin_classes
-  AfxMessagePump AfxTempMap AfxWndHook GetMainDialog
+  AfxMessagePump AfxPermanentMap AfxTempMap AfxWndHook GetMainDialog
   CWinApp CWnd CWndMessages CDialog CDataExchange
   CGdiObject CPen CBrush CFont CBitmap CDC CPaintDC CClientDC
   CMenu CScrollBar CButton CBitmapButton CStatic CEdit CComboBox CListBox
