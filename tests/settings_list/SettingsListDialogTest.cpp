@@ -355,25 +355,34 @@ TEST_F(SettingsListDialogTest, PressOutsideClosesThePopupButItsScrollBarWorks)
 
 TEST_F(SettingsListDialogTest, PopupOpensAboveWhenTheScreenEndsBelow)
 {
-    RECT listRect;
-    list->GetWindowRect(&listRect);
+    // The lowest combo row wholly inside the list, brought to the bottom of the screen.
+    RECT client;
+    list->GetClientRect(&client);
+    int low = 0;
+    for (int row = 0; row < SettingsListTestDialog::kRows; ++row) {
+        if (SettingsListTestDialog::IsComboRow(row) && !SettingsListTestDialog::IsDisabledRow(row) &&
+            Cell(row, kValue).bottom <= client.bottom)
+            low = row;
+    }
+    ASSERT_GT(low, 10);
+    RECT cell = Cell(low, kValue);
+    ::MapWindowPoints(list->m_hWnd, nullptr, reinterpret_cast<POINT*>(&cell), 2);
     RECT dialogRect;
     dialog.GetWindowRect(&dialogRect);
     int bottom = ::GetSystemMetrics(SM_CYFULLSCREEN) - 2;
-    dialog.SetWindowPos(nullptr, dialogRect.left, dialogRect.top + bottom - listRect.bottom, 0, 0,
+    dialog.SetWindowPos(nullptr, dialogRect.left, dialogRect.top + bottom - cell.bottom, 0, 0,
         SWP_NOSIZE | SWP_NOZORDER);
-    list->EnsureVisible(24, FALSE);
     Repaint();
-    ClickCell(24, kValue);
-    ASSERT_TRUE(PopupShown(24));
+    ClickCell(low, kValue);
+    ASSERT_TRUE(PopupShown(low)) << "row " << low;
     RECT popup;
-    ::GetWindowRect(Popup(24)->m_hWnd, &popup);
-    RECT cell = Cell(24, kValue);
+    ::GetWindowRect(Popup(low)->m_hWnd, &popup);
+    cell = Cell(low, kValue);
     ::MapWindowPoints(list->m_hWnd, nullptr, reinterpret_cast<POINT*>(&cell), 2);
     EXPECT_EQ(cell.top, popup.bottom);
 
     ClickCell(3, kValue);
-    EXPECT_FALSE(PopupShown(24)) << "a press outside the open pop-up only closes it";
+    EXPECT_FALSE(PopupShown(low)) << "a press outside the open pop-up only closes it";
     EXPECT_FALSE(PopupShown(3));
     ClickCell(3, kValue);
     ASSERT_TRUE(PopupShown(3));
