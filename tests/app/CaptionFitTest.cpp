@@ -8,6 +8,7 @@
 #include "app/CaptionFit.h"
 #include "device/model/ModelCatalogue.h"
 #include "tests/app/MainDialogFixture.h"
+#include "texts/Captions.h"
 #include "texts/MainDialogCaptions.h"
 #include "texts/StepTexts.h"
 #include "texts/SubPageCaption.h"
@@ -186,6 +187,22 @@ TEST_F(MainDialogTest, EveryCaptionFitsItsControlInEveryLanguage)
                                    << Utf8(caption.Text) << "\"";
         }
     }
+}
+
+// The message boxes' buttons are 115 x 24 pixels in the dialogs' regular
+// font, which the main dialog's template shares.
+TEST_F(MainDialogTest, SendEmailFitsTheMessageBoxButtonInEveryLanguage)
+{
+    constexpr LONG BUTTON_WIDTH = 115;
+    constexpr LONG BUTTON_BORDERS = 2 * 3;
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(Main(), WM_GETFONT, 0, 0));
+    HDC dc = ::GetDC(Main());
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+        const CString caption = GetCaptionSendEmail(lang);
+        EXPECT_LE(Extent(dc, font, caption).cx, BUTTON_WIDTH - BUTTON_BORDERS)
+            << "language " << lang << ": \"" << Utf8(caption) << "\"";
+    }
+    ::ReleaseDC(Main(), dc);
 }
 
 TEST_F(MainDialogTest, ChineseJapaneseAndKoreanCaptionsHaveRealGlyphs)
