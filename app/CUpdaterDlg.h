@@ -139,6 +139,10 @@ public:
     // member page. Lets a test stand a page in that reports changes.
     void SetSettingsPageForStep(int step, SettingsStepPage* page);
 
+    // --- Owner-drawn captions ---
+    // The part of an owner-drawn control's rectangle its caption is drawn in.
+    static RECT CaptionArea(HWND control, const RECT& rect);
+
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;

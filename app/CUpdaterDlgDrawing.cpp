@@ -2,6 +2,8 @@
 // buttons (rounded navigation buttons, flat step tabs, sub-page tabs).
 #include "app/CUpdaterDlg.h"
 
+#include "app/CaptionFit.h"
+
 #include "platform/afx/CDC.h"
 #include "resources/MainDialog_rc.h"
 
@@ -15,6 +17,11 @@ constexpr COLORREF PRESSED = RGB(236, 236, 216);
 constexpr COLORREF DIM = RGB(161, 161, 147);
 constexpr COLORREF DARK = RGB(141, 141, 127);
 constexpr COLORREF PALE = RGB(244, 244, 234);
+
+// The rounded shape's distance from the button's edge, and the step tabs'
+// frame width: captions stay inside both.
+constexpr int ROUND_BUTTON_INSET = 5;
+constexpr int TAB_FRAME = 3;
 
 constexpr int LANGUAGE_FRENCH = 1;
 constexpr int LANGUAGE_GERMAN = 2;
@@ -89,6 +96,17 @@ void Frame3d(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight)
 }
 
 } // namespace
+
+RECT CUpdaterDlg::CaptionArea(HWND control, const RECT& rect)
+{
+    const int id = ::GetDlgCtrlID(control);
+    RECT area = rect;
+    if (IsRoundButton(id))
+        ::InflateRect(&area, -ROUND_BUTTON_INSET, -ROUND_BUTTON_INSET);
+    else if (IsTabLike(id))
+        ::InflateRect(&area, -TAB_FRAME, -TAB_FRAME);
+    return area;
+}
 
 // --- Colours of the text controls ---
 
@@ -229,13 +247,11 @@ void CUpdaterDlg::DrawCentredText(HDC dc, HWND control, const RECT& rect, UINT a
                                   COLORREF ground)
 {
     const CString text = WindowText(control);
-    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
     ::SetTextColor(dc, textColour);
     ::SetBkColor(dc, ground);
     ::SetBkMode(dc, TRANSPARENT);
-    RECT area = rect;
-    ::DrawTextW(dc, text, text.GetLength(), &area, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    ::SelectObject(dc, oldFont);
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    DrawFittedCaption(dc, font, text, CaptionArea(control, rect), align);
 }
 
 void CUpdaterDlg::DrawRoundButton(int id, const DRAWITEMSTRUCT& item)
@@ -249,7 +265,7 @@ void CUpdaterDlg::DrawRoundButton(int id, const DRAWITEMSTRUCT& item)
     // The ground around the rounded shape is the window's white.
     ::FillRect(dc, &item.rcItem, WhiteBrush);
     RECT shape = item.rcItem;
-    ::InflateRect(&shape, -5, -5);
+    ::InflateRect(&shape, -ROUND_BUTTON_INSET, -ROUND_BUTTON_INSET);
     const int corner = (shape.bottom - shape.top) - 3;
 
     HPEN pen = ::CreatePen(PS_SOLID, 3, look.Outline);
@@ -275,7 +291,7 @@ void CUpdaterDlg::DrawRoundButton(int id, const DRAWITEMSTRUCT& item)
         align = DT_LEFT;
     else if (id == IDC_MAIN_NEXT || id == IDC_MAIN_RESTORE_LINK)
         align = DT_RIGHT;
-    DrawCentredText(dc, item.hwndItem, shape, align, look.Text, look.Face);
+    DrawCentredText(dc, item.hwndItem, item.rcItem, align, look.Text, look.Face);
 }
 
 void CUpdaterDlg::DrawTabButton(int id, const DRAWITEMSTRUCT& item)

@@ -256,12 +256,8 @@ def welcome_logo():
     draw_text(c, 206, 76, "VELACOR", 44, 6.0, NAVY, tracking=1.5)
     c.rect(208, 133, 520, 135, TEAL)
     draw_text(c, 208, 146, "DEVICE MANAGER", 16, 2.4, INK, tracking=1.9)
-    line = "CONNECT · UPDATE · RESTORE · CONFIGURE"
-    draw_text(c, (551 - text_width(line, 10, 1.8)) / 2, 206, line, 10, 1.5, (110, 120, 136),
-              tracking=1.8)
-    c.round_rect(200, 232, 351, 258, 13, TEAL)
-    label = "CLICK TO START"
-    draw_text(c, 275.5 - text_width(label, 9, 1.8) / 2, 240.5, label, 9, 1.6, WHITE, tracking=1.8)
+    # No other words: the picture is the same in every UI language, and the
+    # status line already says how to go on.
     return c
 
 

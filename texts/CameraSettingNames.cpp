@@ -124,7 +124,7 @@ const wchar_t* const OptionName1080p30[LANGUAGE_COUNT] = {
     L"1080p/30 кадр/с",  // Russian
     L"1080p/30fps",      // Chinese
     L"1080p/30fps",      // Finnish
-    L"1080p/30 sn/s",    // Czech
+    L"1080p/30 sn./s",    // Czech
     L"1080p/30fps",      // Polish
 };
 
@@ -140,7 +140,7 @@ const wchar_t* const OptionName720p60[LANGUAGE_COUNT] = {
     L"720p/60 кадр/с",  // Russian
     L"720p/60fps",      // Chinese
     L"720p/60fps",      // Finnish
-    L"720p/60 sn/s",    // Czech
+    L"720p/60 sn./s",    // Czech
     L"720p/60fps",      // Polish
 };
 
@@ -156,7 +156,7 @@ const wchar_t* const OptionName720p30[LANGUAGE_COUNT] = {
     L"720p/30 кадр/с",  // Russian
     L"720p/30fps",      // Chinese
     L"720p/30fps",      // Finnish
-    L"720p/30 sn/s",    // Czech
+    L"720p/30 sn./s",    // Czech
     L"720p/30fps",      // Polish
 };
 

@@ -27,9 +27,9 @@ const Wordings kOk = {
     L"OK", L"OK", L"OK", L"OK", L"OK", L"확인", L"OK", L"OK", L"OK", L"OK", L"OK", L"OK", L"OK"};
 
 const Wordings kSendEmail = {
-    L"SEND Email", L"ENVOYER un e-mail", L"E-Mail SENDEN", L"INVIA e-mail", L"メール送信",
-    L"이메일 보내기", L"ENVIAR correo", L"E-mail VERZENDEN", L"ОТПРАВИТЬ e-mail", L"发送电子邮件",
-    L"LÄHETÄ sähköposti", L"ODESLAT e-mail", L"WYŚLIJ e-mail"};
+    L"SEND Email", L"ENVOYER e-mail", L"E-Mail SENDEN", L"INVIA e-mail", L"メール送信",
+    L"이메일 보내기", L"ENVIAR correo", L"E-mail STUREN", L"НАПИСАТЬ", L"发送电子邮件",
+    L"LÄHETÄ viesti", L"ODESLAT e-mail", L"WYŚLIJ e-mail"};
 
 const Wordings kCancel = {
     L"CANCEL", L"ANNULER", L"ABBRECHEN", L"ANNULLA", L"キャンセル", L"취소", L"CANCELAR",

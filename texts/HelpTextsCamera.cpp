@@ -83,7 +83,7 @@ Wordings kVideoResolution = {
     L"[Разрешение видео]\nВы можете выбрать разрешение видео: 1080p/30 кадр/с, 720p/60 кадр/с или 720p/30 кадр/с.",
     L"[视频分辨率]\n您可以将视频分辨率设置为 1080p/30fps、720p/60fps 或 720p/30fps。",
     L"[Videon tarkkuus]\nVoit valita videon tarkkuudeksi 1080p/30fps, 720p/60fps tai 720p/30fps.",
-    L"[Rozlišení videa]\nJako rozlišení videa můžete zvolit 1080p/30 sn/s, 720p/60 sn/s nebo 720p/30 sn/s.",
+    L"[Rozlišení videa]\nJako rozlišení videa můžete zvolit 1080p/30 sn./s, 720p/60 sn./s nebo 720p/30 sn./s.",
     L"[Rozdzielczość wideo]\nJako rozdzielczość wideo możesz wybrać 1080p/30fps, 720p/60fps lub 720p/30fps.",
 };
 

@@ -9,9 +9,9 @@
 namespace {
 
 const Wordings kJogDial = {
-    L"Jog Dial", L"la Molette", L"Drehregler", L"Selettore Jog", L"ジョグダイヤル",
+    L"Jog Dial", L"la Molette", L"Drehregler", L"Selettore rotante", L"ジョグダイヤル",
     L"조그 다이얼", L"Selector giratorio", L"Draaiknop", L"поворотный регулятор", L"拨轮",
-    L"Jog-säädin", L"otočný ovladač", L"pokrętło"};
+    L"Kiertosäädin", L"otočný ovladač", L"pokrętło"};
 
 const Wordings kPhoneButton = {
     L"Phone Button", L"le Bouton Téléphone", L"Telefontaste", L"Tasto Telefono", L"電話ボタン",

@@ -25,11 +25,11 @@ const Wordings SAVE_CHANGES_QUESTIONS = {
     L"%s 변경 사항을 저장하시겠습니까?",
     L"¿Desea guardar los cambios de %s?",
     L"Wilt u de wijzigingen in %s opslaan?",
-    L"Сохранить изменения в %s?",
+    L"Сохранить изменения (%s)?",
     L"是否保存%s更改？",
-    L"Tallennetaanko %s-muutokset？",
-    L"Uložit změny v %s？",
-    L"Czy zapisać zmiany w %s？",
+    L"Tallennetaanko muutokset (%s)？",
+    L"Uložit změny (%s)？",
+    L"Czy zapisać zmiany (%s)？",
 };
 
 } // namespace

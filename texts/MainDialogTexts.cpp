@@ -55,7 +55,7 @@ const Wordings kHoldTwoButtons = {
     L"%s und %s gedrückt halten, bis diese Meldung verschwindet.",
     L"Tenere premuti il %s e il %s finché questo messaggio non scompare.",
     L"このメッセージが消えるまで%sと%sを押し続けてください。",
-    L"이 메시지가 사라질 때까지 %s와(과) %s을(를) 길게 누르십시오.",
+    L"이 메시지가 사라질 때까지 %s과(와) %s을(를) 길게 누르십시오.",
     L"Mantenga pulsados el %s y el %s hasta que desaparezca este mensaje.",
     L"Houd de %s en de %s ingedrukt totdat dit bericht verdwijnt.",
     L"Нажмите и удерживайте %s и %s, пока это сообщение не исчезнет.",
