@@ -1,15 +1,18 @@
 // The demo program: the real wizard with an emulated device plugged in and the
 // firmware server on the loopback address (tools/ serves it).
-//   VelacorDemo.exe [--program-folder DIR] [--walk DIR]
+//   VelacorDemo.exe [--program-folder DIR] [--walk DIR] [--startup-time FILE]
 // --program-folder: where the configuration file is read and written (its
 //   "IMG" folder), instead of the executable's folder;
-// --walk: walks the main road unattended, pictures of each step into DIR.
+// --walk: walks the main road unattended, pictures of each step into DIR;
+// --startup-time: writes the milliseconds from process start to WELCOME shown
+//   into FILE and ends (the start-up benchmark).
 #include <windows.h>
 #include <shellapi.h>
 
 #include <memory>
 
 #include "app/CUpdaterApp.h"
+#include "app/DemoStartupProbe.h"
 #include "app/DemoWalk.h"
 #include "app/ProgramFolder.h"
 #include "wizard/ServerBaseUrl.h"
@@ -60,6 +63,8 @@ private:
                 SetProgramFolder(WithBackslash(args[i + 1]));
             else if (lstrcmpW(args[i], L"--walk") == 0)
                 StartDemoWalk(WithBackslash(args[i + 1]));
+            else if (lstrcmpW(args[i], L"--startup-time") == 0)
+                StartDemoStartupProbe(args[i + 1]);
         }
         ::LocalFree(args);
     }
