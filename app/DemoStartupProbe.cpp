@@ -32,8 +32,9 @@ void CALLBACK OnProbeTick(HWND, UINT, UINT_PTR, DWORD)
             fclose(out);
         }
     }
-    if (dialog != nullptr && dialog->m_hWnd != nullptr)
-        ::PostMessageW(dialog->m_hWnd, WM_CLOSE, 0, 0);
+    // The WELCOME step's list fetch may still run and hold the close button
+    // off; the measurement is taken, so the process ends here.
+    ::ExitProcess(shown ? 0 : 1);
 }
 
 } // namespace
