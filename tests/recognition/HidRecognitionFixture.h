@@ -29,10 +29,12 @@ protected:
     // A read that gets no reply fails after 300 ms instead of the channel's seconds.
     void ShortenReadTimeout();
 
+public:
     // Each request as "interface: leading bytes" in hex, up to the last non-zero byte
     // (at least four); a request of another length than the channel's is marked.
     static std::vector<std::string> TraceLines(const EmulatedHidDevice& device);
 
+protected:
     EmulatorBus bus;
     WizardState state;
     int followUp = 0;

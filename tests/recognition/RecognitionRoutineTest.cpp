@@ -3,6 +3,7 @@
 // Email through the shell seam), the follow-ups of a silent recognition, and
 // the page's own controls and timer.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/recognition/HidRecognitionFixture.h"
 
 #include "app/DeviceHeader.h"
 #include "device/model/PsKeys.h"
@@ -317,6 +318,46 @@ TEST_F(RecognitionRoutineTest, AVendorHidDeviceTakesTheVendorHidPathAndNotTheLib
     EXPECT_EQ(Dialog->TargetProduct, 0x6461) << "set by the scan, left alone by the path";
     EXPECT_EQ(Dialog->Busy, 0);
     Dialog->CloseHidHandles();
+}
+
+TEST_F(RecognitionRoutineTest, EachVendorHidModelThroughNextShowsItsHeaderThenTheSpeedDialStep)
+{
+    struct HeadsetCase
+    {
+        int ProductCode;
+        const wchar_t* Name;
+        const wchar_t* Version;
+    };
+    const HeadsetCase cases[] = {
+        {0x6461, L"Velacor V42", L"v1.2"},
+        {0x6481, L"Velacor E42", L"v1.1"},
+        {0x6491, L"Velacor E86", L"v2.0"},
+    };
+    // Identification, then the read-back of the settings these models keep.
+    const std::vector<std::string> trace = {"1: 01 03 3C 00", "1: 01 01 00 00", "1: 01 02 00 00", "1: 01 03 04 00",
+                                            "1: 01 03 15 00", "1: 01 03 37 00", "1: 01 03 38 00", "1: 01 03 39 00"};
+    const std::wstring success =
+        L"Device recognized successfully. " + English(GetTextStepPrompt(STEP_FIRMWARE_UPDATE, 0, 0));
+    WaitForWelcome();
+    for (const HeadsetCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bus = std::make_unique<EmulatorBus>();
+        bus->Install();
+        auto headset = bus->PlugHid(MakeVendorHidModel(c.ProductCode));
+        GoToRecognition();
+        PressNextAndSettle();
+        EXPECT_EQ(HidRecognitionFixture::TraceLines(*headset), trace);
+        EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
+        EXPECT_EQ(Status(), success);
+        EXPECT_EQ(Dialog->StatusIsNormal, 1);
+        EXPECT_EQ(Text(IDC_MAIN_HEADER_NAME), c.Name);
+        EXPECT_EQ(Text(IDC_MAIN_HEADER_VERSION), c.Version);
+        EXPECT_EQ(Dialog->MainProfile.ProductCode, c.ProductCode);
+        ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_NEXT));
+        WaitUntilIdle();
+        EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
+        Dialog->CloseHidHandles();
+    }
 }
 
 // --- The page itself ---

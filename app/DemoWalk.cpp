@@ -1,0 +1,125 @@
+#include "app/DemoWalk.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "app/CUpdaterDlg.h"
+#include "app/WindowPicture.h"
+#include "platform/afx/CWinApp.h"
+#include "resources/MainDialog_rc.h"
+#include "wizard/WizardSteps.h"
+
+namespace {
+
+constexpr UINT WALK_TICK_MS = 100;
+// Bounds on a step: Wine's first start in a fresh prefix may take a while
+// before the window shows; a later step that never comes ends the walk.
+constexpr int FIRST_STEP_TICKS = 900;
+constexpr int STEP_TICKS = 300;
+// The last step may not exist for the device (NEXT leads nowhere new).
+constexpr int LAST_STEP_TICKS = 50;
+constexpr int WALK_STEP_COUNT = 4;
+
+struct WalkState
+{
+    CString Folder;
+    int Stage = 0;
+    int Ticks = 0;
+    int StepBeforeNext = STEP_NONE;
+    UINT_PTR Timer = 0;
+};
+
+WalkState Walk;
+
+const wchar_t* StepFileName(int step)
+{
+    switch (step) {
+    case STEP_WELCOME: return L"welcome";
+    case STEP_DEVICE_RECOGNITION: return L"device-recognition";
+    case STEP_FIRMWARE_UPDATE: return L"firmware-update";
+    case STEP_FIRMWARE_RESTORE: return L"firmware-restore";
+    case STEP_DEVICE_SETTING: return L"device-setting";
+    case STEP_FM_PRESETS: return L"fm-presets";
+    case STEP_SPEED_DIAL: return L"speed-dial";
+    default: return L"other";
+    }
+}
+
+void Log(const CString& line)
+{
+    FILE* log = _wfopen((Walk.Folder + L"walk.log").GetString(), L"a");
+    if (log == nullptr)
+        return;
+    fwprintf(log, L"%ls\n", line.GetString());
+    fclose(log);
+}
+
+void Finish(CUpdaterDlg* dialog, const CString& outcome)
+{
+    ::KillTimer(nullptr, Walk.Timer);
+    Walk.Timer = 0;
+    Log(outcome);
+    if (dialog != nullptr && dialog->m_hWnd != nullptr)
+        ::PostMessageW(dialog->m_hWnd, WM_CLOSE, 0, 0);
+}
+
+// True when the stage's step is on screen and the wizard is idle.
+bool StageReached(const CUpdaterDlg& dialog)
+{
+    if (dialog.Busy != 0 || dialog.WizardStep == STEP_NONE)
+        return false;
+    switch (Walk.Stage) {
+    case 0: return dialog.WizardStep == STEP_WELCOME;
+    case 1: return dialog.WizardStep == STEP_DEVICE_RECOGNITION;
+    default: return dialog.WizardStep != Walk.StepBeforeNext;
+    }
+}
+
+int StageTickBound()
+{
+    if (Walk.Stage == 0)
+        return FIRST_STEP_TICKS;
+    return Walk.Stage == WALK_STEP_COUNT - 1 ? LAST_STEP_TICKS : STEP_TICKS;
+}
+
+void CALLBACK OnWalkTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    auto* dialog = dynamic_cast<CUpdaterDlg*>(AfxGetMainWnd());
+    if (dialog == nullptr || dialog->m_hWnd == nullptr || !::IsWindowVisible(dialog->m_hWnd) || !StageReached(*dialog)) {
+        if (++Walk.Ticks < StageTickBound())
+            return;
+        if (Walk.Stage == 0)
+            Finish(dialog, L"failed: the main window never showed WELCOME");
+        else if (Walk.Stage == WALK_STEP_COUNT - 1)
+            Finish(dialog, L"done (NEXT leads to no further step)");
+        else
+            Finish(dialog, L"failed: the step after " + CString(StepFileName(Walk.StepBeforeNext)) + L" never showed");
+        return;
+    }
+    CString name;
+    name.Format(L"%d-%s", Walk.Stage + 1, StepFileName(dialog->WizardStep));
+    if (!SaveWindowPicture(dialog->m_hWnd, Walk.Folder + name + L".bmp")) {
+        Finish(dialog, L"failed: no picture of " + name);
+        return;
+    }
+    Log(L"saved " + name);
+    if (++Walk.Stage == WALK_STEP_COUNT) {
+        Finish(dialog, L"done");
+        return;
+    }
+    Walk.Ticks = 0;
+    Walk.StepBeforeNext = dialog->WizardStep;
+    ::SendMessageW(::GetDlgItem(dialog->m_hWnd, IDC_MAIN_NEXT), BM_CLICK, 0, 0);
+}
+
+} // namespace
+
+void StartDemoWalk(const CString& folder)
+{
+    Walk = WalkState();
+    Walk.Folder = folder;
+    Walk.Timer = ::SetTimer(nullptr, 0, WALK_TICK_MS, &OnWalkTick);
+    if (Walk.Timer == 0)
+        Log(L"failed: no timer");
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The demo's unattended walk along the main road: WELCOME, NEXT, recognition,
+// the step recognition leads to, NEXT once more. At each step, once the wizard
+// is idle, a picture of the main window goes into the walk's folder; the
+// walk's log there ends in "done" or "failed: ...". Runs on the window
+// thread from a thread timer, so it works inside any modal loop.
+#include "platform/afx/CString.h"
+
+// Starts the walk; pictures and "walk.log" go into folder (ending in a backslash).
+void StartDemoWalk(const CString& folder);

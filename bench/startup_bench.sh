@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Start-up benchmark under Wine: the demo program's time from process start to
+# the WELCOME step shown, against a minimal Win32 dialog program's time to its
+# dialog shown, both measured by the programs themselves, in one run.
+#   bench/startup_bench.sh [runs]   (default 5; the medians are compared)
+# Builds both with the windows preset. Runs in the demo's Wine prefix, after a
+# warm-up start of each program, so that Wine's first set-up is not measured.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-5}
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "${VELACOR_JOBS:-2}" --target VelacorDemo minimal_dialog_bench >/dev/null
+
+export VELACOR_WINEPREFIX=$PWD/build/windows/demoprefix64
+demo=build/windows/bin/VelacorDemo.exe
+minimal=build/windows/bin/minimal_dialog_bench.exe
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# One start of a program; prints its milliseconds.
+measure() {
+  local result=$work/result.txt
+  rm -f "$result"
+  case "$1" in
+    demo) timeout 120 tools/wine-run "$demo" --program-folder "$(windows_path "$work")" \
+            --startup-time "$(windows_path "$result")" >/dev/null 2>&1 || true ;;
+    minimal) timeout 120 tools/wine-run "$minimal" "$(windows_path "$result")" >/dev/null 2>&1 || true ;;
+  esac
+  [ -s "$result" ] || { echo "startup_bench: $1 wrote no time" >&2; exit 1; }
+  cat "$result"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+measure demo >/dev/null
+measure minimal >/dev/null
+demo_times=() minimal_times=()
+for _ in $(seq "$runs"); do
+  demo_times+=("$(measure demo)")
+  minimal_times+=("$(measure minimal)")
+done
+demo_ms=$(printf '%s\n' "${demo_times[@]}" | median)
+minimal_ms=$(printf '%s\n' "${minimal_times[@]}" | median)
+echo "demo, process start to WELCOME shown: ${demo_ms} ms (median of $runs: ${demo_times[*]})"
+echo "minimal dialog, process start to shown: ${minimal_ms} ms (median of $runs: ${minimal_times[*]})"
+awk -v d="$demo_ms" -v m="$minimal_ms" 'BEGIN { printf "ratio: %.2fx\n", d / m }'
