@@ -87,8 +87,8 @@ bool CDialogDeviceSelection::OfferManagerUpdate(const SoftwareListEntry& entry)
     const CString no = GetCaptionNo(lang);
     const CString yes = GetCaptionYes(lang);
     CDialogMessageBox box(host->MainWindow());
-    box.SetContentWithThird(GetTextManagerUpdatePrompt(entry.Major, entry.Minor, entry.Build, lang), 0, &third,
-                            &no, &yes, &OFFER_BOX_SIZE);
+    box.SetContentWithThird(GetTextManagerUpdatePrompt(entry.Major, entry.Minor, entry.Build, lang), 0, &third, &no,
+                            &yes, &OFFER_BOX_SIZE);
     return box.DoModal() == IDOK;
 }
 

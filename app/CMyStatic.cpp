@@ -27,8 +27,7 @@ void CMyStatic::OnPaint()
     if (original == nullptr)
         original = previous;
     const COLORREF transparent = ::GetPixel(memory, 0, 0);
-    ::TransparentBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, info.bmWidth, info.bmHeight,
-                     transparent);
+    ::TransparentBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, info.bmWidth, info.bmHeight, transparent);
 
     ::SelectObject(memory, original);
     ::DeleteDC(memory);

@@ -15,9 +15,9 @@
 namespace {
 
 constexpr UINT LANGUAGE_FLAG_IDS[LANGUAGE_COUNT] = {
-    IDB_FLAG_ENGLISH, IDB_FLAG_FRENCH, IDB_FLAG_GERMAN, IDB_FLAG_ITALIAN, IDB_FLAG_JAPANESE,
-    IDB_FLAG_KOREAN, IDB_FLAG_SPANISH, IDB_FLAG_DUTCH, IDB_FLAG_RUSSIAN, IDB_FLAG_CHINESE,
-    IDB_FLAG_FINNISH, IDB_FLAG_CZECH, IDB_FLAG_POLISH,
+    IDB_FLAG_ENGLISH, IDB_FLAG_FRENCH,  IDB_FLAG_GERMAN, IDB_FLAG_ITALIAN, IDB_FLAG_JAPANESE,
+    IDB_FLAG_KOREAN,  IDB_FLAG_SPANISH, IDB_FLAG_DUTCH,  IDB_FLAG_RUSSIAN, IDB_FLAG_CHINESE,
+    IDB_FLAG_FINNISH, IDB_FLAG_CZECH,   IDB_FLAG_POLISH,
 };
 
 // Pictures the WELCOME page's model buttons draw.
@@ -33,8 +33,8 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
 {
     PrimaryHidHandle = nullptr;
     SecondaryHidHandle = nullptr;
-    Icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME),
-                                           IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    Icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, 0,
+                                           0, LR_DEFAULTSIZE | LR_SHARED));
     WhiteBrush.CreateSolidBrush(RGB(255, 255, 255));
     TabBrush.CreateSolidBrush(RGB(255, 255, 246));
     GreyBrush.CreateSolidBrush(RGB(224, 224, 214));
@@ -94,7 +94,7 @@ BOOL CUpdaterDlg::OnInitDialog()
 
     BackgroundPicture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_BACKGROUND));
     HBITMAP old = reinterpret_cast<HBITMAP>(SendDlgItemMessage(IDC_MAIN_BACKGROUND, STM_SETIMAGE, IMAGE_BITMAP,
-                                                                reinterpret_cast<LPARAM>(BackgroundPicture)));
+                                                               reinterpret_cast<LPARAM>(BackgroundPicture)));
     if (old && old != BackgroundPicture)
         ::DeleteObject(old);
     GenericDevicePicture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_GENERIC_DEVICE));

@@ -193,8 +193,7 @@ private:
     void DrawRoundButton(int id, const DRAWITEMSTRUCT& item);
     void DrawTabButton(int id, const DRAWITEMSTRUCT& item);
     void DrawSubPageButton(const DRAWITEMSTRUCT& item);
-    void DrawCentredText(HDC dc, HWND control, const RECT& rect, UINT align, COLORREF textColour,
-                         COLORREF ground);
+    void DrawCentredText(HDC dc, HWND control, const RECT& rect, UINT align, COLORREF textColour, COLORREF ground);
 
     CMyStatic DevicePicture;
     HBITMAP BackgroundPicture = nullptr;

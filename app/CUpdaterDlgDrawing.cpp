@@ -28,11 +28,17 @@ constexpr int LANGUAGE_GERMAN = 2;
 
 // Controls that get the bold font.
 constexpr int BOLD_CONTROLS[] = {
-    IDC_MAIN_HEADER_NAME, IDC_MAIN_HEADER_VERSION, IDC_MAIN_ABOUT, IDC_MAIN_CLOSE, IDC_MAIN_STATUS_DETAILS,
-    IDC_MAIN_TAB_WELCOME, IDC_MAIN_TAB_RECOGNITION, IDC_MAIN_TAB_UPDATE, IDC_MAIN_TAB_RESTORE,
-    IDC_MAIN_TAB_SETTING, IDC_MAIN_SUBPAGE_STRIP, IDC_MAIN_STATUS_AREA, IDC_MAIN_STATUS_TEXT,
-    IDC_MAIN_PROGRESS_NUMBER, IDC_MAIN_PERCENT_SIGN, IDC_MAIN_BACK, IDC_MAIN_UPDATE_LINK, IDC_MAIN_NEXT,
-    IDC_MAIN_RESTORE_LINK, IDC_MAIN_ACTION, IDC_MAIN_SUBPAGE_FIRST, IDC_MAIN_SUBPAGE_SECOND,
+    IDC_MAIN_HEADER_NAME,     IDC_MAIN_HEADER_VERSION,
+    IDC_MAIN_ABOUT,           IDC_MAIN_CLOSE,
+    IDC_MAIN_STATUS_DETAILS,  IDC_MAIN_TAB_WELCOME,
+    IDC_MAIN_TAB_RECOGNITION, IDC_MAIN_TAB_UPDATE,
+    IDC_MAIN_TAB_RESTORE,     IDC_MAIN_TAB_SETTING,
+    IDC_MAIN_SUBPAGE_STRIP,   IDC_MAIN_STATUS_AREA,
+    IDC_MAIN_STATUS_TEXT,     IDC_MAIN_PROGRESS_NUMBER,
+    IDC_MAIN_PERCENT_SIGN,    IDC_MAIN_BACK,
+    IDC_MAIN_UPDATE_LINK,     IDC_MAIN_NEXT,
+    IDC_MAIN_RESTORE_LINK,    IDC_MAIN_ACTION,
+    IDC_MAIN_SUBPAGE_FIRST,   IDC_MAIN_SUBPAGE_SECOND,
     IDC_MAIN_SUBPAGE_LIST,
 };
 
@@ -45,10 +51,8 @@ bool IsRoundButton(int id)
     case IDC_MAIN_NEXT:
     case IDC_MAIN_ACTION:
     case IDC_MAIN_UPDATE_LINK:
-    case IDC_MAIN_RESTORE_LINK:
-        return true;
-    default:
-        return false;
+    case IDC_MAIN_RESTORE_LINK: return true;
+    default: return false;
     }
 }
 
@@ -132,36 +136,25 @@ HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     case IDC_MAIN_PERCENT_SIGN:
     case IDC_MAIN_SUBPAGE_LIST:
     case IDC_MAIN_STATUS_DETAILS:
-    case IDC_MAIN_PAGE_FRAME:
-        ::SetBkMode(hdc, TRANSPARENT);
-        return WhiteBrush;
+    case IDC_MAIN_PAGE_FRAME: ::SetBkMode(hdc, TRANSPARENT); return WhiteBrush;
     case IDC_MAIN_TAB_WELCOME:
     case IDC_MAIN_TAB_RECOGNITION:
     case IDC_MAIN_TAB_UPDATE:
     case IDC_MAIN_TAB_RESTORE:
-    case IDC_MAIN_TAB_SETTING:
-        ::SetBkMode(hdc, TRANSPARENT);
-        return TabBrush;
+    case IDC_MAIN_TAB_SETTING: ::SetBkMode(hdc, TRANSPARENT); return TabBrush;
     case IDC_MAIN_SUBPAGE_STRIP:
     case IDC_MAIN_SUBPAGE_FIRST:
-    case IDC_MAIN_SUBPAGE_SECOND:
-        ::SetBkMode(hdc, TRANSPARENT);
-        return GreyBrush;
+    case IDC_MAIN_SUBPAGE_SECOND: ::SetBkMode(hdc, TRANSPARENT); return GreyBrush;
     case IDC_MAIN_STATUS_AREA:
     case IDC_MAIN_STATUS_TEXT:
         ::SetBkMode(hdc, TRANSPARENT);
         ::SetTextColor(hdc, BLACK);
         return StatusIsNormal == 1 ? StatusBrush : ErrorBrush;
-    case IDC_MAIN_BACKGROUND:
-        ::SetBkMode(hdc, TRANSPARENT);
-        return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+    case IDC_MAIN_BACKGROUND: ::SetBkMode(hdc, TRANSPARENT); return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
     case IDC_MAIN_DEVICE_PICTURE:
     case IDC_MAIN_HEADER_NAME:
-    case IDC_MAIN_HEADER_VERSION:
-        ::SetBkMode(hdc, TRANSPARENT);
-        return HeaderBrush(id);
-    default:
-        return brush;
+    case IDC_MAIN_HEADER_VERSION: ::SetBkMode(hdc, TRANSPARENT); return HeaderBrush(id);
+    default: return brush;
     }
 }
 

@@ -23,10 +23,8 @@ bool ResultAsksForInteractiveRetry(int result)
     case RECOGNITION_MORE_INTERFACES_OBTAINED:
     case RECOGNITION_FEWER_INTERFACES_FOUND:
     case RECOGNITION_MORE_INTERFACES_FOUND:
-    case RECOGNITION_ODD_INTERFACES:
-        return true;
-    default:
-        return false;
+    case RECOGNITION_ODD_INTERFACES: return true;
+    default: return false;
     }
 }
 
@@ -56,8 +54,9 @@ void CUpdaterDlg::SetSettingsPageForStep(int step, SettingsStepPage* page)
 
 void CUpdaterDlg::ShowFrameImage()
 {
-    HBITMAP previous = reinterpret_cast<HBITMAP>(::SendMessageW(Item(IDC_MAIN_PAGE_FRAME), STM_SETIMAGE,
-        IMAGE_BITMAP, reinterpret_cast<LPARAM>(static_cast<HBITMAP>(FrameBitmap))));
+    HBITMAP previous =
+        reinterpret_cast<HBITMAP>(::SendMessageW(Item(IDC_MAIN_PAGE_FRAME), STM_SETIMAGE, IMAGE_BITMAP,
+                                                 reinterpret_cast<LPARAM>(static_cast<HBITMAP>(FrameBitmap))));
     // A snapshot of the page under the sub-page list is ours to free.
     if (previous && previous != static_cast<HBITMAP>(FrameBitmap))
         ::DeleteObject(previous);
@@ -239,20 +238,13 @@ void CUpdaterDlg::OnNext()
         TargetProduct = DEFAULT_TARGET_PRODUCT;
         ShowRecognitionStep(1, nullptr, 0);
         break;
-    case STEP_DEVICE_RECOGNITION:
-        RecognitionPage.RecognizeDevice(nullptr, 1);
-        break;
+    case STEP_DEVICE_RECOGNITION: RecognitionPage.RecognizeDevice(nullptr, 1); break;
     case STEP_FIRMWARE_UPDATE:
-    case STEP_FIRMWARE_RESTORE:
-        GoToStep(NextStepAfterFirmwareStep(*this));
-        break;
+    case STEP_FIRMWARE_RESTORE: GoToStep(NextStepAfterFirmwareStep(*this)); break;
     case STEP_DEVICE_SETTING:
     case STEP_FM_PRESETS:
-    case STEP_SPEED_DIAL:
-        ShowWelcomeStep();
-        break;
-    default:
-        break;
+    case STEP_SPEED_DIAL: ShowWelcomeStep(); break;
+    default: break;
     }
 }
 

@@ -23,15 +23,14 @@ const wchar_t* ArrayText(const wchar_t* const (&texts)[LANGUAGE_COUNT], int lang
 }
 
 constexpr int STEP_TABS[] = {
-    IDC_MAIN_TAB_WELCOME, IDC_MAIN_TAB_RECOGNITION, IDC_MAIN_TAB_UPDATE, IDC_MAIN_TAB_RESTORE,
-    IDC_MAIN_TAB_SETTING,
+    IDC_MAIN_TAB_WELCOME, IDC_MAIN_TAB_RECOGNITION, IDC_MAIN_TAB_UPDATE, IDC_MAIN_TAB_RESTORE, IDC_MAIN_TAB_SETTING,
 };
 
 // Controls of the frame that the busy flag disables.
 constexpr int BUSY_DISABLED[] = {
-    IDC_MAIN_ABOUT, IDC_MAIN_CLOSE, IDC_MAIN_STATUS_DETAILS, IDC_MAIN_TAB_WELCOME, IDC_MAIN_TAB_RECOGNITION,
-    IDC_MAIN_TAB_UPDATE, IDC_MAIN_TAB_RESTORE, IDC_MAIN_TAB_SETTING, IDC_MAIN_BACK, IDC_MAIN_UPDATE_LINK,
-    IDC_MAIN_ACTION, IDC_MAIN_NEXT, IDC_MAIN_RESTORE_LINK,
+    IDC_MAIN_ABOUT,      IDC_MAIN_CLOSE,       IDC_MAIN_STATUS_DETAILS, IDC_MAIN_TAB_WELCOME, IDC_MAIN_TAB_RECOGNITION,
+    IDC_MAIN_TAB_UPDATE, IDC_MAIN_TAB_RESTORE, IDC_MAIN_TAB_SETTING,    IDC_MAIN_BACK,        IDC_MAIN_UPDATE_LINK,
+    IDC_MAIN_ACTION,     IDC_MAIN_NEXT,        IDC_MAIN_RESTORE_LINK,
 };
 
 } // namespace
@@ -71,8 +70,8 @@ void CUpdaterDlg::RefreshMainDialog()
 {
     // 1. The UI language's flag.
     HBITMAP flag = LanguageFlags[UiLanguage >= 0 && UiLanguage < LANGUAGE_COUNT ? UiLanguage : 0];
-    HBITMAP shownFlag = reinterpret_cast<HBITMAP>(
-        ::SendMessageW(Item(IDC_MAIN_LANGUAGE_FLAG), STM_GETIMAGE, IMAGE_BITMAP, 0));
+    HBITMAP shownFlag =
+        reinterpret_cast<HBITMAP>(::SendMessageW(Item(IDC_MAIN_LANGUAGE_FLAG), STM_GETIMAGE, IMAGE_BITMAP, 0));
     if (shownFlag != flag)
         ::SendMessageW(Item(IDC_MAIN_LANGUAGE_FLAG), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(flag));
 
@@ -99,21 +98,16 @@ void CUpdaterDlg::RefreshMainDialog()
     const bool settingsOpen = IsSettingsStepOpen(*this);
     switch (WizardStep) {
     case STEP_WELCOME:
-    case STEP_DEVICE_RECOGNITION:
-        SetItemText(IDC_MAIN_NEXT, GetNextButtonCaption(UiLanguage));
-        break;
+    case STEP_DEVICE_RECOGNITION: SetItemText(IDC_MAIN_NEXT, GetNextButtonCaption(UiLanguage)); break;
     case STEP_FIRMWARE_UPDATE:
     case STEP_FIRMWARE_RESTORE:
-        SetItemText(IDC_MAIN_NEXT, settingsOpen ? GetNextButtonCaption(UiLanguage)
-                                                : GetNewDeviceButtonCaption(UiLanguage));
+        SetItemText(IDC_MAIN_NEXT,
+                    settingsOpen ? GetNextButtonCaption(UiLanguage) : GetNewDeviceButtonCaption(UiLanguage));
         break;
     case STEP_DEVICE_SETTING:
     case STEP_FM_PRESETS:
-    case STEP_SPEED_DIAL:
-        SetItemText(IDC_MAIN_NEXT, GetNewDeviceButtonCaption(UiLanguage));
-        break;
-    default:
-        break;
+    case STEP_SPEED_DIAL: SetItemText(IDC_MAIN_NEXT, GetNewDeviceButtonCaption(UiLanguage)); break;
+    default: break;
     }
 
     // 7. The current step's tab pushed, the others released.

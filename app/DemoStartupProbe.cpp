@@ -22,7 +22,7 @@ void CALLBACK OnProbeTick(HWND, UINT, UINT_PTR, DWORD)
 {
     auto* dialog = dynamic_cast<CUpdaterDlg*>(AfxGetMainWnd());
     const bool shown = dialog != nullptr && dialog->m_hWnd != nullptr && ::IsWindowVisible(dialog->m_hWnd)
-                       && dialog->WizardStep == STEP_WELCOME;
+        && dialog->WizardStep == STEP_WELCOME;
     if (!shown && ++ProbeTicks < PROBE_TICK_LIMIT)
         return;
     ::KillTimer(nullptr, ProbeTimer);

@@ -86,7 +86,8 @@ int StageTickBound()
 void CALLBACK OnWalkTick(HWND, UINT, UINT_PTR, DWORD)
 {
     auto* dialog = dynamic_cast<CUpdaterDlg*>(AfxGetMainWnd());
-    if (dialog == nullptr || dialog->m_hWnd == nullptr || !::IsWindowVisible(dialog->m_hWnd) || !StageReached(*dialog)) {
+    if (dialog == nullptr || dialog->m_hWnd == nullptr || !::IsWindowVisible(dialog->m_hWnd)
+        || !StageReached(*dialog)) {
         if (++Walk.Ticks < StageTickBound())
             return;
         if (Walk.Stage == 0)

@@ -63,8 +63,9 @@ CString GetHeaderVersionText(const DeviceProfile& profile)
             first.Type = VERSION_TYPE_THREE_PART;
             second.Type = VERSION_TYPE_THREE_PART;
         }
-        if (CompareVersion4(first.Major, first.Minor, first.Type, first.Build,
-                            second.Major, second.Minor, second.Type, second.Build, 0) != 0)
+        if (CompareVersion4(first.Major, first.Minor, first.Type, first.Build, second.Major, second.Minor, second.Type,
+                            second.Build, 0)
+            != 0)
             text += L" / " + FormatModuleVersion(second, false);
     }
     return text;

@@ -21,9 +21,8 @@ struct NamedVersion
 
 // NT versions from 5.0 on; 10.0 is told apart by its build below.
 constexpr NamedVersion NT_VERSIONS[] = {
-    {5, 0, L"Windows2000", 5}, {5, 1, L"WindowsXP", 6},  {5, 2, L"WindowsXP", 6},
-    {6, 0, L"WindowsVista", 7}, {6, 1, L"Windows7", 8},   {6, 2, L"Windows8", 9},
-    {6, 3, L"Windows8.1", 10},
+    {5, 0, L"Windows2000", 5}, {5, 1, L"WindowsXP", 6}, {5, 2, L"WindowsXP", 6},   {6, 0, L"WindowsVista", 7},
+    {6, 1, L"Windows7", 8},    {6, 2, L"Windows8", 9},  {6, 3, L"Windows8.1", 10},
 };
 
 CString DevicePart(const DiagnosticLogFacts& facts)

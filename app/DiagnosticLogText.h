@@ -11,20 +11,20 @@
 
 class DeviceProfile;
 
-constexpr int WINDOWS_PLATFORM_9X = 1;   // VER_PLATFORM_WIN32_WINDOWS
-constexpr int WINDOWS_PLATFORM_NT = 2;   // VER_PLATFORM_WIN32_NT
+constexpr int WINDOWS_PLATFORM_9X = 1; // VER_PLATFORM_WIN32_WINDOWS
+constexpr int WINDOWS_PLATFORM_NT = 2; // VER_PLATFORM_WIN32_NT
 
 // What the system reports of itself.
 struct WindowsFacts
 {
-    bool Known = false;          // false: the version query failed
+    bool Known = false; // false: the version query failed
     int Platform = WINDOWS_PLATFORM_NT;
     int Major = 0;
     int Minor = 0;
     int Build = 0;
     std::wstring ServicePack;
-    bool Windows64Bit = false;   // the system is a 64-bit Windows
-    bool Program64Bit = false;   // this program is a 64-bit build
+    bool Windows64Bit = false; // the system is a 64-bit Windows
+    bool Program64Bit = false; // this program is a 64-bit build
 };
 
 struct DiagnosticLogFacts
@@ -35,7 +35,7 @@ struct DiagnosticLogFacts
     int UsbStatus = 0;
     const DeviceProfile* Profile = nullptr;
     WindowsFacts Windows;
-    bool UsbListed = false;      // false: the device list could not be had
+    bool UsbListed = false; // false: the device list could not be had
     std::vector<std::string> UsbHardwareIds;
 };
 

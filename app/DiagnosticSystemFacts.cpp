@@ -30,8 +30,7 @@ bool QueryKernelVersion(OSVERSIONINFOEXW* version)
 bool RunsUnderWow64()
 {
     HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
-    auto isWow64 =
-        kernel ? reinterpret_cast<IsWow64ProcessProc>(::GetProcAddress(kernel, "IsWow64Process")) : nullptr;
+    auto isWow64 = kernel ? reinterpret_cast<IsWow64ProcessProc>(::GetProcAddress(kernel, "IsWow64Process")) : nullptr;
     BOOL wow64 = FALSE;
     return isWow64 != nullptr && isWow64(::GetCurrentProcess(), &wow64) && wow64;
 }

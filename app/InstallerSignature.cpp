@@ -19,8 +19,7 @@ CString SignerName(HANDLE stateData)
         || signer->pasCertChain[0].pCert == nullptr)
         return CString();
     wchar_t name[256] = {};
-    if (::CertGetNameStringW(signer->pasCertChain[0].pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name, 256)
-        <= 1)
+    if (::CertGetNameStringW(signer->pasCertChain[0].pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name, 256) <= 1)
         return CString();
     return CString(name);
 }

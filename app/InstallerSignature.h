@@ -4,11 +4,10 @@
 // build setting).
 #include "platform/afx/CString.h"
 
-enum InstallerSignatureCheck
-{
+enum InstallerSignatureCheck {
     INSTALLER_SIGNED_BY_PUBLISHER,
-    INSTALLER_NOT_SIGNED,        // no signature, or one that does not verify
-    INSTALLER_OTHER_SIGNER,      // a valid signature of someone else
+    INSTALLER_NOT_SIGNED, // no signature, or one that does not verify
+    INSTALLER_OTHER_SIGNER, // a valid signature of someone else
 };
 
 // The signer's name the program accepts.

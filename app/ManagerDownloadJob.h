@@ -11,21 +11,19 @@
 #include "device/download/DownloadProgress.h"
 #include "platform/afx/CString.h"
 
-enum ManagerDownloadState
-{
-    MANAGER_DOWNLOAD_WAITING,   // the thread has not begun
+enum ManagerDownloadState {
+    MANAGER_DOWNLOAD_WAITING, // the thread has not begun
     MANAGER_DOWNLOAD_STARTED,
-    MANAGER_DOWNLOAD_DONE,      // complete, signed by the maker, at the chosen path
+    MANAGER_DOWNLOAD_DONE, // complete, signed by the maker, at the chosen path
     MANAGER_DOWNLOAD_FAILED,
 };
 
-enum ManagerDownloadFailure
-{
+enum ManagerDownloadFailure {
     MANAGER_FAILED_NONE,
-    MANAGER_FAILED_SERVER,      // the address cannot be opened or answered no file
-    MANAGER_FAILED_FILE,        // the file cannot be written or put in place
-    MANAGER_FAILED_INCOMPLETE,  // the transfer broke off before the announced length
-    MANAGER_FAILED_NOT_SIGNED,  // no valid signature of the maker
+    MANAGER_FAILED_SERVER, // the address cannot be opened or answered no file
+    MANAGER_FAILED_FILE, // the file cannot be written or put in place
+    MANAGER_FAILED_INCOMPLETE, // the transfer broke off before the announced length
+    MANAGER_FAILED_NOT_SIGNED, // no valid signature of the maker
 };
 
 struct ManagerDownloadJob : DownloadProgress

@@ -10,7 +10,6 @@ bool IsNoSettingsCode(int productCode);
 // Models whose DEVICE SETTING step opens on the speed-dial page.
 bool IsSpeedDialFirstCode(int productCode);
 
-
 // The settings rule: DEVICE SETTING is open for the recognised model.
 // checkUsbStatus 0 leaves out the management-mode condition (the tab's form).
 bool IsSettingsStepOpen(const WizardState& state, int checkUsbStatus = 1);

@@ -15,7 +15,7 @@ bool WriteBitmapFile(const CString& path, const BITMAPINFOHEADER& info, const st
     if (out == nullptr)
         return false;
     const bool written = fwrite(&file, sizeof(file), 1, out) == 1 && fwrite(&info, sizeof(info), 1, out) == 1
-                         && fwrite(pixels.data(), 1, pixels.size(), out) == pixels.size();
+        && fwrite(pixels.data(), 1, pixels.size(), out) == pixels.size();
     return fclose(out) == 0 && written;
 }
 
@@ -48,8 +48,8 @@ bool SaveWindowPicture(HWND window, const CString& path)
     HGDIOBJ old = ::SelectObject(memoryDc, bitmap);
     const BOOL copied = ::BitBlt(memoryDc, 0, 0, width, height, windowDc, 0, 0, SRCCOPY);
     ::SelectObject(memoryDc, old);
-    const int rows = ::GetDIBits(memoryDc, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
-                                 DIB_RGB_COLORS);
+    const int rows =
+        ::GetDIBits(memoryDc, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
     ::DeleteObject(bitmap);
     ::DeleteDC(memoryDc);
     ::ReleaseDC(window, windowDc);

@@ -26,9 +26,7 @@ double MillisecondsSinceProcessStart()
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM, LPARAM)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        ::SetTimer(dialog, 1, 5, nullptr);
-        return TRUE;
+    case WM_INITDIALOG: ::SetTimer(dialog, 1, 5, nullptr); return TRUE;
     case WM_TIMER:
         if (!::IsWindowVisible(dialog))
             return TRUE;
@@ -39,11 +37,8 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM, LPARAM)
         }
         ::EndDialog(dialog, 0);
         return TRUE;
-    case WM_CLOSE:
-        ::EndDialog(dialog, 0);
-        return TRUE;
-    default:
-        return FALSE;
+    case WM_CLOSE: ::EndDialog(dialog, 0); return TRUE;
+    default: return FALSE;
     }
 }
 

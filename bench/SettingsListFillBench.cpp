@@ -91,25 +91,26 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-}
+} // namespace
 
 int main()
 {
-    INITCOMMONCONTROLSEX controls = { sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES };
+    INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
     CWnd frame;
     if (!frame.CreateEx(0, nullptr, L"Settings list fill", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 800, nullptr,
-            nullptr)) {
+                        nullptr)) {
         std::fprintf(stderr, "no window (is a display set?)\n");
         return 1;
     }
     HWND hwnd = ::CreateWindowExW(0, WC_LISTVIEWW, L"",
-        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_ALIGNLEFT |
-            LVS_NOCOLUMNHEADER,
-        4, 4, 680, 760, frame.m_hWnd, reinterpret_cast<HMENU>(1201), ::GetModuleHandleW(nullptr), nullptr);
+                                  WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED
+                                      | LVS_ALIGNLEFT | LVS_NOCOLUMNHEADER,
+                                  4, 4, 680, 760, frame.m_hWnd, reinterpret_cast<HMENU>(1201),
+                                  ::GetModuleHandleW(nullptr), nullptr);
     CConfigListCtrl list;
     list.SubclassWindow(hwnd);
-    const int widths[] = { 30, 300, 300 };
+    const int widths[] = {30, 300, 300};
     for (int column = 0; column < 3; ++column) {
         list.RekeyCellsForInsertedColumn(column);
         list.InsertColumn(column, L"", LVCFMT_LEFT, widths[column], column);
@@ -140,7 +141,7 @@ int main()
         Pump();
     }
     HWND plain = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT | LVS_NOCOLUMNHEADER, 0, 0, 600, 400,
-        frame.m_hWnd, reinterpret_cast<HMENU>(1202), ::GetModuleHandleW(nullptr), nullptr);
+                                   frame.m_hWnd, reinterpret_cast<HMENU>(1202), ::GetModuleHandleW(nullptr), nullptr);
     for (int column = 0; column < 3; ++column) {
         LVCOLUMNW info = {};
         info.mask = LVCF_WIDTH;
@@ -154,7 +155,8 @@ int main()
     std::printf("settings list, %d rows x 3 columns, redraw off:\n", kRows);
     std::printf("  first fill           %8.1f ms\n", firstFill);
     std::printf("  first paint          %8.1f ms\n", firstPaint);
-    std::printf("  rebuild (median of %d) %6.1f ms  (delete every row and cell, fill again)\n", kRuns, Median(rebuilds));
+    std::printf("  rebuild (median of %d) %6.1f ms  (delete every row and cell, fill again)\n", kRuns,
+                Median(rebuilds));
     std::printf("  delete all (median)  %8.1f ms\n", Median(clears));
     std::printf("  plain list view, the same rows as texts (median) %6.1f ms\n", Median(plainFills));
     std::printf("  cells %d, rows %d\n", list.GetCellCount(), list.GetItemCount());

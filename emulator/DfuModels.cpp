@@ -30,7 +30,7 @@ std::vector<uint8_t> NameKey(const char* name)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<EmulatedDfuDevice> MakeDfuModel(int productCode)
 {
@@ -38,8 +38,9 @@ std::shared_ptr<EmulatedDfuDevice> MakeDfuModel(int productCode)
         if (model.ProductCode != productCode)
             continue;
         auto device = std::make_shared<EmulatedDfuDevice>(productCode);
-        device->SetKeyWords(PS_KEY_BD_ADDRESS, {static_cast<uint16_t>(model.Lap >> 16),
-                                                static_cast<uint16_t>(model.Lap & 0xFFFF), model.Uap, model.Nap});
+        device->SetKeyWords(
+            PS_KEY_BD_ADDRESS,
+            {static_cast<uint16_t>(model.Lap >> 16), static_cast<uint16_t>(model.Lap & 0xFFFF), model.Uap, model.Nap});
         device->SetKey(PS_KEY_LMP_FEATURES, {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83});
         device->SetKey(PS_KEY_DEVICE_NAME, NameKey(model.Name));
         device->SetKeyWords(PS_KEY_FEATURE_WORD, {0x0001, 0});

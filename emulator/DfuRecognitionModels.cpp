@@ -22,7 +22,7 @@ void AddUsbIdentity(EmulatedDfuDevice& device)
         device.SetKeyWords(key, {0x00FF, 0x0001, 0x0001});
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<EmulatedDfuDevice> MakeDfuRecognitionModel(int productCode)
 {

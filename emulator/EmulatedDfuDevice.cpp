@@ -9,7 +9,7 @@ namespace {
 
 std::atomic<int> nextSerial{1};
 
-}  // namespace
+} // namespace
 
 EmulatedDfuDevice::EmulatedDfuDevice(int productCode) : productCode_(productCode), serial_(nextSerial++) {}
 
@@ -185,9 +185,9 @@ int EmulatedDfuDevice::Download(const std::vector<uint8_t>& image)
     std::lock_guard<std::mutex> lock(mutex_);
     // Like the real boot loader, the device checks the file's DFU suffix and
     // CRC and keeps its old firmware when either is wrong.
-    int result = !managementMode_ ? DFU_RESULT_NO_DEVICE
-                 : !ParseDfuFileSuffix(image.data(), image.size(), nullptr) ? DFU_RESULT_BAD_FILE
-                                                                            : DFU_RESULT_OK;
+    int result = !managementMode_                                  ? DFU_RESULT_NO_DEVICE
+        : !ParseDfuFileSuffix(image.data(), image.size(), nullptr) ? DFU_RESULT_BAD_FILE
+                                                                   : DFU_RESULT_OK;
     if (result == DFU_RESULT_OK)
         image_ = image;
     Note(DfuTraceEntry::Download, 0, static_cast<int>(image.size()), result == DFU_RESULT_OK);

@@ -86,4 +86,4 @@ constexpr int DFU_RESULT_OK = 0;
 constexpr int DFU_RESULT_NO_DEVICE = 1;
 constexpr int DFU_RESULT_KEY_UNREADABLE = 2;
 constexpr int DFU_RESULT_CONNECT_FAILED = 3;
-constexpr int DFU_RESULT_BAD_FILE = 4;  // the image lacks a valid DFU suffix or its CRC is wrong
+constexpr int DFU_RESULT_BAD_FILE = 4; // the image lacks a valid DFU suffix or its CRC is wrong

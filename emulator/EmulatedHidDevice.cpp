@@ -10,12 +10,11 @@ namespace {
 // Status a device gives a request it cannot carry out (unknown command or block).
 constexpr uint8_t STATUS_REJECTED = 2;
 
-}  // namespace
+} // namespace
 
 EmulatedHidDevice::EmulatedHidDevice(int productId, std::vector<EmulatedHidInterface> interfaces)
     : vendorId_(VELACOR_VENDOR_ID), productId_(productId), interfaces_(std::move(interfaces))
-{
-}
+{}
 
 int EmulatedHidDevice::ProductId() const
 {
@@ -206,29 +205,14 @@ void EmulatedHidDevice::Answer(int iface, const std::vector<uint8_t>& request, s
     }
     switch (command) {
     case HID_CMD_NULL:
-    case HID_CMD_PREPARE_BLOCK:
-        break;
-    case HID_CMD_GET_VERSION:
-        std::copy(version_.begin(), version_.end(), reply.begin() + 3);
-        break;
-    case HID_CMD_GET_BD_ADDRESS:
-        std::copy(address_.begin(), address_.end(), reply.begin() + 3);
-        break;
-    case HID_CMD_READ_BLOCK:
-        ReadBlock(request, reply);
-        break;
-    case HID_CMD_WRITE_BLOCK:
-        WriteBlock(request, reply);
-        break;
-    case HID_CMD_COMMIT_BLOCK:
-        ++commits_[request.size() > 2 ? request[2] : 0];
-        break;
-    case HID_CMD_QUERY_MODE:
-        reply[3] = static_cast<uint8_t>(mode_);
-        break;
-    case HID_CMD_GET_READY:
-        reply[3] = 1;
-        break;
+    case HID_CMD_PREPARE_BLOCK: break;
+    case HID_CMD_GET_VERSION: std::copy(version_.begin(), version_.end(), reply.begin() + 3); break;
+    case HID_CMD_GET_BD_ADDRESS: std::copy(address_.begin(), address_.end(), reply.begin() + 3); break;
+    case HID_CMD_READ_BLOCK: ReadBlock(request, reply); break;
+    case HID_CMD_WRITE_BLOCK: WriteBlock(request, reply); break;
+    case HID_CMD_COMMIT_BLOCK: ++commits_[request.size() > 2 ? request[2] : 0]; break;
+    case HID_CMD_QUERY_MODE: reply[3] = static_cast<uint8_t>(mode_); break;
+    case HID_CMD_GET_READY: reply[3] = 1; break;
     default:
         // Commands that make the device re-enumerate are accepted; others are unknown to this model.
         if (reEnumerations_.count(static_cast<uint8_t>(command)) == 0)

@@ -23,15 +23,15 @@ struct EmulatedHidInterface
 {
     int UsagePage = 0xFF00;
     int Usage = 1;
-    int OutputReportSize = 1023;  // request size; 65 on a loader channel
-    int InputReportSize = 67;     // reply size; 65 on a loader channel
-    bool CapabilitiesReadable = true;  // false: HidD_GetPreparsedData fails on it
+    int OutputReportSize = 1023; // request size; 65 on a loader channel
+    int InputReportSize = 67; // reply size; 65 on a loader channel
+    bool CapabilitiesReadable = true; // false: HidD_GetPreparsedData fails on it
 };
 
 struct HidTraceEntry
 {
     int Interface = 0;
-    std::vector<uint8_t> Request;  // as received, full length
+    std::vector<uint8_t> Request; // as received, full length
 
     int Command() const { return Request.size() > 1 ? Request[1] : -1; }
     int Byte(size_t i) const { return i < Request.size() ? Request[i] : -1; }
@@ -43,18 +43,17 @@ struct HidTraceEntry
 struct HidReplyPlan
 {
     std::vector<std::vector<uint8_t>> Replies;
-    int DelayMs = 0;              // before the first reply
-    bool Unplug = false;          // the device leaves the bus instead of answering
-    int ReEnumerateAs = 0;        // non-zero: after answering, the device re-appears under this product id
+    int DelayMs = 0; // before the first reply
+    bool Unplug = false; // the device leaves the bus instead of answering
+    int ReEnumerateAs = 0; // non-zero: after answering, the device re-appears under this product id
 };
 
 class EmulatedHidDevice
 {
 public:
     // Handler of a command: reply is sized and holds report id 1 and status 0.
-    using CommandHandler =
-        std::function<void(EmulatedHidDevice& device, int iface, const std::vector<uint8_t>& request,
-                            std::vector<uint8_t>& reply)>;
+    using CommandHandler = std::function<void(EmulatedHidDevice& device, int iface, const std::vector<uint8_t>& request,
+                                              std::vector<uint8_t>& reply)>;
 
     explicit EmulatedHidDevice(int productId, std::vector<EmulatedHidInterface> interfaces = {EmulatedHidInterface{}});
 

@@ -16,7 +16,7 @@ std::wstring UpperText(std::wstring text)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 EmulatedShell::EmulatedShell()
 {

@@ -19,7 +19,7 @@ class EmulatedShell : public ShellSeam
 public:
     struct OpenCall
     {
-        std::wstring Verb;  // empty for the default verb
+        std::wstring Verb; // empty for the default verb
         std::wstring Target;
         int Show = 0;
         bool HadOwner = false;
@@ -45,7 +45,7 @@ private:
     {
         wchar_t Letter;
         UINT Type;
-        std::set<std::wstring> Files;  // upper case
+        std::set<std::wstring> Files; // upper case
     };
     const Drive* Find(wchar_t letter) const;
 

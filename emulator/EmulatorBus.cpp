@@ -13,8 +13,7 @@
 #else
 // The host build has no pipes: HID devices are listed on USB only.
 class HidPipeHost
-{
-};
+{};
 #endif
 
 namespace {
@@ -26,7 +25,7 @@ std::string UsbHardwareId(int vendorId, int productId)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 EmulatorBus::EmulatorBus()
 {
@@ -116,9 +115,9 @@ void EmulatorBus::Unplug(const EmulatedHidDevice* device)
 void EmulatorBus::Unplug(const std::shared_ptr<EmulatedDfuDevice>& device)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [&device](const Entry& e) { return e.Dfu == device; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [&device](const Entry& e) { return e.Dfu == device; }),
+        entries_.end());
 }
 
 bool EmulatorBus::IsPlugged(const EmulatedHidDevice* device) const
@@ -206,8 +205,8 @@ std::wstring EmulatorBus::DfuName(const EmulatedDfuDevice& device) const
 std::wstring EmulatorBus::DfuPath(const EmulatedDfuDevice& device) const
 {
     wchar_t path[128];
-    swprintf(path, 128, L"\\\\?\\usb#vid_%04x&pid_%04x#%d#{a5dcbf10-6530-11d2-901f-00c04fb951ed}",
-             VELACOR_VENDOR_ID, device.UsbProductId(), device.SerialNumber());
+    swprintf(path, 128, L"\\\\?\\usb#vid_%04x&pid_%04x#%d#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", VELACOR_VENDOR_ID,
+             device.UsbProductId(), device.SerialNumber());
     return path;
 }
 
@@ -227,9 +226,9 @@ std::shared_ptr<EmulatedDfuDevice> EmulatorBus::DfuByPath(const std::wstring& pa
         if (e.Dfu == nullptr)
             continue;
         std::wstring own = DfuPath(*e.Dfu);
-        if (own.size() == path.size() &&
-            std::equal(own.begin(), own.end(), path.begin(),
-                       [](wchar_t a, wchar_t b) { return std::towupper(a) == std::towupper(b); }))
+        if (own.size() == path.size() && std::equal(own.begin(), own.end(), path.begin(), [](wchar_t a, wchar_t b) {
+                return std::towupper(a) == std::towupper(b);
+            }))
             return e.Dfu;
     }
     return nullptr;

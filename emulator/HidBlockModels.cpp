@@ -18,18 +18,35 @@ struct LayoutOfCode
 
 // Sample codes of each layout (a code not listed gets the feature-word layout).
 constexpr LayoutOfCode LAYOUTS[] = {
-    {0x6461, L::UpdateMode, 0}, {0x6481, L::UpdateMode, 0}, {0x6491, L::UpdateMode, 0},
-    {0x4210, L::TwoInterface, 0}, {0x4310, L::TwoInterface, 0}, {0x2030, L::TwoInterface, 0},
-    {0x3110, L::BootLoader, 0x3120}, {0x3112, L::BootLoader, 0x3120}, {0x3140, L::BootLoader, 0x3120},
-    {0x3154, L::BootLoader, 0x3120}, {0x3116, L::BootLoader, 0x3120},
-    {0x6510, L::ShortLoader, 0x6511}, {0x6500, L::ShortLoader, 0x6501}, {0x3150, L::ShortLoader, 0x3160},
-    {0x4D16, L::Block36, 0}, {0x4D06, L::Block36, 0}, {0x4D86, L::Block36, 0},
-    {0x5410, L::VoxSmartVolume, 0}, {0x5412, L::VoxSmartVolume, 0}, {0x5424, L::VoxSmartVolume, 0},
+    {0x6461, L::UpdateMode, 0},
+    {0x6481, L::UpdateMode, 0},
+    {0x6491, L::UpdateMode, 0},
+    {0x4210, L::TwoInterface, 0},
+    {0x4310, L::TwoInterface, 0},
+    {0x2030, L::TwoInterface, 0},
+    {0x3110, L::BootLoader, 0x3120},
+    {0x3112, L::BootLoader, 0x3120},
+    {0x3140, L::BootLoader, 0x3120},
+    {0x3154, L::BootLoader, 0x3120},
+    {0x3116, L::BootLoader, 0x3120},
+    {0x6510, L::ShortLoader, 0x6511},
+    {0x6500, L::ShortLoader, 0x6501},
+    {0x3150, L::ShortLoader, 0x3160},
+    {0x4D16, L::Block36, 0},
+    {0x4D06, L::Block36, 0},
+    {0x4D86, L::Block36, 0},
+    {0x5410, L::VoxSmartVolume, 0},
+    {0x5412, L::VoxSmartVolume, 0},
+    {0x5424, L::VoxSmartVolume, 0},
     {0x5622, L::VoxSmartVolume, 0},
-    {0x6010, L::ShortFm, 0}, {0x6014, L::ShortFm, 0}, {0x6028, L::ShortFm, 0},
-    {0x6020, L::StateBlock12, 0}, {0x6022, L::StateBlock12, 0},
+    {0x6010, L::ShortFm, 0},
+    {0x6014, L::ShortFm, 0},
+    {0x6028, L::ShortFm, 0},
+    {0x6020, L::StateBlock12, 0},
+    {0x6022, L::StateBlock12, 0},
     {0x5510, L::CameraWords, 0},
-    {0x3560, L::ChannelValues, 0x3120}, {0x3570, L::ChannelValues, 0x3120},
+    {0x3560, L::ChannelValues, 0x3120},
+    {0x3570, L::ChannelValues, 0x3120},
     {0x5345, L::DualModule, 0},
 };
 
@@ -58,19 +75,20 @@ bool HasTwoInterfaces(HidBlockLayout layout)
 void AnswerModule2OnInterface2(EmulatedHidDevice& device, int major, int minor, uint8_t primaryAddressLast)
 {
     const std::array<uint8_t, 5> primary = {static_cast<uint8_t>(major), static_cast<uint8_t>(minor), 0, 0, 0};
-    device.SetCommandHandler(HID_CMD_GET_VERSION, [primary](EmulatedHidDevice&, int iface,
-                                                            const std::vector<uint8_t>&, std::vector<uint8_t>& reply) {
-        const auto& version = iface == 1 ? HID_MODULE2_VERSION : primary;
-        std::copy(version.begin(), version.end(), reply.begin() + 3);
-    });
-    device.SetCommandHandler(HID_CMD_GET_BD_ADDRESS,
-                             [primaryAddressLast](EmulatedHidDevice&, int iface, const std::vector<uint8_t>&,
-                                                  std::vector<uint8_t>& reply) {
-                                 std::array<uint8_t, 6> address = {0x00, 0x1A, 0x7D, 0x42, 0x10, primaryAddressLast};
-                                 if (iface == 1)
-                                     address = HID_MODULE2_ADDRESS;
-                                 std::copy(address.begin(), address.end(), reply.begin() + 3);
-                             });
+    device.SetCommandHandler(
+        HID_CMD_GET_VERSION,
+        [primary](EmulatedHidDevice&, int iface, const std::vector<uint8_t>&, std::vector<uint8_t>& reply) {
+            const auto& version = iface == 1 ? HID_MODULE2_VERSION : primary;
+            std::copy(version.begin(), version.end(), reply.begin() + 3);
+        });
+    device.SetCommandHandler(
+        HID_CMD_GET_BD_ADDRESS,
+        [primaryAddressLast](EmulatedHidDevice&, int iface, const std::vector<uint8_t>&, std::vector<uint8_t>& reply) {
+            std::array<uint8_t, 6> address = {0x00, 0x1A, 0x7D, 0x42, 0x10, primaryAddressLast};
+            if (iface == 1)
+                address = HID_MODULE2_ADDRESS;
+            std::copy(address.begin(), address.end(), reply.begin() + 3);
+        });
 }
 
 void SetSpeedDials(EmulatedHidDevice& device, int firstBlock)
@@ -99,9 +117,7 @@ void SetLayoutBlocks(EmulatedHidDevice& device, HidBlockLayout layout)
         device.SetBlock(0x15, HidBlockModelWords(0x15, 15));
         SetSpeedDials(device, 0x5A);
         break;
-    case L::BootLoader:
-        device.SetBlock(0x04, HidBlockModelWords(0x04, 5));
-        break;
+    case L::BootLoader: device.SetBlock(0x04, HidBlockModelWords(0x04, 5)); break;
     case L::ShortLoader:
     case L::Block36:
         device.SetBlock(0x36, HidBlockModelWords(0x36, 2));
@@ -143,13 +159,11 @@ void SetLayoutBlocks(EmulatedHidDevice& device, HidBlockLayout layout)
         device.SetBlock(0x20, HidBlockModelWords(0x20, 1));
         device.SetBlock(0x1F, HidBlockModelWords(0x1F, 1));
         break;
-    case L::DualModule:
-        device.SetBlock(0x06, {0x0001, 0x0004});
-        break;
+    case L::DualModule: device.SetBlock(0x06, {0x0001, 0x0004}); break;
     }
 }
 
-}  // namespace
+} // namespace
 
 HidBlockLayout HidBlockLayoutOf(int productCode)
 {
@@ -163,7 +177,7 @@ std::vector<uint16_t> HidBlockModelWords(int block, int count)
     for (int i = 0; i < count; ++i)
         words.push_back(static_cast<uint16_t>((block << 8) | (0x11 * (i + 1) & 0xFF)));
     if (block == 0x04 && count > 0)
-        words[0] = 0xA52B;  // bits 0, 1, 3, 5, 8, 10, 13, 15: a mix of set and clear flags
+        words[0] = 0xA52B; // bits 0, 1, 3, 5, 8, 10, 13, 15: a mix of set and clear flags
     if ((block == 0x15 || block == 0x44) && count > 0)
         words[0] = 0x66E9;
     return words;
@@ -189,7 +203,8 @@ HidBlockModel MakeHidBlockModel(int productCode, int major, int minor)
     if (row != nullptr && row->LoaderProductId != 0) {
         const bool shortChannel = model.Layout == L::ShortLoader;
         model.Loader = std::make_shared<EmulatedHidDevice>(
-            row->LoaderProductId, std::vector<EmulatedHidInterface>{shortChannel ? ShortChannel() : EmulatedHidInterface{}});
+            row->LoaderProductId,
+            std::vector<EmulatedHidInterface>{shortChannel ? ShortChannel() : EmulatedHidInterface{}});
         const auto& v = HID_MODULE2_VERSION;
         model.Loader->SetVersion(v[0], v[1], v[2], v[3], v[4]);
         model.Loader->SetBdAddress(HID_MODULE2_ADDRESS);
@@ -202,12 +217,12 @@ void PlugHidBlockModel(EmulatorBus& bus, const HidBlockModel& model)
 {
     if (model.Loader != nullptr) {
         std::shared_ptr<EmulatedHidDevice> loader = model.Loader;
-        model.Device->SetCommandHandler(model.LoaderEntryCommand,
-                                        [&bus, loader](EmulatedHidDevice&, int, const std::vector<uint8_t>&,
-                                                       std::vector<uint8_t>&) {
-                                            if (!bus.IsPlugged(loader.get()))
-                                                bus.PlugHid(loader);
-                                        });
+        model.Device->SetCommandHandler(
+            model.LoaderEntryCommand,
+            [&bus, loader](EmulatedHidDevice&, int, const std::vector<uint8_t>&, std::vector<uint8_t>&) {
+                if (!bus.IsPlugged(loader.get()))
+                    bus.PlugHid(loader);
+            });
     }
     bus.PlugHid(model.Device);
 }

@@ -20,20 +20,19 @@
 
 class EmulatorBus;
 
-enum class HidBlockLayout
-{
-    UpdateMode,        // name 0x3C, block 4 flags, FM 0x15, speed dials 0x37-0x39
-    TwoInterface,      // name 0x1D, block 4 and FM 0x15 on interface 2, blocks 5 and 6, speed dials 0x5A-0x5C
-    BootLoader,        // block 4 words; boot loader 0x3120 on entering it
-    ShortLoader,       // block 0x36, FM 0x44, speed dials 0x37-0x39; loader on the 65-byte channel
-    Block36,           // block 0x36, FM 0x44, speed dials 0x37-0x39, no loader
-    FeatureWord,       // block 4 flags, FM 0x15, speed dials 0x5A-0x5C
-    VoxSmartVolume,    // block 4 flags, blocks 0x14 and 3, FM 0x15, speed dials 0x5A-0x5C
-    ShortFm,           // block 4 flags and words 2, 3; block 0x14; 11-word FM 0x15; speed dials 0x5A-0x5C
-    StateBlock12,      // block 4 flags; block 0x12; speed dials 0x5A-0x5C
-    CameraWords,       // block 4 flags; blocks 7 and 0x1C; FM 0x15; speed dials 0x5A-0x5C
-    ChannelValues,     // blocks 0x20 and 0x1F; boot loader 0x3120
-    DualModule,        // no name block; two interfaces answering their own module's version and address
+enum class HidBlockLayout {
+    UpdateMode, // name 0x3C, block 4 flags, FM 0x15, speed dials 0x37-0x39
+    TwoInterface, // name 0x1D, block 4 and FM 0x15 on interface 2, blocks 5 and 6, speed dials 0x5A-0x5C
+    BootLoader, // block 4 words; boot loader 0x3120 on entering it
+    ShortLoader, // block 0x36, FM 0x44, speed dials 0x37-0x39; loader on the 65-byte channel
+    Block36, // block 0x36, FM 0x44, speed dials 0x37-0x39, no loader
+    FeatureWord, // block 4 flags, FM 0x15, speed dials 0x5A-0x5C
+    VoxSmartVolume, // block 4 flags, blocks 0x14 and 3, FM 0x15, speed dials 0x5A-0x5C
+    ShortFm, // block 4 flags and words 2, 3; block 0x14; 11-word FM 0x15; speed dials 0x5A-0x5C
+    StateBlock12, // block 4 flags; block 0x12; speed dials 0x5A-0x5C
+    CameraWords, // block 4 flags; blocks 7 and 0x1C; FM 0x15; speed dials 0x5A-0x5C
+    ChannelValues, // blocks 0x20 and 0x1F; boot loader 0x3120
+    DualModule, // no name block; two interfaces answering their own module's version and address
 };
 
 struct HidBlockModel

@@ -9,22 +9,21 @@
 
 #include <cstdint>
 
-enum class HidFaultKind
-{
-    Busy,        // Value busy replies (status 1) before the real answer
-    Status,      // the answer carries status Value; the request has no effect
-    NoReply,     // nothing is answered; the request has no effect
-    LateReply,   // the answer comes Value milliseconds late
-    ShortReply,  // only the first Value bytes of the answer are sent
-    WrongCount,  // the answer's word-count byte (byte 4) says Value
-    Unplug,      // the device is pulled out on receiving the request, without answering
+enum class HidFaultKind {
+    Busy, // Value busy replies (status 1) before the real answer
+    Status, // the answer carries status Value; the request has no effect
+    NoReply, // nothing is answered; the request has no effect
+    LateReply, // the answer comes Value milliseconds late
+    ShortReply, // only the first Value bytes of the answer are sent
+    WrongCount, // the answer's word-count byte (byte 4) says Value
+    Unplug, // the device is pulled out on receiving the request, without answering
 };
 
 struct HidFault
 {
     HidFaultKind Kind = HidFaultKind::NoReply;
     int Value = 0;
-    int Command = -1;  // -1: any command
+    int Command = -1; // -1: any command
     int Times = 1;
 
     static HidFault Busy(int replies) { return {HidFaultKind::Busy, replies}; }

@@ -105,7 +105,7 @@ HANDLE CreateInstance(const std::wstring& path)
                             PIPE_BUFFER_SIZE, PIPE_BUFFER_SIZE, 0, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 HidPipeHost::HidPipeHost(EmulatorBus& bus) : bus_(bus) {}
 
@@ -202,7 +202,7 @@ void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
         DWORD got = 0;
         if (!ReadFile(instance, buffer.data(), PIPE_BUFFER_SIZE, &got, &overlapped)) {
             if (GetLastError() != ERROR_IO_PENDING || !Await(instance, &overlapped, pipe->StopEvent, &got))
-                return;  // client gone, message too long, or device pulled out
+                return; // client gone, message too long, or device pulled out
         }
         HidReplyPlan plan = pipe->Device->HandleRequest(pipe->Interface, buffer.data(), got);
         if (plan.Unplug) {

@@ -32,7 +32,7 @@ std::vector<uint16_t> FactoryFmBlock()
     return {FM_MAGIC, 10110, 1, 8750, 9010, 10110, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<EmulatedHidDevice> MakeVendorHidModel(int productId)
 {

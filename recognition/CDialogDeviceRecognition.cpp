@@ -20,7 +20,7 @@ constexpr COLORREF NOTE_COLOUR = RGB(255, 112, 0);
 constexpr UINT RESCAN_INTERVAL_MS = 500;
 constexpr int JAPANESE = 4;
 
-}  // namespace
+} // namespace
 
 CDialogDeviceRecognition::CDialogDeviceRecognition() : CWizardPage(IDD_DEVICE_RECOGNITION) {}
 
@@ -153,7 +153,7 @@ HBRUSH CDialogDeviceRecognition::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
     WizardHost* host = Host();
     const int id = wnd != nullptr && wnd->m_hWnd != nullptr ? ::GetDlgCtrlID(wnd->m_hWnd) : 0;
     const bool ours = id == IDC_RECOGNITION_TEXT || id == IDC_RECOGNITION_NOTE || id == IDC_RECOGNITION_EDIT
-                      || id == IDC_RECOGNITION_RICHTEXT;
+        || id == IDC_RECOGNITION_RICHTEXT;
     if (host != nullptr && (ours || ctlColor == CTLCOLOR_DLG)) {
         ::SetBkMode(dc->m_hDC, TRANSPARENT);
         if (id == IDC_RECOGNITION_NOTE)

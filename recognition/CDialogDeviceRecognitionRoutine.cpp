@@ -59,7 +59,7 @@ constexpr PreCheck PRE_CHECKS[] = {
     {{0x6510, 0x6500, 0x3150}, false},
 };
 
-}  // namespace
+} // namespace
 
 bool CDialogDeviceRecognition::VendorHidPreCheckFails(int targetProduct)
 {
@@ -128,13 +128,9 @@ void CDialogDeviceRecognition::ShowResult(int result, int showMessages, bool wri
     WizardHost& host = *Host();
     switch (result) {
     case RECOGNITION_OK:
-    case RECOGNITION_MANAGEMENT_MODE:
-        ShowRecognisedResult(result, writeBackFailed);
-        break;
+    case RECOGNITION_MANAGEMENT_MODE: ShowRecognisedResult(result, writeBackFailed); break;
     case RECOGNITION_NO_DEVICE:
-    case RECOGNITION_NO_CAMERA_MARKER:
-        StoreFailureTexts(result);
-        break;
+    case RECOGNITION_NO_CAMERA_MARKER: StoreFailureTexts(result); break;
     case RECOGNITION_ACTIVATED:
         if (showMessages)
             ShowActivatedBox();
@@ -158,8 +154,7 @@ void CDialogDeviceRecognition::ShowResult(int result, int showMessages, bool wri
         ShowOtherDeviceBox();
         host.ShowWelcomeStep();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -269,10 +264,12 @@ void CDialogDeviceRecognition::ShowRecognisedResult(int result, bool writeBackFa
         // After a firmware job the saved settings were to go back to the device;
         // the user must not be told all is well when they did not.
         if (writeBackFailed && (followUp == 3 || followUp == 4)) {
-            SetAndShowStatus(host, [&](int lang) { return GetSettingsNotWrittenBackText(followUp, lang); }, 1);
+            SetAndShowStatus(
+                host, [&](int lang) { return GetSettingsNotWrittenBackText(followUp, lang); }, 1);
             return;
         }
-        SetAndShowStatus(host, [&](int lang) { return GetTextStepSucceeded(followUp, usbStatus, lang); }, 0);
+        SetAndShowStatus(
+            host, [&](int lang) { return GetTextStepSucceeded(followUp, usbStatus, lang); }, 0);
         return;
     }
     const int step = host.WizardStep;

@@ -36,12 +36,11 @@ bool Contains(const int* begin, const int* end, int code)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 DfuRecognition::DfuRecognition(RecognitionContext& context)
     : context_(context), acceptedIds_(std::begin(DFU_USB_PIDS), std::end(DFU_USB_PIDS))
-{
-}
+{}
 
 int DfuRecognition::ExpectedInterfaces() const
 {
@@ -160,9 +159,8 @@ DfuRecognition::Next DfuRecognition::RecognizeConnected(int& result)
         const DeviceProfile& first = context_.MainProfile;
         device_.AddressText = first.BdAddressText + L" _ " + device_.AddressText;
         if (device_.Name.Compare(first.DeviceName) != 0
-            || first.CompareFirmwareMajorMinor(device_.Major, device_.Minor) != 0
-            || device_.Type != first.Firmware.Type || device_.Build != first.Firmware.Build
-            || context_.UsbStatus != ProbedIdAt(2)) {
+            || first.CompareFirmwareMajorMinor(device_.Major, device_.Minor) != 0 || device_.Type != first.Firmware.Type
+            || device_.Build != first.Firmware.Build || context_.UsbStatus != ProbedIdAt(2)) {
             pairMismatch_ = 1;
             context_.DeviceRecognized = 1;
             device_.ProductCode = context_.TargetProduct;
@@ -202,10 +200,9 @@ DfuRecognition::Next DfuRecognition::RecognizeUnconnected(int& result)
     }
     context_.DeviceRecognized = 1;
     const int ownCode = probed - BOOT_BIT;
-    device_.ProductCode =
-        Contains(std::begin(KEEPS_OWN_CODE_IN_BOOT), std::end(KEEPS_OWN_CODE_IN_BOOT), ownCode)
-            ? ownCode
-            : context_.TargetProduct;
+    device_.ProductCode = Contains(std::begin(KEEPS_OWN_CODE_IN_BOOT), std::end(KEEPS_OWN_CODE_IN_BOOT), ownCode)
+        ? ownCode
+        : context_.TargetProduct;
     context_.UsbStatus = probed;
     result = RECOGNITION_MANAGEMENT_MODE;
     return Next::Fill;
@@ -247,8 +244,8 @@ void DfuRecognition::Fill()
         main.SpeedDial[i] = device_.Settings.SpeedDial[i];
     context_.DeviceRecognized = 1;
     context_.UsbStatus = ProbedIdAt(dfuDeviceCount_);
-    GetSettingSubPages(device_.ProductCode, device_.Major, device_.Minor, &context_.SubPageCount,
-                       context_.SubPageKinds, &context_.SelectedSubPage, context_.HidDeviceMode);
+    GetSettingSubPages(device_.ProductCode, device_.Major, device_.Minor, &context_.SubPageCount, context_.SubPageKinds,
+                       &context_.SelectedSubPage, context_.HidDeviceMode);
 }
 
 int DfuRecognition::CheckUsbConsistency(int result) const

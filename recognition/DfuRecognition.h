@@ -41,7 +41,7 @@ private:
         int VersionTimesTen = 0;
         int Type = 0;
         int Build = 0;
-        DeviceProfile Settings;  // the twelve general settings, FM slots, speed dials
+        DeviceProfile Settings; // the twelve general settings, FM slots, speed dials
         int ProductCode = 0;
         CString Name;
         CString AddressText;

@@ -53,7 +53,7 @@ const AlternateVersion* FindAlternate(int code)
 constexpr int CAMERA_CODE = 0x3020;
 const wchar_t* const CAMERA_MARKER_FILE = L"orbis.bin";
 
-}  // namespace
+} // namespace
 
 int GetFallbackFirmwareVersion(int productCode)
 {

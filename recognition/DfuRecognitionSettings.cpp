@@ -118,7 +118,7 @@ std::vector<int> Bits(int first, int last, std::initializer_list<int> more = {})
     return bits;
 }
 
-}  // namespace
+} // namespace
 
 void DfuRecognition::WriteSpeedDials(const DeviceProfile& saved)
 {
@@ -177,9 +177,7 @@ void DfuRecognition::WriteBackSavedProfile()
         WriteSpeedDials(saved);
         break;
     case 3:
-    case 6:
-        WriteFeatureWord(saved);
-        break;
+    case 6: WriteFeatureWord(saved); break;
     case 4:
         WriteFeatureWord(saved);
         if (saved.CompareFirmwareMajorMinor(1, 3) > 0)
@@ -196,8 +194,7 @@ void DfuRecognition::WriteBackSavedProfile()
         writeWord(PS_KEY_MODEL_VALUE, saved.RadioTransmitGain);
         writeWord(PS_KEY_MODEL_VALUE_X1000, saved.AudioChannelTimeout * 1000);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -253,10 +250,8 @@ void DfuRecognition::ReadOlderSettingWords()
     device_.Settings.HandsfreeVox = ReadKey(PS_KEY_SETTING_WORD_B, buffer, 2) ? (buffer[0] | (buffer[1] << 8)) : 0;
     // The mask that the settings writer stores for EDR off means Edr 1 (disabled);
     // the "on" mask, any other value or a failed read means Edr 0.
-    device_.Settings.Edr = ReadKey(PS_KEY_LMP_FEATURES, buffer, 8)
-                                   && std::memcmp(buffer, PS_EDR_MASK_OFF, 8) == 0
-                               ? 1
-                               : 0;
+    device_.Settings.Edr =
+        ReadKey(PS_KEY_LMP_FEATURES, buffer, 8) && std::memcmp(buffer, PS_EDR_MASK_OFF, 8) == 0 ? 1 : 0;
 }
 
 void DfuRecognition::ReadRadioValues()
@@ -298,19 +293,43 @@ void DfuRecognition::ReadBackSettings()
         if (Has(OLDER_WITH_FM, code))
             ReadAndRepairFm();
         break;
-    case 2: ReadFeatureBits({0, 2, 3, 4, 5, 6, 8}); ReadSpeedDials(); break;
-    case 3: ReadFeatureBits({8}, 1); ReadSpeedDials(); break;
-    case 4: ReadFeatureBits(Bits(0, 6, {8})); ReadSpeedDials(); break;
+    case 2:
+        ReadFeatureBits({0, 2, 3, 4, 5, 6, 8});
+        ReadSpeedDials();
+        break;
+    case 3:
+        ReadFeatureBits({8}, 1);
+        ReadSpeedDials();
+        break;
+    case 4:
+        ReadFeatureBits(Bits(0, 6, {8}));
+        ReadSpeedDials();
+        break;
     case 5: ReadFeatureBits(Bits(0, 6, {8, 9})); break;
     case 6:
         ReadFeatureBits(firmware(1, 1) < 0 ? Bits(0, 6, {8}) : Bits(0, 6, {8, 9}));
         ReadSpeedDials();
         break;
-    case 7: ReadFeatureBits({2, 3, 4, 5, 6, 8, 9}); ReadSpeedDials(); break;
-    case 8: ReadFeatureBits(Bits(0, 6)); ReadSpeedDials(); break;
-    case 9: ReadFeatureBits(Bits(0, 6, {8, 9, 10})); ReadSpeedDials(); break;
-    case 10: ReadFeatureBits({0, 2}); ReadSpeedDials(); break;
-    case 11: ReadFeatureBits({0}); ReadSpeedDials(); break;
+    case 7:
+        ReadFeatureBits({2, 3, 4, 5, 6, 8, 9});
+        ReadSpeedDials();
+        break;
+    case 8:
+        ReadFeatureBits(Bits(0, 6));
+        ReadSpeedDials();
+        break;
+    case 9:
+        ReadFeatureBits(Bits(0, 6, {8, 9, 10}));
+        ReadSpeedDials();
+        break;
+    case 10:
+        ReadFeatureBits({0, 2});
+        ReadSpeedDials();
+        break;
+    case 11:
+        ReadFeatureBits({0});
+        ReadSpeedDials();
+        break;
     case 12:
         ReadFeatureBits(firmware(2, 0) < 0 ? Bits(0, 5) : Bits(0, 5, {8}));
         if (firmware(1, 2) > 0)
@@ -318,7 +337,11 @@ void DfuRecognition::ReadBackSettings()
         if (Has(COMPACT_WITH_FM, code))
             ReadAndRepairFm();
         break;
-    case 13: ReadFeatureBits(Bits(0, 5, {8})); ReadSpeedDials(); ReadAndRepairFm(); break;
+    case 13:
+        ReadFeatureBits(Bits(0, 5, {8}));
+        ReadSpeedDials();
+        ReadAndRepairFm();
+        break;
     case 14: ReadFeatureBits(Bits(0, 5)); break;
     case 15: ReadFeatureBits({0}); break;
     case 16: ReadRadioValues(); break;

@@ -16,9 +16,9 @@ constexpr BYTE BLOCK_VARIANT = HID_BLOCK_VARIANT;
 void CorrectBatch4210(HidRecognitionLink& link, const BYTE* addressReply)
 {
     BYTE reply[HID_REPLY_SIZE];
-    if (link.MatchesAddressBatch4210(FormatHidAddressLap(addressReply)) == 1 &&
-        ReadHidBlock(link, HID_INTERFACE_PRIMARY, BLOCK_VARIANT, 0, reply) &&
-        (HidReplyWord(reply, 0) & 0xFF) != HID_BATCH_4210_VARIANT) {
+    if (link.MatchesAddressBatch4210(FormatHidAddressLap(addressReply)) == 1
+        && ReadHidBlock(link, HID_INTERFACE_PRIMARY, BLOCK_VARIANT, 0, reply)
+        && (HidReplyWord(reply, 0) & 0xFF) != HID_BATCH_4210_VARIANT) {
         BYTE request[HID_REQUEST_SIZE];
         BuildHidRequest(request, HID_CMD_WRITE_BLOCK, BLOCK_VARIANT, 1);
         request[4] = HID_BATCH_4210_VARIANT;
@@ -95,7 +95,7 @@ void ReadHardwareVersion(HidRecognitionLink& link, DeviceProfile& profile)
                                        profile.HardwareVersionMinor);
 }
 
-}  // namespace
+} // namespace
 
 void ReadHidAddresses(HidRecognitionLink& link, int productCode, DeviceProfile& profile)
 {

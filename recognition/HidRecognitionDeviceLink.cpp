@@ -6,8 +6,7 @@
 HidRecognitionDeviceLink::HidRecognitionDeviceLink(DeviceConnection& state, SleepFunction sleep,
                                                    BatchTest matchesBatch4210)
     : state_(state), sleep_(sleep), matchesBatch4210_(std::move(matchesBatch4210))
-{
-}
+{}
 
 HidRecognitionDeviceLink::~HidRecognitionDeviceLink()
 {

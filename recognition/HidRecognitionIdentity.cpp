@@ -88,8 +88,8 @@ bool ReadLoaderVersions(HidRecognitionLink& link, int productCode, DeviceProfile
     BYTE reply[HID_REPLY_SIZE];
     SendHidCommand(link, HID_INTERFACE_PRIMARY, HID_CMD_ENTER_LOADER_MODE, reply);
     link.Pause(HID_LOADER_ENTRY_PAUSE_MS);
-    bool loaderOk = OpenHidLoader(link, LoaderProductIdOf(productCode), HID_LOADER_RETRY_PAUSE_MS) &&
-                    ReadLoaderShortVersion(link, profile);
+    bool loaderOk = OpenHidLoader(link, LoaderProductIdOf(productCode), HID_LOADER_RETRY_PAUSE_MS)
+        && ReadLoaderShortVersion(link, profile);
     if (!loaderOk)
         SetFallbackVersion(VERSION_TYPE_PLAIN, &profile.Module2Firmware, &profile.Module2Extra);
     link.CloseLoader();
@@ -107,7 +107,7 @@ void TakeOlderModule(DeviceProfile& profile)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool OpenHidLoader(HidRecognitionLink& link, int productId, unsigned pauseMs)
 {
@@ -143,25 +143,19 @@ bool ReadHidFirmwareVersions(HidRecognitionLink& link, int productCode, DevicePr
         ok = ReadDualModuleVersions(link, profile);
         TakeOlderModule(profile);
         break;
-    case HidVersionGroup::BootLoader3110:
-        ok = ReadBootLoaderVersions(link, productCode, profile);
-        break;
+    case HidVersionGroup::BootLoader3110: ok = ReadBootLoaderVersions(link, productCode, profile); break;
     case HidVersionGroup::UpdateMode:
         link.ShowWaitCursor(true);
         ok = ReadPrimaryVersion(link, false, profile);
         link.ShowWaitCursor(false);
         break;
-    case HidVersionGroup::Loader6510:
-        ok = ReadLoaderVersions(link, productCode, profile);
-        break;
+    case HidVersionGroup::Loader6510: ok = ReadLoaderVersions(link, productCode, profile); break;
     case HidVersionGroup::TwoInterface4210:
         ok = ReadPrimaryVersion(link, false, profile);
         ok |= ReadVersion(link, HID_INTERFACE_SECONDARY, false, &profile.Module2Firmware, &profile.Module2Extra);
         TakeOlderModule(profile);
         break;
-    case HidVersionGroup::Single:
-        ok = ReadPrimaryVersion(link, false, profile);
-        break;
+    case HidVersionGroup::Single: ok = ReadPrimaryVersion(link, false, profile); break;
     }
     return ok;
 }

@@ -21,8 +21,7 @@ public:
     virtual bool OpenLoader(int productId) = 0;
     // Transactions on the open loader: the standard report sizes, and the 65-byte channel.
     virtual bool LoaderTransact(const BYTE request[HID_REQUEST_SIZE], BYTE reply[HID_REPLY_SIZE]) = 0;
-    virtual bool LoaderTransactShort(const BYTE request[HID_SHORT_REPORT_SIZE],
-                                     BYTE reply[HID_SHORT_REPORT_SIZE]) = 0;
+    virtual bool LoaderTransactShort(const BYTE request[HID_SHORT_REPORT_SIZE], BYTE reply[HID_SHORT_REPORT_SIZE]) = 0;
     virtual void CloseLoader() = 0;
 
     virtual void Pause(unsigned ms) = 0;

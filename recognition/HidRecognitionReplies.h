@@ -17,6 +17,6 @@ void DecodeDualModuleVersion(const BYTE* reply, VersionQuad* version, int* extra
 void SetFallbackVersion(int type, VersionQuad* version, int* extra);
 
 // Address texts of a GET_BD_ADDRESS reply (bytes 3 to 8, most significant first).
-CString FormatHidAddressRaw(const BYTE* reply);     // "%02X" x 6
-CString FormatHidAddressText(const BYTE* reply);    // "%02X%02X%02X[%02X%02X%02X]"
-CString FormatHidAddressLap(const BYTE* reply);     // the low three bytes, "%02X" x 3
+CString FormatHidAddressRaw(const BYTE* reply); // "%02X" x 6
+CString FormatHidAddressText(const BYTE* reply); // "%02X%02X%02X[%02X%02X%02X]"
+CString FormatHidAddressLap(const BYTE* reply); // the low three bytes, "%02X" x 3

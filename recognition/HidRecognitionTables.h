@@ -7,20 +7,19 @@
 using HidCodeList = ProductCodeSet<32>;
 
 // How the firmware versions of a model are read.
-enum class HidVersionGroup
-{
-    DualModule,        // two modules, each behind its own interface, opened first
-    BootLoader3110,    // module 2 answers from the boot loader (product id 0x3120)
-    UpdateMode,        // one module, read under the wait cursor
-    Loader6510,        // module 2 answers from the loader on the 65-byte channel
-    TwoInterface4210,  // module 2 answers on interface 2
-    Single,            // interface 1 only
+enum class HidVersionGroup {
+    DualModule, // two modules, each behind its own interface, opened first
+    BootLoader3110, // module 2 answers from the boot loader (product id 0x3120)
+    UpdateMode, // one module, read under the wait cursor
+    Loader6510, // module 2 answers from the loader on the 65-byte channel
+    TwoInterface4210, // module 2 answers on interface 2
+    Single, // interface 1 only
 };
 
 struct HidNameRequest
 {
     HidCodeList Codes;
-    BYTE Block;     // 0: no request, the name is fixed
+    BYTE Block; // 0: no request, the name is fixed
     int Interface;
 };
 

@@ -18,7 +18,7 @@ void CloseHandles(RecognitionContext& context)
     }
 }
 
-}  // namespace
+} // namespace
 
 int RecognizeOverVendorHid(RecognitionContext& context)
 {

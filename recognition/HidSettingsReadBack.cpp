@@ -57,8 +57,8 @@ void ReadChannelValues(HidRecognitionLink& link, int productCode, DeviceProfile&
 // The general settings and Values[18..33] as the block-4 step leaves them.
 struct StagedGeneral
 {
-    int Fields[12] = {};  // HandsfreeVox .. AudioChannelTimeout, in the record's order
-    int Values[16] = {};  // Values[18..33]
+    int Fields[12] = {}; // HandsfreeVox .. AudioChannelTimeout, in the record's order
+    int Values[16] = {}; // Values[18..33]
 };
 
 constexpr int FIELD_HANDSFREE_VOX = 0, FIELD_INTERCOM_VOX = 1, FIELD_EDR = 2, FIELD_VOICE_PROMPT = 3,
@@ -69,14 +69,22 @@ void DecodeFlags(const HidBlock4Row& row, unsigned word, StagedGeneral& staged)
 {
     auto bit = [word](int n) { return static_cast<int>((word >> n) & 1u); };
     auto take = [&row](int n) { return (row.DecodedBits & (1u << n)) != 0; };
-    const struct { int Bit; int Field; } fields[] = {
-        {0, FIELD_HANDSFREE_VOX}, {1, FIELD_INTERCOM_VOX}, {2, FIELD_EDR}, {3, FIELD_VOICE_PROMPT},
-        {5, FIELD_BITPOOL_RATE}, {8, FIELD_SIDETONE}, {9, FIELD_HUSHWELL},
+    const struct
+    {
+        int Bit;
+        int Field;
+    } fields[] = {
+        {0, FIELD_HANDSFREE_VOX}, {1, FIELD_INTERCOM_VOX}, {2, FIELD_EDR},      {3, FIELD_VOICE_PROMPT},
+        {5, FIELD_BITPOOL_RATE},  {8, FIELD_SIDETONE},     {9, FIELD_HUSHWELL},
     };
     for (const auto& f : fields)
         if (take(f.Bit))
             staged.Fields[f.Field] = bit(f.Bit);
-    const struct { int Bit; int Slot; } slots[] = {
+    const struct
+    {
+        int Bit;
+        int Slot;
+    } slots[] = {
         {10, SLOT_AUDIO_BOOST},
         {11, SLOT_HD_INTERCOM},
         {12, SLOT_FM_STATION_GUIDE},
@@ -91,9 +99,17 @@ void DecodeFlags(const HidBlock4Row& row, unsigned word, StagedGeneral& staged)
 
 void AssignStaged(const StagedGeneral& staged, DeviceProfile& profile)
 {
-    int* fields[12] = {&profile.HandsfreeVox, &profile.IntercomVox, &profile.Edr, &profile.VoicePrompt,
-                       &profile.Plc, &profile.BitpoolRate, &profile.MicrophoneBoost, &profile.Sidetone,
-                       &profile.Hushwell, &profile.AutoGainControl, &profile.RadioTransmitGain,
+    int* fields[12] = {&profile.HandsfreeVox,
+                       &profile.IntercomVox,
+                       &profile.Edr,
+                       &profile.VoicePrompt,
+                       &profile.Plc,
+                       &profile.BitpoolRate,
+                       &profile.MicrophoneBoost,
+                       &profile.Sidetone,
+                       &profile.Hushwell,
+                       &profile.AutoGainControl,
+                       &profile.RadioTransmitGain,
                        &profile.AudioChannelTimeout};
     for (int i = 0; i < 12; ++i)
         *fields[i] = staged.Fields[i];
@@ -109,14 +125,9 @@ void TakeBlock4Reply(const HidBlock4Row& row, const BYTE* reply, DeviceProfile& 
         for (int i = 0; i < std::min(count, 10); ++i)
             profile.Values[SLOT_BASIC_WORD_FIRST + i] = HidReplyWord(reply, i);
         break;
-    case HidBlock4Copy::Word1Only:
-        profile.Values[1] = HidReplyWord(reply, 1);
-        break;
-    case HidBlock4Copy::Flags:
-        DecodeFlags(row, static_cast<unsigned>(HidReplyWord(reply, 0)), staged);
-        break;
-    case HidBlock4Copy::None:
-        break;
+    case HidBlock4Copy::Word1Only: profile.Values[1] = HidReplyWord(reply, 1); break;
+    case HidBlock4Copy::Flags: DecodeFlags(row, static_cast<unsigned>(HidReplyWord(reply, 0)), staged); break;
+    case HidBlock4Copy::None: break;
     }
     if (row.Extras & EXTRA_WORD1_TO_VALUE1)
         profile.Values[1] = HidReplyWord(reply, 1);
@@ -204,7 +215,7 @@ void ReadSpeedDials(HidRecognitionLink& link, int productCode, DeviceProfile& pr
     }
 }
 
-}  // namespace
+} // namespace
 
 void ReadBackHidSettings(HidRecognitionLink& link, int productCode, DeviceProfile& profile)
 {

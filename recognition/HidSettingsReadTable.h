@@ -35,11 +35,11 @@ constexpr HidSlotValues MakeSlotValues(std::initializer_list<HidSlotValue> value
 struct HidBlockRead
 {
     BYTE Block;
-    int FirstSlot;       // Values[FirstSlot + i] := word i
-    int Capacity;        // at most this many words are copied
+    int FirstSlot; // Values[FirstSlot + i] := word i
+    int Capacity; // at most this many words are copied
     HidSlotValues Failure;
-    bool CountFromReply = true;  // false: Capacity words at their places, whatever the reply's count
-    int FromMajor = 0;   // read only from this firmware on (0.0: always)
+    bool CountFromReply = true; // false: Capacity words at their places, whatever the reply's count
+    int FromMajor = 0; // read only from this firmware on (0.0: always)
     int FromMinor = 0;
 };
 
@@ -60,33 +60,30 @@ struct HidChannelRow
 };
 
 // How the general-settings block (block 4, or 0x36) is taken apart.
-enum class HidBlock4Copy
-{
-    None,       // no read at all
-    AllWords,   // Values[i] := word i (at most 10)
-    Flags,      // bits of word 0 into the general settings
-    Word1Only,  // Values[1] := word 1
+enum class HidBlock4Copy {
+    None, // no read at all
+    AllWords, // Values[i] := word i (at most 10)
+    Flags, // bits of word 0 into the general settings
+    Word1Only, // Values[1] := word 1
 };
 
 // Extra words kept from a block read as flags.
-enum HidBlock4Extra : unsigned
-{
+enum HidBlock4Extra : unsigned {
     EXTRA_NONE = 0,
-    EXTRA_WORD1_TO_VALUE1 = 1,       // Values[1] := word 1
-    EXTRA_WORDS2_3 = 2,              // Values[2] := word 2, Values[3] := word 3
-    EXTRA_AUTO_START_RECORDING = 4,  // Values[19] := bit 0 of word 1
+    EXTRA_WORD1_TO_VALUE1 = 1, // Values[1] := word 1
+    EXTRA_WORDS2_3 = 2, // Values[2] := word 2, Values[3] := word 3
+    EXTRA_AUTO_START_RECORDING = 4, // Values[19] := bit 0 of word 1
 };
 
 // When the follow-up reads of a block-4 row run.
-enum class HidFollowUp
-{
+enum class HidFollowUp {
     Never,
     AfterSuccess,
     Always,
 };
 
-constexpr unsigned FLAGS_ALL = 0xFF2F;  // bits 0-3, 5, 8-15
-constexpr unsigned STANDARD_FAILURE_FLAGS = 0x1C21;  // VOX Phone, HQ A2DP, Audio Boost, HD Intercom, FM Station Guide
+constexpr unsigned FLAGS_ALL = 0xFF2F; // bits 0-3, 5, 8-15
+constexpr unsigned STANDARD_FAILURE_FLAGS = 0x1C21; // VOX Phone, HQ A2DP, Audio Boost, HD Intercom, FM Station Guide
 
 struct HidBlock4Row
 {
@@ -94,12 +91,12 @@ struct HidBlock4Row
     BYTE Block;
     int Interface;
     HidBlock4Copy Copy;
-    unsigned DecodedBits;      // Flags rows: the bits of word 0 taken
-    unsigned FailureBits;      // Flags rows: the word decoded instead when the read fails
+    unsigned DecodedBits; // Flags rows: the bits of word 0 taken
+    unsigned FailureBits; // Flags rows: the word decoded instead when the read fails
     bool Bit13IsRoutelle;
     bool Bit14IsAutoOnOff;
-    unsigned Extras;           // HidBlock4Extra
-    HidSlotValues Failure;     // Values set when the read fails
+    unsigned Extras; // HidBlock4Extra
+    HidSlotValues Failure; // Values set when the read fails
     bool FailureByFirmware4210;
     HidFollowUp FollowUpWhen;
     HidBlockRead FollowUps[2];
@@ -115,11 +112,10 @@ struct HidValueReadRow
 };
 
 // Step 5: the FM block.
-enum class HidFmLayout
-{
-    None,    // no read: every FM field becomes 0
-    Long,    // 15 words, 10 presets
-    Short,   // 11 words, 6 presets
+enum class HidFmLayout {
+    None, // no read: every FM field becomes 0
+    Long, // 15 words, 10 presets
+    Short, // 11 words, 6 presets
 };
 
 struct HidFmRow
@@ -129,7 +125,7 @@ struct HidFmRow
     int Interface;
     HidFmLayout Layout;
     int FailureRds;
-    bool FailureRegionByFirmware4210;  // region 1 from firmware 1.1
+    bool FailureRegionByFirmware4210; // region 1 from firmware 1.1
 };
 
 // Step 6: the speed-dial blocks.

@@ -42,24 +42,15 @@ WordList WordsOf(const HidWrite& write, const DeviceProfile& saved)
             words.push_back(V(saved, write.First + i));
         return words;
     }
-    case HidWordSource::FeatureWordValue1:
-        return {feature, V(saved, 1)};
-    case HidWordSource::FeatureWordAutoStart:
-        return {feature, saved.IsAutoStartRecordingOn()};
-    case HidWordSource::FeatureWordZero:
-        return {feature, 0};
-    case HidWordSource::FeatureWordZeroValue2Zero:
-        return {feature, 0, V(saved, 2), 0};
-    case HidWordSource::FeatureWordZeros:
-        return {feature, 0, 0, 0};
-    case HidWordSource::FmBlock:
-        return FmWords(saved, FM_MAGIC_WRITTEN, FM_PRESET_COUNT);
-    case HidWordSource::FmBlockMagic56E9:
-        return FmWords(saved, FM_MAGIC_DEFAULT, FM_PRESET_COUNT);
-    case HidWordSource::ShortFmBlock:
-        return FmWords(saved, FM_MAGIC_DEFAULT, FM_SHORT_PRESETS);
-    default:
-        return {};
+    case HidWordSource::FeatureWordValue1: return {feature, V(saved, 1)};
+    case HidWordSource::FeatureWordAutoStart: return {feature, saved.IsAutoStartRecordingOn()};
+    case HidWordSource::FeatureWordZero: return {feature, 0};
+    case HidWordSource::FeatureWordZeroValue2Zero: return {feature, 0, V(saved, 2), 0};
+    case HidWordSource::FeatureWordZeros: return {feature, 0, 0, 0};
+    case HidWordSource::FmBlock: return FmWords(saved, FM_MAGIC_WRITTEN, FM_PRESET_COUNT);
+    case HidWordSource::FmBlockMagic56E9: return FmWords(saved, FM_MAGIC_DEFAULT, FM_PRESET_COUNT);
+    case HidWordSource::ShortFmBlock: return FmWords(saved, FM_MAGIC_DEFAULT, FM_SHORT_PRESETS);
+    default: return {};
     }
 }
 
@@ -103,11 +94,11 @@ bool WriteSpeedDials(HidRecognitionLink& link, const HidWrite& write, const Devi
 
 bool GateOpen(const HidFirmwareGate& gate, const DeviceProfile& saved)
 {
-    if ((gate.FromMajor != 0 || gate.FromMinor != 0) &&
-        saved.CompareFirmwareMajorMinor(gate.FromMajor, gate.FromMinor) < 0)
+    if ((gate.FromMajor != 0 || gate.FromMinor != 0)
+        && saved.CompareFirmwareMajorMinor(gate.FromMajor, gate.FromMinor) < 0)
         return false;
-    if ((gate.BelowMajor != 0 || gate.BelowMinor != 0) &&
-        saved.CompareFirmwareMajorMinor(gate.BelowMajor, gate.BelowMinor) >= 0)
+    if ((gate.BelowMajor != 0 || gate.BelowMinor != 0)
+        && saved.CompareFirmwareMajorMinor(gate.BelowMajor, gate.BelowMinor) >= 0)
         return false;
     return true;
 }
@@ -136,16 +127,13 @@ bool RunWrite(HidRecognitionLink& link, int productCode, const HidWrite& write, 
         return true;
     switch (write.Source) {
     case HidWordSource::SpeedDials:
-    case HidWordSource::SpeedDialsEmptyNoWords:
-        return WriteSpeedDials(link, write, saved);
-    case HidWordSource::ExtraWrites:
-        return RunExtraWrites(link, productCode, saved);
-    default:
-        return WriteBlock(link, write.Interface, write.Block, WordsOf(write, saved), write.Commit);
+    case HidWordSource::SpeedDialsEmptyNoWords: return WriteSpeedDials(link, write, saved);
+    case HidWordSource::ExtraWrites: return RunExtraWrites(link, productCode, saved);
+    default: return WriteBlock(link, write.Interface, write.Block, WordsOf(write, saved), write.Commit);
     }
 }
 
-}  // namespace
+} // namespace
 
 bool WriteBackHidSettings(HidRecognitionLink& link, int productCode, const DeviceProfile& saved)
 {

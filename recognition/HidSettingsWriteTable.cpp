@@ -55,7 +55,8 @@ const HidWriteRow WRITE_ROWS[] = {
       Source(0x15, W::FmBlock, false, S), SD_5A_NO_WORDS},
      5},
     {Codes({0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x4430}),
-     {Words(0x04, 0, 10, {}, S), Source(0x15, W::FmBlock, false, S), SD_5A_NO_WORDS}, 3},
+     {Words(0x04, 0, 10, {}, S), Source(0x15, W::FmBlock, false, S), SD_5A_NO_WORDS},
+     3},
     {Codes({0x3560}), {Words(0x20, 0, 1), Words(0x1F, 1, 1)}, 2},
     {Codes({0x3570, 0x3540, 0x3500}), {Words(0x20, 0, 1)}, 1},
     {Codes({0x3110}), {Words(0x04, 0, 2, Below(2, 1)), Words(0x04, 0, 4, From(2, 1))}, 2},
@@ -64,17 +65,20 @@ const HidWriteRow WRITE_ROWS[] = {
     {Codes({0x3154, 0x3148}), {Words(0x04, 0, 5)}, 1},
     {Codes({0x3146, 0x3140, 0x3128, 0x3124, 0x3144, 0x3152, 0x3126, 0x3170, 0x3134, 0x3132, 0x3156, 0x3320, 0x3310,
             0x3330, 0x3118, 0x3130, 0x3116, 0x3142}),
-     {Words(0x04, 0, 4)}, 1},
+     {Words(0x04, 0, 4)},
+     1},
     {Codes({0x6461, 0x6481, 0x6491}), {SD_37}, 1},
     {Codes({0x4D16, 0x4D86, 0x6510, 0x6500}), {Words(0x36, 0, 2), FM_44, SD_37}, 3},
     {Codes({0x4D06}), {Words(0x36, 0, 2), SD_37}, 2},
     {Codes({0x3150}), {Words(0x36, 0, 2), FM_44}, 2},
     {Codes({0x5424, 0x5428, 0x5426}),
-     {Source(0x04, W::FeatureWordValue1), Words(0x14, 14, 1), Words(0x03, 16, 1), FM_15, SD_5A}, 5},
-    {Codes({0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5510, 0x5576, 0x5520, 0x6112, 0x6114, 0x5526, 0x5720, 0x5530,
-            0x5532, 0x5550, 0x5710, 0x5623, 0x5622, 0x5624, 0x5524, 0x5536, 0x5522, 0x3030, 0x3032, 0x3050, 0x3060,
-            0x3040, 0x6210, 0x6400, 0x5910, 0x5920}),
-     {Source(0x04, W::FeatureWordAutoStart), Source(0, W::ExtraWrites), FM_15, SD_5A}, 4},
+     {Source(0x04, W::FeatureWordValue1), Words(0x14, 14, 1), Words(0x03, 16, 1), FM_15, SD_5A},
+     5},
+    {Codes({0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5510, 0x5576, 0x5520, 0x6112, 0x6114, 0x5526,
+            0x5720, 0x5530, 0x5532, 0x5550, 0x5710, 0x5623, 0x5622, 0x5624, 0x5524, 0x5536, 0x5522,
+            0x3030, 0x3032, 0x3050, 0x3060, 0x3040, 0x6210, 0x6400, 0x5910, 0x5920}),
+     {Source(0x04, W::FeatureWordAutoStart), Source(0, W::ExtraWrites), FM_15, SD_5A},
+     4},
     {Codes({0x5580, 0x5570, 0x5534}), {Source(0x04, W::FeatureWordValue1), FM_15, SD_5A}, 3},
     {Codes({0x3070, 0x3080}), {Source(0x04, W::FeatureWordValue1), FM_15}, 2},
     {Codes({0x6310, 0x6320, 0x6335, 0x6330}), {Source(0x04, W::FeatureWordValue1)}, 1},
@@ -82,7 +86,8 @@ const HidWriteRow WRITE_ROWS[] = {
     {Codes({0x5562}), {Source(0x04, W::FeatureWordZero, true), Source(0x15, W::FmBlockMagic56E9, true)}, 2},
     {Codes({0x5564, 0x4050}), {Source(0x04, W::FeatureWordValue1, true)}, 1},
     {Codes({0x5410}),
-     {Source(0x04, W::FeatureWordZero, true), Committed(0x14, 14, 1), Committed(0x03, 16, 1), SD_5A}, 4},
+     {Source(0x04, W::FeatureWordZero, true), Committed(0x14, 14, 1), Committed(0x03, 16, 1), SD_5A},
+     4},
     {Codes({0x5412, 0x5414, 0x5420, 0x5418, 0x5416}),
      {Source(0x04, W::FeatureWordZero, true), Committed(0x14, 14, 1), Committed(0x03, 16, 1),
       Source(0x15, W::FmBlockMagic56E9, true), SD_5A},
@@ -102,7 +107,7 @@ const HidExtraWriteRow EXTRA_WRITE_ROWS[] = {
     {Codes({0x5622, 0x5624}), {Words(0x03, 16, 1)}, 1, false},
 };
 
-}  // namespace
+} // namespace
 
 const HidWriteRow* FindWriteRow(int productCode)
 {

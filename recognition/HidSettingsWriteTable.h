@@ -8,20 +8,19 @@
 using HidWriteCodes = ProductCodeSet<32>;
 
 // Where the words of one block write come from (saved record: v[k] = Values[k]).
-enum class HidWordSource
-{
-    Values,                     // v[First] .. v[First + Count - 1]
-    FeatureWordValue1,          // general-settings word, v[1]
-    FeatureWordAutoStart,       // general-settings word, Auto Start Recording
-    FeatureWordZero,            // general-settings word, 0
-    FeatureWordZeroValue2Zero,  // general-settings word, 0, v[2], 0
-    FeatureWordZeros,           // general-settings word, 0, 0, 0
-    FmBlock,                    // 15 words with magic 0x66E9
-    FmBlockMagic56E9,           // 15 words with magic 0x56E9
-    ShortFmBlock,               // 11 words, 6 presets, magic 0x56E9
-    SpeedDials,                 // three writes, blocks Block .. Block + 2; an empty number as one zero word
-    SpeedDialsEmptyNoWords,     // the same, an empty number as no words at all
-    ExtraWrites,                // the writes of the extra table that match the model
+enum class HidWordSource {
+    Values, // v[First] .. v[First + Count - 1]
+    FeatureWordValue1, // general-settings word, v[1]
+    FeatureWordAutoStart, // general-settings word, Auto Start Recording
+    FeatureWordZero, // general-settings word, 0
+    FeatureWordZeroValue2Zero, // general-settings word, 0, v[2], 0
+    FeatureWordZeros, // general-settings word, 0, 0, 0
+    FmBlock, // 15 words with magic 0x66E9
+    FmBlockMagic56E9, // 15 words with magic 0x56E9
+    ShortFmBlock, // 11 words, 6 presets, magic 0x56E9
+    SpeedDials, // three writes, blocks Block .. Block + 2; an empty number as one zero word
+    SpeedDialsEmptyNoWords, // the same, an empty number as no words at all
+    ExtraWrites, // the writes of the extra table that match the model
 };
 
 // Firmware of the saved record for which a write applies: from (inclusive) and below (exclusive); 0.0 = open.
@@ -36,7 +35,7 @@ struct HidWrite
     BYTE Block;
     int Interface;
     HidWordSource Source;
-    int First = 0;   // Values: first slot and count
+    int First = 0; // Values: first slot and count
     int Count = 0;
     bool Commit = false;
     HidFirmwareGate Gate = {};
@@ -57,7 +56,7 @@ struct HidExtraWriteRow
     HidWriteCodes Codes;
     HidWrite Writes[2];
     int Count;
-    bool KeepLooking;  // a model of this row also takes the next matching row
+    bool KeepLooking; // a model of this row also takes the next matching row
 };
 
 // The row of a model; NULL for the models to which nothing is written.

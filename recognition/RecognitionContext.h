@@ -14,13 +14,11 @@ struct RecognitionContext
 {
     RecognitionContext(WizardState& state, int& followUp, const DeviceProfile* savedProfile)
         : State(state), TargetProduct(state.TargetProduct), PrimaryHidHandle(state.PrimaryHidHandle),
-          SecondaryHidHandle(state.SecondaryHidHandle), HidDeviceMode(state.HidDeviceMode),
-          UsbStatus(state.UsbStatus), MainProfile(state.MainProfile), DeviceRecognized(state.DeviceRecognized),
-          SubPageCount(state.SubPageCount), SubPageKinds(state.SubPageKinds),
-          SelectedSubPage(state.SelectedSubPage), UiLanguage(state.UiLanguage), RecognitionFollowUp(followUp),
-          WriteBackSavedSettings(savedProfile != nullptr), SavedProfile(savedProfile)
-    {
-    }
+          SecondaryHidHandle(state.SecondaryHidHandle), HidDeviceMode(state.HidDeviceMode), UsbStatus(state.UsbStatus),
+          MainProfile(state.MainProfile), DeviceRecognized(state.DeviceRecognized), SubPageCount(state.SubPageCount),
+          SubPageKinds(state.SubPageKinds), SelectedSubPage(state.SelectedSubPage), UiLanguage(state.UiLanguage),
+          RecognitionFollowUp(followUp), WriteBackSavedSettings(savedProfile != nullptr), SavedProfile(savedProfile)
+    {}
 
     // The whole shared state, for what the named members below do not cover.
     WizardState& State;

@@ -23,4 +23,4 @@ extern Wordings ProductGuide;
 extern Wordings ProductStrale;
 extern Wordings ProductStep1;
 extern Wordings ProductPowerOnAfterSd;
-}  // namespace recognition_instructions
+} // namespace recognition_instructions

@@ -135,7 +135,7 @@ CString TranslatedProductText(int lang)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 CString FormatPressNextStep(int n, int lang)
 {
@@ -158,8 +158,7 @@ CString BuildRecognitionInstructions(int instructionMode, int lang)
     CString powerOn;
     powerOn.Format(PickWordingText(PowerOnLine, lang), PRODUCT_LINE);
     CString text;
-    text.Format(L"%s%s%s%s",
-                PickWordingText(instructionMode != 0 ? UnplugLine : DisconnectBluetoothLine, lang),
+    text.Format(L"%s%s%s%s", PickWordingText(instructionMode != 0 ? UnplugLine : DisconnectBluetoothLine, lang),
                 powerOff.GetString(), powerOn.GetString(), FormatPressNextStep(4, lang).GetString());
     return text;
 }

@@ -32,4 +32,4 @@ extern Wordings OtherDeviceMessage;
 extern Wordings SupportMailSentence;
 extern Wordings FirmwareUpdatedSettingsNotWritten;
 extern Wordings FirmwareRestoredSettingsNotWritten;
-}  // namespace recognition_texts
+} // namespace recognition_texts

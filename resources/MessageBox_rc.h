@@ -1,8 +1,8 @@
 // Dialog and control numbers of the program's message box.
 #pragma once
 
-#define IDD_MESSAGE_BOX            184
+#define IDD_MESSAGE_BOX 184
 
-#define IDC_MSGBOX_PICTURE         1025
-#define IDC_MSGBOX_TEXT            1026
-#define IDC_MSGBOX_THIRD           3
+#define IDC_MSGBOX_PICTURE 1025
+#define IDC_MSGBOX_TEXT 1026
+#define IDC_MSGBOX_THIRD 3

@@ -1,5 +1,5 @@
 // Icon and string numbers of the program.
 #pragma once
 
-#define IDR_MAINFRAME              128
-#define IDS_ABOUTBOX               101
+#define IDR_MAINFRAME 128
+#define IDS_ABOUTBOX 101

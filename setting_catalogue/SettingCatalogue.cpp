@@ -39,15 +39,15 @@ const SettingDescriptor kSettings[] = {
      FieldOf(&DeviceProfile::IntercomVox), Polarity::Normal, L"keyIntercomVOX", BackupFormat::EnableDisable},
     {"voice_prompt", SettingNameVoicePrompt, GetHelpTextVoicePrompt, CellKind::EnableDisable, kNoItems, 1,
      FieldOf(&DeviceProfile::VoicePrompt), Polarity::Inverted, L"keyVoicePrompt", BackupFormat::EnableDisable},
-    {"edr", SettingNameEdrLong, nullptr, CellKind::EnableDisable, kNoItems, 1,
-     FieldOf(&DeviceProfile::Edr), Polarity::Inverted, L"keyEDR", BackupFormat::EnableDisable},
+    {"edr", SettingNameEdrLong, nullptr, CellKind::EnableDisable, kNoItems, 1, FieldOf(&DeviceProfile::Edr),
+     Polarity::Inverted, L"keyEDR", BackupFormat::EnableDisable},
     {"audio_boost", SettingNameAudioBoost, GetHelpTextAudioBoost, CellKind::EnableDisable, kNoItems, 1,
      WordOf(SLOT_AUDIO_BOOST), Polarity::Inverted, L"keyAudioBoost", BackupFormat::EnableDisable},
-    {"vox_sensitivity_word1", SettingNameVoxSensitivity, GetHelpTextVoxSensitivityDefault3, CellKind::Number,
-     kNoItems, 5, BitsOf(SLOT_BASIC_WORD_1, 0, 3), Polarity::Normal, nullptr, BackupFormat::Number},
-    {"smart_volume_control", SettingNameSmartVolumeControl, GetHelpTextSmartVolumeControl, CellKind::Number,
-     kNoItems, 3, PairOf(&DeviceProfile::GetSmartVolumeControl, &DeviceProfile::SetSmartVolumeControl),
-     Polarity::Normal, nullptr, BackupFormat::Number},
+    {"vox_sensitivity_word1", SettingNameVoxSensitivity, GetHelpTextVoxSensitivityDefault3, CellKind::Number, kNoItems,
+     5, BitsOf(SLOT_BASIC_WORD_1, 0, 3), Polarity::Normal, nullptr, BackupFormat::Number},
+    {"smart_volume_control", SettingNameSmartVolumeControl, GetHelpTextSmartVolumeControl, CellKind::Number, kNoItems,
+     3, PairOf(&DeviceProfile::GetSmartVolumeControl, &DeviceProfile::SetSmartVolumeControl), Polarity::Normal, nullptr,
+     BackupFormat::Number},
 };
 
 } // namespace

@@ -10,14 +10,11 @@ unsigned MaskOf(const ValueAccess& access)
 int ReadStored(const ValueAccess& access, const DeviceProfile& profile)
 {
     switch (access.Source) {
-    case ValueSource::Field:
-        return profile.*access.Field;
-    case ValueSource::Word:
-        return profile.Values[access.Slot];
+    case ValueSource::Field: return profile.*access.Field;
+    case ValueSource::Word: return profile.Values[access.Slot];
     case ValueSource::WordMask:
         return static_cast<int>((static_cast<unsigned>(profile.Values[access.Slot]) & MaskOf(access)) >> access.Shift);
-    case ValueSource::Accessors:
-        return (profile.*access.Get)();
+    case ValueSource::Accessors: return (profile.*access.Get)();
     }
     return 0;
 }
@@ -25,12 +22,8 @@ int ReadStored(const ValueAccess& access, const DeviceProfile& profile)
 void WriteStored(const ValueAccess& access, DeviceProfile& profile, int value)
 {
     switch (access.Source) {
-    case ValueSource::Field:
-        profile.*access.Field = value;
-        return;
-    case ValueSource::Word:
-        profile.Values[access.Slot] = value;
-        return;
+    case ValueSource::Field: profile.*access.Field = value; return;
+    case ValueSource::Word: profile.Values[access.Slot] = value; return;
     case ValueSource::WordMask: {
         const unsigned mask = MaskOf(access);
         const unsigned word = static_cast<unsigned>(profile.Values[access.Slot]);
@@ -38,9 +31,7 @@ void WriteStored(const ValueAccess& access, DeviceProfile& profile, int value)
             static_cast<int>((word & ~mask) | ((static_cast<unsigned>(value) << access.Shift) & mask));
         return;
     }
-    case ValueSource::Accessors:
-        (profile.*access.Set)(value);
-        return;
+    case ValueSource::Accessors: (profile.*access.Set)(value); return;
     }
 }
 

@@ -7,19 +7,17 @@
 #include "device/model/DeviceProfile.h"
 #include "texts/Wordings.h"
 
-enum class CellKind
-{
-    EnableDisable,  // two items, Enable and Disable
-    Combo,          // one of Items
-    Number,         // 0..MaxValue
+enum class CellKind {
+    EnableDisable, // two items, Enable and Disable
+    Combo, // one of Items
+    Number, // 0..MaxValue
 };
 
-enum class ValueSource
-{
-    Field,      // a general setting of DeviceProfile
-    Word,       // a whole Values slot
-    WordMask,   // bits Shift..Shift+Width-1 of a Values slot
-    Accessors,  // a Get/Set pair of DeviceProfile
+enum class ValueSource {
+    Field, // a general setting of DeviceProfile
+    Word, // a whole Values slot
+    WordMask, // bits Shift..Shift+Width-1 of a Values slot
+    Accessors, // a Get/Set pair of DeviceProfile
 };
 
 struct ValueAccess
@@ -37,11 +35,10 @@ struct ValueAccess
 // Inverted: a stored non-zero means disabled.
 enum class Polarity { Normal, Inverted };
 
-enum class BackupFormat
-{
-    EnableDisable,  // "Enabled" / "Disabled"
-    ItemName,       // the item's name
-    Number,         // the plain number
+enum class BackupFormat {
+    EnableDisable, // "Enabled" / "Disabled"
+    ItemName, // the item's name
+    Number, // the plain number
 };
 
 // Items of a combo cell: an item table, Count items per language, language-major.
@@ -53,15 +50,15 @@ struct SettingItems
 
 struct SettingDescriptor
 {
-    const char* Id;                  // stable name of the descriptor
-    const wchar_t* const* Name;      // LANGUAGE_COUNT wordings
-    CString (*Help)(int language);   // nullptr: the setting has no help text
+    const char* Id; // stable name of the descriptor
+    const wchar_t* const* Name; // LANGUAGE_COUNT wordings
+    CString (*Help)(int language); // nullptr: the setting has no help text
     CellKind Cell;
     SettingItems Items;
-    int MaxValue;                    // Number cells: the largest value
+    int MaxValue; // Number cells: the largest value
     ValueAccess Value;
     Polarity Sense;
-    const wchar_t* ArchiveKey;       // nullptr: archived as part of its word
+    const wchar_t* ArchiveKey; // nullptr: archived as part of its word
     BackupFormat Backup;
 };
 

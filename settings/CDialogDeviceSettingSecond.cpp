@@ -3,10 +3,7 @@
 #include "wizard/WizardHost.h"
 #include "resources/DeviceSetting_rc.h"
 
-CDialogDeviceSettingSecond::CDialogDeviceSettingSecond()
-    : SettingsPageShell(IDD_DEVICE_SETTING_FM, STEP_FM_PRESETS)
-{
-}
+CDialogDeviceSettingSecond::CDialogDeviceSettingSecond() : SettingsPageShell(IDD_DEVICE_SETTING_FM, STEP_FM_PRESETS) {}
 
 void CDialogDeviceSettingSecond::ActivateFmPresetPage()
 {

@@ -5,8 +5,7 @@
 
 CDialogDeviceSettingSpeedDial::CDialogDeviceSettingSpeedDial()
     : SettingsPageShell(IDD_DEVICE_SETTING_SPEED_DIAL, STEP_SPEED_DIAL)
-{
-}
+{}
 
 void CDialogDeviceSettingSpeedDial::ActivateSpeedDialPage()
 {

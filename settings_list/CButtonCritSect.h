@@ -4,4 +4,5 @@
 
 #include "platform/afx/CCriticalSection.h"
 
-class CButtonCritSect : public CCriticalSection {};
+class CButtonCritSect : public CCriticalSection
+{};

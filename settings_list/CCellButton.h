@@ -4,7 +4,8 @@
 
 #include "settings_list/CCellCtrl.h"
 
-class CCellButton : public virtual CCellCtrl {
+class CCellButton : public virtual CCellCtrl
+{
 public:
     virtual int OnClick(UINT nFlags, int x, int y) = 0;
     // Activates the cell; a press inside the button rectangle (right and bottom

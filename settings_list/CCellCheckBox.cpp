@@ -11,7 +11,7 @@ namespace {
 constexpr UINT kLabelFormat = DT_END_ELLIPSIS | DT_BOTTOM | DT_SINGLELINE;
 constexpr UINT kCaptionFormat = DT_END_ELLIPSIS | DT_BOTTOM | DT_CENTER | DT_SINGLELINE;
 
-}
+} // namespace
 
 CCellCheckBox::CCellCheckBox()
 {

@@ -7,7 +7,8 @@
 
 class CImageList;
 
-class CCellCheckBox : public CCellButton {
+class CCellCheckBox : public CCellButton
+{
 public:
     CCellCheckBox();
 

@@ -27,8 +27,8 @@ CPopUpScrollList* CCellComboBox::GetPopupList() const
 void CCellComboBox::Init(HWND list, int* listEnabled, LPCWSTR text)
 {
     CCellCtrl::Init(list, listEnabled, text);
-    ComboItems parsed = m_initText == InitText::ItemsOnly ? ParseComboItemsOnly(m_text)
-                                                         : ParseComboValueAndItems(m_text);
+    ComboItems parsed =
+        m_initText == InitText::ItemsOnly ? ParseComboItemsOnly(m_text) : ParseComboValueAndItems(m_text);
     m_items = CStringArray();
     for (const CString& item : parsed.items)
         m_items.Add(item);

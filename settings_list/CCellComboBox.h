@@ -8,7 +8,8 @@
 
 class CPopUpScrollList;
 
-class CCellComboBox : public CCellDropDown {
+class CCellComboBox : public CCellDropDown
+{
 public:
     // How Init reads its text: the current value followed by the items (the
     // value selects the item it equals), or the items alone with nothing

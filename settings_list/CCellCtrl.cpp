@@ -17,14 +17,29 @@ void CCellCtrl::Init(HWND list, int* listEnabled, LPCWSTR text)
     m_font.CreateFontIndirect(&logFont);
 }
 
-void CCellCtrl::Deactivate() { m_active = 0; }
-void CCellCtrl::Activate() { m_active = 1; }
+void CCellCtrl::Deactivate()
+{
+    m_active = 0;
+}
+void CCellCtrl::Activate()
+{
+    m_active = 1;
+}
 void CCellCtrl::OnLayoutChanged() {}
 void CCellCtrl::Reposition(RECT) {}
 void CCellCtrl::SetCellRect(RECT*) {}
-int CCellCtrl::OnChar(UINT, UINT, UINT) { return 1; }
-int CCellCtrl::OnKeyDown(UINT, UINT, UINT) { return 1; }
-int CCellCtrl::OnKeyUp(UINT, UINT, UINT) { return 1; }
+int CCellCtrl::OnChar(UINT, UINT, UINT)
+{
+    return 1;
+}
+int CCellCtrl::OnKeyDown(UINT, UINT, UINT)
+{
+    return 1;
+}
+int CCellCtrl::OnKeyUp(UINT, UINT, UINT)
+{
+    return 1;
+}
 
 int CCellCtrl::OnLButtonDown(UINT, int, int)
 {
@@ -32,14 +47,38 @@ int CCellCtrl::OnLButtonDown(UINT, int, int)
     return 1;
 }
 
-int CCellCtrl::OnLButtonUp(UINT, int, int) { return 1; }
-int CCellCtrl::OnTimer(UINT_PTR) { return 1; }
-int CCellCtrl::OnVScroll(UINT, UINT, CScrollBar*) { return 1; }
-int CCellCtrl::OnHScroll(UINT, UINT, CScrollBar*) { return 1; }
-int CCellCtrl::OnMouseWheel(UINT, short, int, int) { return 1; }
-int CCellCtrl::OnMouseMove(UINT, int, int) { return 1; }
-int CCellCtrl::OnRButtonDown(UINT, int, int) { return 1; }
-BOOL CCellCtrl::OnCommand(WPARAM, LPARAM) { return 1; }
+int CCellCtrl::OnLButtonUp(UINT, int, int)
+{
+    return 1;
+}
+int CCellCtrl::OnTimer(UINT_PTR)
+{
+    return 1;
+}
+int CCellCtrl::OnVScroll(UINT, UINT, CScrollBar*)
+{
+    return 1;
+}
+int CCellCtrl::OnHScroll(UINT, UINT, CScrollBar*)
+{
+    return 1;
+}
+int CCellCtrl::OnMouseWheel(UINT, short, int, int)
+{
+    return 1;
+}
+int CCellCtrl::OnMouseMove(UINT, int, int)
+{
+    return 1;
+}
+int CCellCtrl::OnRButtonDown(UINT, int, int)
+{
+    return 1;
+}
+BOOL CCellCtrl::OnCommand(WPARAM, LPARAM)
+{
+    return 1;
+}
 void CCellCtrl::OnKillFocus(CWnd*) {}
 void CCellCtrl::OnSetFocus(CWnd*) {}
 void CCellCtrl::OnAfterClick(UINT, int, int) {}

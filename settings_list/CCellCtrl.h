@@ -13,7 +13,8 @@ class CDC;
 class CScrollBar;
 class CWnd;
 
-class CCellCtrl {
+class CCellCtrl
+{
 public:
     CCellCtrl() = default;
     virtual ~CCellCtrl();

@@ -6,10 +6,7 @@
 #include "settings_list/CellMessages.h"
 #include "settings_list/CellStyles.h"
 
-CCellDropDown::CCellDropDown()
-    : m_buttonWidth(::GetSystemMetrics(SM_CXVSCROLL) + ::GetSystemMetrics(SM_CXEDGE))
-{
-}
+CCellDropDown::CCellDropDown() : m_buttonWidth(::GetSystemMetrics(SM_CXVSCROLL) + ::GetSystemMetrics(SM_CXEDGE)) {}
 
 CCellDropDown::~CCellDropDown()
 {
@@ -52,8 +49,7 @@ int CCellDropDown::OnClick(UINT, int x, int y)
     if (!PopupFitsBelow(r))
         GetPopupRect(&r, FALSE);
     ::MapWindowPoints(m_listWindow, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    ::SetWindowPos(m_popup->GetSafeHwnd(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
-        SWP_SHOWWINDOW);
+    ::SetWindowPos(m_popup->GetSafeHwnd(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW);
     SyncPopupToSelection();
     m_popup->SetFocus();
     m_open = 1;
@@ -61,7 +57,7 @@ int CCellDropDown::OnClick(UINT, int x, int y)
     SetDropButtonPressed(1);
     InvalidateList(&m_dropButtonRect, FALSE);
     if (m_pressTracking)
-        m_watch.Start(POINT{ x, y }, m_dropButtonRect, m_listWindow);
+        m_watch.Start(POINT{x, y}, m_dropButtonRect, m_listWindow);
     return 1;
 }
 
@@ -70,9 +66,9 @@ bool CCellDropDown::PopupFitsBelow(const RECT& below) const
 {
     RECT screen = below;
     ::MapWindowPoints(m_listWindow, nullptr, reinterpret_cast<POINT*>(&screen), 2);
-    RECT area = { 0, 0, ::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN) };
-    POINT topLeft = { screen.left, screen.top };
-    POINT bottomRight = { screen.right, screen.bottom };
+    RECT area = {0, 0, ::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN)};
+    POINT topLeft = {screen.left, screen.top};
+    POINT bottomRight = {screen.right, screen.bottom};
     return ::PtInRect(&area, topLeft) && ::PtInRect(&area, bottomRight);
 }
 
@@ -186,7 +182,7 @@ void CCellDropDown::OnPopupClosed(WPARAM wParam, LPARAM lParam)
 void CCellDropDown::TrackPressed(int x, int y)
 {
     int old = GetDropButtonPressed();
-    POINT point = { x, y };
+    POINT point = {x, y};
     int pressed = (::GetKeyState(VK_LBUTTON) & 0x8000) != 0 && ::PtInRect(&m_dropButtonRect, point) ? 1 : 0;
     SetDropButtonPressed(pressed);
     if (pressed != old)
@@ -206,9 +202,9 @@ void CCellDropDown::Draw(CDC* dc, RECT* rect, UINT)
         dc->Rectangle(rect);
     }
     if (rect->right - rect->left > m_buttonWidth) {
-        RECT button = { rect->right - ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXVSCROLL),
-                        rect->top + ::GetSystemMetrics(SM_CYEDGE), rect->right - ::GetSystemMetrics(SM_CXEDGE),
-                        rect->bottom - ::GetSystemMetrics(SM_CYEDGE) };
+        RECT button = {rect->right - ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXVSCROLL),
+                       rect->top + ::GetSystemMetrics(SM_CYEDGE), rect->right - ::GetSystemMetrics(SM_CXEDGE),
+                       rect->bottom - ::GetSystemMetrics(SM_CYEDGE)};
         int pressed = m_pressTracking ? GetDropButtonPressed() : m_open;
         UINT state = 0;
         if (IsDisabledLook())

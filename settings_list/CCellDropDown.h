@@ -7,7 +7,8 @@
 
 class CListCtrlCellWnd;
 
-class CCellDropDown : public CCellButton {
+class CCellDropDown : public CCellButton
+{
 public:
     CCellDropDown();
     ~CCellDropDown() override;

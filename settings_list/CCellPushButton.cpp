@@ -10,7 +10,7 @@ namespace {
 // The button sits this far inside its sub-item.
 constexpr int kInset = 15;
 
-}
+} // namespace
 
 CCellPushButton::CCellPushButton(HWND target, UINT message, WPARAM wParam, LPARAM lParam)
     : m_target(target), m_message(message), m_wParam(wParam), m_lParam(lParam)
@@ -114,6 +114,6 @@ void CCellPushButton::DrawBitmap(CDC* dc, const RECT& cell)
     memory.CreateCompatibleDC(dc);
     CBitmap* old = memory.SelectObject(&bitmap);
     dc->TransparentBlt(cell.left + 3, cell.top + 2, size.cx, size.cy, &memory, 0, 0, size.cx, size.cy,
-        RGB(255, 255, 255));
+                       RGB(255, 255, 255));
     memory.SelectObject(old);
 }

@@ -5,7 +5,8 @@
 
 #include "settings_list/CCellButton.h"
 
-class CCellPushButton : public CCellButton {
+class CCellPushButton : public CCellButton
+{
 public:
     CCellPushButton(HWND target, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -7,7 +7,8 @@
 
 class CConfigListCtrl;
 
-class CConfigHeaderCtrl : public CHeaderCtrl {
+class CConfigHeaderCtrl : public CHeaderCtrl
+{
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;

@@ -68,8 +68,8 @@ void CConfigListCtrl::RemoveAllCellCtrls()
     m_cells.Clear();
 }
 
-BOOL CConfigListCtrl::SetTextItem(int row, int column, UINT mask, LPCWSTR text, int image, UINT state,
-    UINT stateMask, LPARAM lParam)
+BOOL CConfigListCtrl::SetTextItem(int row, int column, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask,
+                                  LPARAM lParam)
 {
     RemoveCellCtrl(row, column);
     return SetItem(row, column, mask, text, image, state, stateMask, lParam);
@@ -176,9 +176,8 @@ void CConfigListCtrl::ShiftItemTextsRight(int column)
 
 void CConfigListCtrl::RepositionAllCells()
 {
-    m_cells.ForEach([&](CellKey key, CCellCtrl* cell) {
-        cell->Reposition(LabelRect(CellKeyRow(key), CellKeyColumn(key)));
-    });
+    m_cells.ForEach(
+        [&](CellKey key, CCellCtrl* cell) { cell->Reposition(LabelRect(CellKeyRow(key), CellKeyColumn(key))); });
 }
 
 bool CConfigListCtrl::IsCellDisabled(CellKey key) const

@@ -15,7 +15,8 @@
 class CCellCtrl;
 class IConfigListInteraction;
 
-class CConfigListCtrl : public CListCtrl {
+class CConfigListCtrl : public CListCtrl
+{
 public:
     CConfigListCtrl() = default;
     ~CConfigListCtrl() override;
@@ -32,7 +33,7 @@ public:
     void RemoveAllCellCtrls();
     // A plain-text sub-item: any cell there goes first.
     BOOL SetTextItem(int row, int column, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask,
-        LPARAM lParam);
+                     LPARAM lParam);
     BOOL SetCellText(int row, int column, LPCWSTR text);
     // Mirrors text into the item text of every sub-item that holds this cell.
     int UpdateCellText(CCellCtrl* cell, LPCWSTR text);
@@ -62,7 +63,8 @@ public:
 
     // Keeps the list from redrawing while rows and cells change: fills and
     // rebuilds run inside one (nested scopes are fine).
-    class UpdateScope {
+    class UpdateScope
+    {
     public:
         explicit UpdateScope(CConfigListCtrl& list);
         ~UpdateScope();

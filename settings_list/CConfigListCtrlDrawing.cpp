@@ -66,16 +66,15 @@ void CConfigListCtrl::AutoFitColumn(int column)
             content = cell->GetContentWidth();
         } else {
             CString text = GetItemText(item, column) + L"i";
-            content = static_cast<int>(::SendMessageW(m_hWnd, LVM_GETSTRINGWIDTHW, 0,
-                reinterpret_cast<LPARAM>(text.GetString())));
+            content = static_cast<int>(
+                ::SendMessageW(m_hWnd, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.GetString())));
         }
         if (content > width)
             width = content;
     }
     if (column == 0)
         width += ::GetSystemMetrics(SM_CXEDGE);
-    ::SendMessageW(m_hWnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
-        MAKELPARAM(static_cast<WORD>(width), 0));
+    ::SendMessageW(m_hWnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(static_cast<WORD>(width), 0));
     RepositionAllCells();
 }
 

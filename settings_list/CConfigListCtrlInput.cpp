@@ -21,21 +21,16 @@ LRESULT CConfigListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // Cells removed while a message is handled live on until it is done.
     CellMap<CCellCtrl>::DispatchScope scope(m_cells);
     switch (message) {
-    case WM_CELL_POPUP_CLOSED:
-        return OnPopupListClosed(wParam, lParam);
+    case WM_CELL_POPUP_CLOSED: return OnPopupListClosed(wParam, lParam);
     case WM_CELL_INVALIDATE_RECT: {
-        RECT rect = { static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam)),
-                      static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
+        RECT rect = {static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam)),
+                     static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         InvalidateRect(&rect, FALSE);
         return 0;
     }
-    case WM_THEMECHANGED:
-        OnThemeChanged();
-        return 1;
-    case WM_COMMAND:
-        return ForwardCommand(wParam, lParam);
-    default:
-        return CListCtrl::WindowProc(message, wParam, lParam);
+    case WM_THEMECHANGED: OnThemeChanged(); return 1;
+    case WM_COMMAND: return ForwardCommand(wParam, lParam);
+    default: return CListCtrl::WindowProc(message, wParam, lParam);
     }
 }
 
@@ -202,8 +197,8 @@ void CConfigListCtrl::OnSetFocus(CWnd* oldWindow)
 {
     Default();
     if (m_caret == 0) {
-        int height = ::GetSystemMetrics(SM_CYVTHUMB) + 2 * ::GetSystemMetrics(SM_CYEDGE) -
-            2 * ::GetSystemMetrics(SM_CYDLGFRAME);
+        int height =
+            ::GetSystemMetrics(SM_CYVTHUMB) + 2 * ::GetSystemMetrics(SM_CYEDGE) - 2 * ::GetSystemMetrics(SM_CYDLGFRAME);
         CreateSolidCaret(1, height);
         m_caret = 1;
     }
@@ -223,8 +218,8 @@ bool CConfigListCtrl::KeepsEditGoing(CWnd* newWindow)
         return false;
     HWND parent = ::GetParent(top->GetSafeHwnd());
     HWND owner = ::GetWindow(top->GetSafeHwnd(), GW_OWNER);
-    return dynamic_cast<CListCtrlCellWnd*>(CWnd::FromHandlePermanent(parent)) != nullptr ||
-        dynamic_cast<CListCtrlCellWnd*>(CWnd::FromHandlePermanent(owner)) != nullptr;
+    return dynamic_cast<CListCtrlCellWnd*>(CWnd::FromHandlePermanent(parent)) != nullptr
+        || dynamic_cast<CListCtrlCellWnd*>(CWnd::FromHandlePermanent(owner)) != nullptr;
 }
 
 void CConfigListCtrl::OnKillFocus(CWnd* newWindow)
@@ -262,8 +257,8 @@ bool CConfigListCtrl::HandleTab()
     bool backward = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     CellKey current = 0;
     bool hasCurrent = HasCurrentCell() && m_cells.KeyOf(m_currentCell, &current);
-    TabDecision decision = m_tab.OnTab(backward, m_cells.Keys(), hasCurrent, current,
-        [this](CellKey key) { return IsCellDisabled(key); });
+    TabDecision decision =
+        m_tab.OnTab(backward, m_cells.Keys(), hasCurrent, current, [this](CellKey key) { return IsCellDisabled(key); });
     if (!decision.consume)
         return false;
     if (m_currentCell != nullptr && m_currentCell != m_cells.Find(decision.target))

@@ -9,7 +9,8 @@
 
 class CCellCtrl;
 
-class CListCtrlCellWnd : public CWnd {
+class CListCtrlCellWnd : public CWnd
+{
 public:
     CListCtrlCellWnd();
     ~CListCtrlCellWnd() override;

@@ -10,8 +10,8 @@
 
 BOOL CPopUpScrollList::CreatePopup(HWND list, CCellCtrl* cell)
 {
-    LPCWSTR className = AfxRegisterWndClass(CS_SAVEBITS | CS_PARENTDC | CS_CLASSDC | CS_HREDRAW | CS_VREDRAW,
-        nullptr, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)), nullptr);
+    LPCWSTR className = AfxRegisterWndClass(CS_SAVEBITS | CS_PARENTDC | CS_CLASSDC | CS_HREDRAW | CS_VREDRAW, nullptr,
+                                            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)), nullptr);
     m_ownerList = list;
     if (!CreateEx(0, className, L"", WS_POPUP, 0, 0, 0, 0, ::GetParent(list), nullptr))
         return FALSE;
@@ -26,7 +26,7 @@ void CPopUpScrollList::UpdateScrollInfo()
 {
     if (m_scrollBar.GetSafeHwnd() == nullptr)
         return;
-    SCROLLINFO info = { sizeof(info), SIF_ALL, 0, 0, 0, 0, 0 };
+    SCROLLINFO info = {sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
     info.nMax = m_combo != nullptr ? m_combo->GetItemCount() - 1 : -1;
     info.nPage = m_combo != nullptr ? static_cast<UINT>(m_combo->GetVisibleRows()) : 0;
     m_scrollBar.SetScrollInfo(&info, TRUE);
@@ -91,7 +91,7 @@ void CPopUpScrollList::OnPaint()
     int scrollWidth = ::GetSystemMetrics(SM_CXVSCROLL);
     if (scrolls)
         m_scrollBar.SetWindowPos(nullptr, layout.area.right - scrollWidth, layout.area.top, scrollWidth,
-            layout.area.bottom - layout.area.top, SWP_SHOWWINDOW | SWP_NOZORDER);
+                                 layout.area.bottom - layout.area.top, SWP_SHOWWINDOW | SWP_NOZORDER);
     else
         m_scrollBar.ShowWindow(SW_HIDE);
 
@@ -167,13 +167,13 @@ void CPopUpScrollList::OnKeyDown(UINT key, UINT repeatCount, UINT flags)
 
 void CPopUpScrollList::OnVScroll(UINT code, UINT pos, CScrollBar*)
 {
-    SCROLLINFO info = { sizeof(info), SIF_ALL, 0, 0, 0, 0, 0 };
+    SCROLLINFO info = {sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
     m_scrollBar.GetScrollInfo(&info, SIF_ALL);
     int old = info.nPos;
     Layout layout = ComputeLayout();
     info.fMask = SIF_POS;
     info.nPos = PopupScrollRequest(old, code, code == SB_THUMBTRACK ? info.nTrackPos : static_cast<int>(pos),
-        layout.visibleRows);
+                                   layout.visibleRows);
     m_scrollBar.SetScrollInfo(&info, TRUE);
     m_highlighted = PopupStateAfterScroll(State(), old, GetScrollPosition()).highlighted;
     InvalidateRect(nullptr, FALSE);

@@ -9,7 +9,8 @@
 
 class CCellComboBox;
 
-class CPopUpScrollList : public CListCtrlCellWnd {
+class CPopUpScrollList : public CListCtrlCellWnd
+{
 public:
     BOOL CreatePopup(HWND list, CCellCtrl* cell) override;
     // Sends the chosen index (scroll position + highlighted row), releases the mouse, hides.
@@ -32,7 +33,8 @@ public:
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
 private:
-    struct Layout {
+    struct Layout
+    {
         RECT area;
         int itemCount;
         int visibleRows;

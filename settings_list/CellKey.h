@@ -12,8 +12,14 @@ constexpr CellKey MakeCellKey(int row, int column)
     return (static_cast<CellKey>(row) << 16) | (static_cast<CellKey>(column) & 0xFFFFu);
 }
 
-constexpr int CellKeyRow(CellKey key) { return static_cast<int>(key >> 16); }
-constexpr int CellKeyColumn(CellKey key) { return static_cast<int>(key & 0xFFFFu); }
+constexpr int CellKeyRow(CellKey key)
+{
+    return static_cast<int>(key >> 16);
+}
+constexpr int CellKeyColumn(CellKey key)
+{
+    return static_cast<int>(key & 0xFFFFu);
+}
 
 // The largest row and column a key can hold.
 constexpr int kMaxCellRow = 0xFFFF;

@@ -17,8 +17,8 @@
 #include <map>
 #include <vector>
 
-template <class Cell>
-class CellMap {
+template <class Cell> class CellMap
+{
 public:
     CellMap() = default;
     CellMap(const CellMap&) = delete;
@@ -31,7 +31,8 @@ public:
     }
 
     // Marks a handler that may call code which removes cells.
-    class DispatchScope {
+    class DispatchScope
+    {
     public:
         explicit DispatchScope(CellMap& map) : m_map(map) { ++m_map.m_dispatchDepth; }
         ~DispatchScope()

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-struct ComboItems {
+struct ComboItems
+{
     std::vector<CString> items;
     // Index into items, or -1 for none.
     int selection = -1;

@@ -18,9 +18,9 @@ constexpr DWORD kStopWaitMs = 2000;
 
 CButtonCritSect DropButtonLock;
 int DropButtonPressed = 0;
-std::atomic<int> LiveWatchThreads{ 0 };
+std::atomic<int> LiveWatchThreads{0};
 
-}
+} // namespace
 
 int GetDropButtonPressed()
 {
@@ -34,7 +34,8 @@ void SetDropButtonPressed(int pressed)
     DropButtonPressed = pressed;
 }
 
-struct DropButtonWatch::Record {
+struct DropButtonWatch::Record
+{
     POINT point;
     RECT button;
     HWND list;
@@ -68,13 +69,13 @@ UINT WatchOnce(LPVOID param)
     if (pressed != old) {
         SetDropButtonPressed(pressed);
         ::PostMessageW(record.list, WM_CELL_INVALIDATE_RECT,
-            MAKEWPARAM(static_cast<WORD>(record.button.left), static_cast<WORD>(record.button.top)),
-            MAKELPARAM(static_cast<WORD>(record.button.right), static_cast<WORD>(record.button.bottom)));
+                       MAKEWPARAM(static_cast<WORD>(record.button.left), static_cast<WORD>(record.button.top)),
+                       MAKELPARAM(static_cast<WORD>(record.button.right), static_cast<WORD>(record.button.bottom)));
     }
     return 0;
 }
 
-}
+} // namespace
 
 int DropButtonWatch::LiveThreadCount()
 {
@@ -101,7 +102,7 @@ void DropButtonWatch::Start(POINT point, const RECT& button, HWND list)
     }
     ++LiveWatchThreads;
     thread->m_bAutoDelete = FALSE;
-    m_running.push_back({ thread, record });
+    m_running.push_back({thread, record});
     thread->ResumeThread();
 }
 

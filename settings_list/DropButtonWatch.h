@@ -12,7 +12,8 @@
 
 class CWinThread;
 
-class DropButtonWatch {
+class DropButtonWatch
+{
 public:
     DropButtonWatch() = default;
     ~DropButtonWatch();
@@ -31,7 +32,8 @@ public:
     struct Record;
 
 private:
-    struct Running {
+    struct Running
+    {
         CWinThread* thread;
         std::shared_ptr<Record> record;
     };

@@ -7,7 +7,8 @@
 
 class CConfigListCtrl;
 
-class IConfigListInteraction {
+class IConfigListInteraction
+{
 public:
     virtual ~IConfigListInteraction() = default;
     // A left press at the sub-item (row, column) of the hit test (-1 when none).

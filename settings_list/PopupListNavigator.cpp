@@ -6,7 +6,7 @@ namespace {
 constexpr unsigned kPrior = 0x21, kNext = 0x22, kEnd = 0x23, kHome = 0x24, kUp = 0x26, kDown = 0x28;
 constexpr unsigned kLineUp = 0, kLineDown = 1, kPageUp = 2, kPageDown = 3, kThumbTrack = 5;
 
-}
+} // namespace
 
 int PopupRowCount(int itemCount, int visibleRows)
 {
@@ -38,25 +38,32 @@ PopupListState PopupStateAfterKey(PopupListState state, unsigned key, int itemCo
     int& pos = state.position;
     switch (key) {
     case kPrior:
-        if (h != 0) h = 0; else pos -= visibleRows;
+        if (h != 0)
+            h = 0;
+        else
+            pos -= visibleRows;
         break;
     case kNext:
-        if (h < visibleRows - 1) h = visibleRows - 1; else pos += visibleRows;
+        if (h < visibleRows - 1)
+            h = visibleRows - 1;
+        else
+            pos += visibleRows;
         break;
-    case kEnd:
-        pos = itemCount - visibleRows;
-        break;
-    case kHome:
-        pos = 0;
-        break;
+    case kEnd: pos = itemCount - visibleRows; break;
+    case kHome: pos = 0; break;
     case kUp:
-        if (h != 0) h -= 1; else pos -= 1;
+        if (h != 0)
+            h -= 1;
+        else
+            pos -= 1;
         break;
     case kDown:
-        if (h < visibleRows - 1) h += 1; else pos += 1;
+        if (h < visibleRows - 1)
+            h += 1;
+        else
+            pos += 1;
         break;
-    default:
-        break;
+    default: break;
     }
     return state;
 }
@@ -82,8 +89,10 @@ PopupListState PopupStateAfterScroll(PopupListState state, int oldPos, int newPo
 
 int PopupWheelRequest(int position, int delta)
 {
-    if (delta > 0) return position - 1;
-    if (delta < 0) return position + 1;
+    if (delta > 0)
+        return position - 1;
+    if (delta < 0)
+        return position + 1;
     return position;
 }
 

@@ -5,7 +5,8 @@
 // them within its range, as ClampPopupScrollPos computes.
 #pragma once
 
-struct PopupListState {
+struct PopupListState
+{
     int position = 0;
     int highlighted = 0;
 };
@@ -36,4 +37,7 @@ int PopupWheelRequest(int position, int delta);
 PopupListState PopupStateAfterWheel(PopupListState state, int wantedPos, int keptPos, int delta);
 
 // The item a press chooses: the highlighted row's index (may lie outside the items).
-inline int PopupChosenIndex(PopupListState state) { return state.position + state.highlighted; }
+inline int PopupChosenIndex(PopupListState state)
+{
+    return state.position + state.highlighted;
+}

@@ -35,7 +35,7 @@ TabDecision TabNavigator::EnterCells(bool backward, const std::vector<CellKey>& 
 {
     CellKey target = SkipDisabled(keys, backward ? keys.size() - 1 : 0, backward, isDisabled);
     if (isDisabled(target))
-        return PassOn();  // every cell that way is disabled: leave the list alone
+        return PassOn(); // every cell that way is disabled: leave the list alone
     m_tabCycle = true;
     TabDecision decision;
     decision.consume = true;

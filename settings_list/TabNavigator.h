@@ -9,14 +9,16 @@
 #include <functional>
 #include <vector>
 
-struct TabDecision {
+struct TabDecision
+{
     // True: the key is used up by the list; false: the dialog moves the focus on.
     bool consume = false;
     // With consume: the cell to make current (the old current cell is deactivated).
     CellKey target = 0;
 };
 
-class TabNavigator {
+class TabNavigator
+{
 public:
     using IsDisabled = std::function<bool(CellKey)>;
 
@@ -36,8 +38,7 @@ public:
 
 private:
     TabDecision EnterCells(bool backward, const std::vector<CellKey>& keys, const IsDisabled& isDisabled);
-    TabDecision MoveOn(bool backward, const std::vector<CellKey>& keys, CellKey current,
-                       const IsDisabled& isDisabled);
+    TabDecision MoveOn(bool backward, const std::vector<CellKey>& keys, CellKey current, const IsDisabled& isDisabled);
     TabDecision PassOn();
 
     bool m_tabCycle = false;

@@ -6,10 +6,9 @@ namespace {
 
 // en, fr, de, it, ja, ko, es, nl, ru, zh, fi, cs, pl.
 const Wordings kDateTimeFormat = {
-    L"%m/%d/%Y %H:%M:%S", L"%d/%m/%Y %H:%M:%S", L"%d.%m.%Y %H:%M:%S", L"%d/%m/%Y %H:%M:%S",
-    L"%Y/%m/%d %H:%M:%S", L"%Y.%m.%d %H:%M:%S", L"%d/%m/%Y %H:%M:%S", L"%m/%d/%Y %H:%M:%S",
-    L"%m/%d/%Y %H:%M:%S", L"%m/%d/%Y %H:%M:%S", L"%m/%d/%Y %H:%M:%S", L"%d/%m/%Y %H:%M:%S",
-    L"%d/%m/%Y %H:%M:%S"};
+    L"%m/%d/%Y %H:%M:%S", L"%d/%m/%Y %H:%M:%S", L"%d.%m.%Y %H:%M:%S", L"%d/%m/%Y %H:%M:%S", L"%Y/%m/%d %H:%M:%S",
+    L"%Y.%m.%d %H:%M:%S", L"%d/%m/%Y %H:%M:%S", L"%m/%d/%Y %H:%M:%S", L"%m/%d/%Y %H:%M:%S", L"%m/%d/%Y %H:%M:%S",
+    L"%m/%d/%Y %H:%M:%S", L"%d/%m/%Y %H:%M:%S", L"%d/%m/%Y %H:%M:%S"};
 
 } // namespace
 

@@ -12,8 +12,8 @@ constexpr int STEP_NAME_FIRMWARE_RESTORE = 4;
 constexpr int STEP_NAME_DEVICE_SETTING = 5;
 
 const Wordings SAVE_CAPTIONS = {
-    L"SAVE", L"ENREGISTRER", L"SPEICHERN", L"SALVA", L"保存", L"저장", L"GUARD.",
-    L"OPSLAAN", L"СОХРАНИТЬ", L"保存", L"TALLENNA", L"ULOŽIT", L"ZAPISZ",
+    L"SAVE",    L"ENREGISTRER", L"SPEICHERN", L"SALVA",    L"保存",   L"저장",   L"GUARD.",
+    L"OPSLAAN", L"СОХРАНИТЬ",   L"保存",      L"TALLENNA", L"ULOŽIT", L"ZAPISZ",
 };
 
 const Wordings SAVE_CHANGES_QUESTIONS = {

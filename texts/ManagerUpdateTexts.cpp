@@ -48,21 +48,35 @@ const Wordings kUpdatePrompt = {
 };
 
 const Wordings kDownloading = {
-    L"Downloading the update file.", L"Téléchargement du fichier de mise à jour.",
-    L"Die Update-Datei wird heruntergeladen.", L"Download del file di aggiornamento in corso.",
-    L"更新ファイルをダウンロードしています。", L"업데이트 파일을 다운로드하고 있습니다.",
-    L"Descargando el archivo de actualización.", L"Het updatebestand wordt gedownload.",
-    L"Загрузка файла обновления.", L"正在下载更新文件。", L"Päivitystiedostoa ladataan.",
-    L"Stahování souboru aktualizace.", L"Pobieranie pliku aktualizacji.",
+    L"Downloading the update file.",
+    L"Téléchargement du fichier de mise à jour.",
+    L"Die Update-Datei wird heruntergeladen.",
+    L"Download del file di aggiornamento in corso.",
+    L"更新ファイルをダウンロードしています。",
+    L"업데이트 파일을 다운로드하고 있습니다.",
+    L"Descargando el archivo de actualización.",
+    L"Het updatebestand wordt gedownload.",
+    L"Загрузка файла обновления.",
+    L"正在下载更新文件。",
+    L"Päivitystiedostoa ladataan.",
+    L"Stahování souboru aktualizace.",
+    L"Pobieranie pliku aktualizacji.",
 };
 
 const Wordings kDownloaded = {
-    L"Successfully downloaded the update file.", L"Le fichier de mise à jour a été téléchargé.",
-    L"Die Update-Datei wurde heruntergeladen.", L"File di aggiornamento scaricato correttamente.",
-    L"更新ファイルのダウンロードが完了しました。", L"업데이트 파일을 다운로드했습니다.",
-    L"El archivo de actualización se ha descargado.", L"Het updatebestand is gedownload.",
-    L"Файл обновления загружен.", L"更新文件下载成功。", L"Päivitystiedosto ladattiin.",
-    L"Soubor aktualizace byl stažen.", L"Plik aktualizacji został pobrany.",
+    L"Successfully downloaded the update file.",
+    L"Le fichier de mise à jour a été téléchargé.",
+    L"Die Update-Datei wurde heruntergeladen.",
+    L"File di aggiornamento scaricato correttamente.",
+    L"更新ファイルのダウンロードが完了しました。",
+    L"업데이트 파일을 다운로드했습니다.",
+    L"El archivo de actualización se ha descargado.",
+    L"Het updatebestand is gedownload.",
+    L"Файл обновления загружен.",
+    L"更新文件下载成功。",
+    L"Päivitystiedosto ladattiin.",
+    L"Soubor aktualizace byl stažen.",
+    L"Plik aktualizacji został pobrany.",
 };
 
 const Wordings kIncomplete = {
@@ -111,8 +125,8 @@ CString GetTextManagerUpdatePrompt(int major, int minor, int build, int lang)
 {
     const CString name = GetTextProductName();
     CString text;
-    text.Format(PickWordingText(kUpdatePrompt, lang), name, name, major, minor, BuildSuffix(build),
-                GetCaptionYes(lang), GetCaptionNo(lang), name, 1, 1, L"");
+    text.Format(PickWordingText(kUpdatePrompt, lang), name, name, major, minor, BuildSuffix(build), GetCaptionYes(lang),
+                GetCaptionNo(lang), name, 1, 1, L"");
     return text;
 }
 

@@ -9,13 +9,9 @@ CString GetSubPageCaption(int kind, int language)
     if (language < 0 || language >= LANGUAGE_COUNT)
         return CString();
     switch (kind) {
-    case SUB_PAGE_BASIC:
-        return CString(SubPageNameBasic[language]);
-    case SUB_PAGE_SPEED_DIAL:
-        return CString(SubPageNameSpeedDial[language]);
-    case SUB_PAGE_FM_RADIO:
-        return CString(SubPageNameFmRadio[language]);
-    default:
-        return CString();
+    case SUB_PAGE_BASIC: return CString(SubPageNameBasic[language]);
+    case SUB_PAGE_SPEED_DIAL: return CString(SubPageNameSpeedDial[language]);
+    case SUB_PAGE_FM_RADIO: return CString(SubPageNameFmRadio[language]);
+    default: return CString();
     }
 }

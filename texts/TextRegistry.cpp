@@ -243,12 +243,17 @@ const TextFunctionEntry kFunctions[] = {
     {"GetTextHoldButton(Minus)", [](int l) { return GetTextHoldButton(ModelHolding(HoldKey::Minus), l); }},
     {"GetTextHoldButton(L)", [](int l) { return GetTextHoldButton(ModelHolding(HoldKey::L), l); }},
     {"GetTextHoldButton(Pairing)", [](int l) { return GetTextHoldButton(ModelHolding(HoldKey::Pairing), l); }},
-    {"GetTextHoldTwoButtons(JogDialPhone)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::JogDialPhone), l); }},
-    {"GetTextHoldTwoButtons(PlusMinus)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::PlusMinus), l); }},
-    {"GetTextHoldTwoButtons(CenterPlus)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::CenterPlus), l); }},
+    {"GetTextHoldTwoButtons(JogDialPhone)",
+     [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::JogDialPhone), l); }},
+    {"GetTextHoldTwoButtons(PlusMinus)",
+     [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::PlusMinus), l); }},
+    {"GetTextHoldTwoButtons(CenterPlus)",
+     [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::CenterPlus), l); }},
     {"GetTextHoldTwoButtons(LR)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::LR), l); }},
-    {"GetTextHoldTwoButtons(PttPairing)", [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::PttPairing), l); }},
-    {"GetTextFirmwareNotFor(a catalogued model)", [](int l) { return GetTextFirmwareNotFor(FirstCataloguedModel(), l); }},
+    {"GetTextHoldTwoButtons(PttPairing)",
+     [](int l) { return GetTextHoldTwoButtons(ModelHolding(HoldKeyPair::PttPairing), l); }},
+    {"GetTextFirmwareNotFor(a catalogued model)",
+     [](int l) { return GetTextFirmwareNotFor(FirstCataloguedModel(), l); }},
 };
 
 const TextArrayEntry kArrays[] = {

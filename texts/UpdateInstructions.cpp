@@ -7,23 +7,34 @@
 namespace {
 
 // The brackets stay around the caption in every language.
-const Wordings kPressButton = {
-    L"Press the [%s] button", L"Appuyez sur le bouton [%s]", L"[%s]-Taste drücken",
-    L"Premere il pulsante [%s]", L"[%s]ボタンを押してください", L"[%s] 버튼을 누르십시오",
-    L"Pulse [%s]", L"Druk op de knop [%s]", L"Нажмите кнопку [%s]", L"请按 [%s] 按钮",
-    L"Paina [%s] -painiketta", L"Stiskněte tlačítko [%s]", L"Naciśnij przycisk [%s]"};
+const Wordings kPressButton = {L"Press the [%s] button",
+                               L"Appuyez sur le bouton [%s]",
+                               L"[%s]-Taste drücken",
+                               L"Premere il pulsante [%s]",
+                               L"[%s]ボタンを押してください",
+                               L"[%s] 버튼을 누르십시오",
+                               L"Pulse [%s]",
+                               L"Druk op de knop [%s]",
+                               L"Нажмите кнопку [%s]",
+                               L"请按 [%s] 按钮",
+                               L"Paina [%s] -painiketta",
+                               L"Stiskněte tlačítko [%s]",
+                               L"Naciśnij przycisk [%s]"};
 
 // "%s" is the whole restore instruction; the Polish pattern puts a word before it.
-const Wordings kAfterSelectingLanguage = {
-    L"%s after selecting voice prompt language",
-    L"%s après avoir sélectionné la langue des messages vocaux",
-    L"Sprache der Sprachansagen wählen, dann %s",
-    L"%s dopo aver selezionato la lingua dei messaggi vocali", L"音声プロンプト言語を選んで%s",
-    L"음성안내 언어를 선택한 후 %s", L"%s tras seleccionar el idioma de las indicaciones de voz",
-    L"%s na het selecteren van de taal voor gesproken meldingen",
-    L"%s после выбора языка голосовых подсказок", L"在选择语音提示语言之后 %s",
-    L"%s, kun olet valinnut äänikehotteiden kielen", L"%s po výběru jazyka hlasových výzev",
-    L"Wybierz %s po wybraniu języka komend głosowych"};
+const Wordings kAfterSelectingLanguage = {L"%s after selecting voice prompt language",
+                                          L"%s après avoir sélectionné la langue des messages vocaux",
+                                          L"Sprache der Sprachansagen wählen, dann %s",
+                                          L"%s dopo aver selezionato la lingua dei messaggi vocali",
+                                          L"音声プロンプト言語を選んで%s",
+                                          L"음성안내 언어를 선택한 후 %s",
+                                          L"%s tras seleccionar el idioma de las indicaciones de voz",
+                                          L"%s na het selecteren van de taal voor gesproken meldingen",
+                                          L"%s после выбора языка голосовых подсказок",
+                                          L"在选择语音提示语言之后 %s",
+                                          L"%s, kun olet valinnut äänikehotteiden kielen",
+                                          L"%s po výběru jazyka hlasových výzev",
+                                          L"Wybierz %s po wybraniu języka komend głosowych"};
 
 CString PressButtonWith(const CString& caption, int lang)
 {

@@ -4,7 +4,8 @@
 
 namespace {
 
-struct CodeToIndex {
+struct CodeToIndex
+{
     const wchar_t* text;
     int index;
 };
@@ -24,12 +25,11 @@ const int kCommandNumbers[] = {0, 1, 4, 3, 6, 5, 2, 7, 8, 9, 10};
 // English name -> settings-word number (the word's order: English, French,
 // Spanish, Italian, German, Dutch, Russian, Chinese, Korean, Japanese, Finnish).
 const CodeToIndex kSettingsWordNumbers[] = {
-    {L"French", 1}, {L"Spanish", 2}, {L"Italian", 3}, {L"German", 4}, {L"Dutch", 5},
-    {L"Russian", 6}, {L"Chinese", 7}, {L"Korean", 8}, {L"Japanese", 9}, {L"Finnish", 10},
+    {L"French", 1},  {L"Spanish", 2}, {L"Italian", 3}, {L"German", 4},   {L"Dutch", 5},
+    {L"Russian", 6}, {L"Chinese", 7}, {L"Korean", 8},  {L"Japanese", 9}, {L"Finnish", 10},
 };
 
-template <std::size_t N>
-int FindExact(const CodeToIndex (&table)[N], const CString& text)
+template <std::size_t N> int FindExact(const CodeToIndex (&table)[N], const CString& text)
 {
     for (const CodeToIndex& row : table) {
         if (text.Compare(row.text) == 0)

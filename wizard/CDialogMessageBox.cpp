@@ -9,7 +9,6 @@
 #include "resources/Bitmaps_rc.h"
 #include "resources/MessageBox_rc.h"
 
-
 namespace {
 
 constexpr int CAMERA_PRODUCT = 0x3020;
@@ -40,8 +39,8 @@ void ApplyButton(HWND button, int present, const CString& caption)
 
 CDialogMessageBox::CDialogMessageBox(CWnd* parent) : CDialog(IDD_MESSAGE_BOX, parent) {}
 
-void CDialogMessageBox::SetContent(const CString& text, int iconKind, const CString* cancelText,
-                                   const CString* okText, const SIZE* size)
+void CDialogMessageBox::SetContent(const CString& text, int iconKind, const CString* cancelText, const CString* okText,
+                                   const SIZE* size)
 {
     SetContentWithThird(text, iconKind, nullptr, cancelText, okText, size);
 }
@@ -105,8 +104,8 @@ BOOL CDialogMessageBox::OnInitDialog()
         SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(BoldFont)), TRUE);
 
     SetDlgItemText(IDC_MSGBOX_TEXT, MessageText);
-    HBITMAP picture = ::LoadBitmapW(::GetModuleHandleW(nullptr),
-                                    MAKEINTRESOURCEW(IconKind != 0 ? IDB_WARNING : IDB_LOGO));
+    HBITMAP picture =
+        ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IconKind != 0 ? IDB_WARNING : IDB_LOGO));
     HBITMAP old = reinterpret_cast<HBITMAP>(
         SendDlgItemMessage(IDC_MSGBOX_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     if (old && old != picture)

@@ -19,8 +19,8 @@ public:
     // A null caption leaves that button out.
     void SetContent(const CString& text, int iconKind, const CString* cancelText, const CString* okText,
                     const SIZE* size);
-    void SetContentWithThird(const CString& text, int iconKind, const CString* thirdText,
-                             const CString* cancelText, const CString* okText, const SIZE* size);
+    void SetContentWithThird(const CString& text, int iconKind, const CString* thirdText, const CString* cancelText,
+                             const CString* okText, const SIZE* size);
     void SetContentEx(const CString& text, int iconKind, const CString* thirdText, const CString* cancelText,
                       const CString* okText, const SIZE* size);
 

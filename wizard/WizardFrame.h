@@ -5,8 +5,7 @@
 // enabled and ACTION is shown.
 
 // What ACTION does on a step, which chooses its caption.
-enum class StepAction
-{
+enum class StepAction {
     Update,
     Restore,
     Save,

@@ -18,8 +18,7 @@ int HexValue(int c)
 }
 
 // Reads up to maxDigits hexadecimal digits; stops at the first other character.
-template <typename Char>
-int ReadHex(const Char* text, int maxDigits)
+template <typename Char> int ReadHex(const Char* text, int maxDigits)
 {
     int value = 0;
     for (int i = 0; i < maxDigits && text[i] != 0; ++i) {
@@ -35,7 +34,7 @@ int ReadHex(const Char* text, int maxDigits)
 // number, so more digits make a different (non-matching) id; cap them to stay in range.
 constexpr int USB_ID_MAX_DIGITS = 7;
 
-}  // namespace
+} // namespace
 
 DeviceIds ParseHidPathIds(const char* path)
 {

@@ -31,10 +31,7 @@ constexpr DWORD CANCEL_WAIT_MS = 1000;
 class PendingIo
 {
 public:
-    explicit PendingIo(int size) : buffer_(size)
-    {
-        overlapped_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    }
+    explicit PendingIo(int size) : buffer_(size) { overlapped_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr); }
     ~PendingIo()
     {
         if (overlapped_.hEvent != nullptr)
@@ -70,8 +67,7 @@ private:
 };
 
 // Runs one read or write of size bytes through a slot; start issues the call.
-template <typename Start>
-bool RunOverlapped(HANDLE handle, int size, DWORD* transferred, Start start, BYTE* readInto)
+template <typename Start> bool RunOverlapped(HANDLE handle, int size, DWORD* transferred, Start start, BYTE* readInto)
 {
     auto* io = new PendingIo(size);
     if (!io->Valid()) {
@@ -88,7 +84,7 @@ bool RunOverlapped(HANDLE handle, int size, DWORD* transferred, Start start, BYT
         ok = false;
     }
     if (abandoned)
-        return false;  // io leaked: see PendingIo
+        return false; // io leaked: see PendingIo
     if (ok && readInto != nullptr)
         std::memcpy(readInto, io->Data(), std::min<DWORD>(*transferred, static_cast<DWORD>(size)));
     delete io;
@@ -102,8 +98,7 @@ bool ReadReport(HANDLE handle, BYTE* reply, int size)
     DWORD got = 0;
     bool ok = RunOverlapped(
         handle, size, &got,
-        [&](PendingIo* io) { return ReadFile(handle, io->Data(), size, nullptr, io->Overlapped()) != FALSE; },
-        reply);
+        [&](PendingIo* io) { return ReadFile(handle, io->Data(), size, nullptr, io->Overlapped()) != FALSE; }, reply);
     if (!ok || got < static_cast<DWORD>(size)) {
         reply[2] = HID_STATUS_NONE;
         return false;
@@ -154,24 +149,24 @@ int Transact(HANDLE* handle, const BYTE* request, int requestSize, BYTE* reply, 
 // Whether the interface behind path is the maker's vendor interface of productId.
 bool IsVendorInterface(const std::wstring& path, int productId)
 {
-    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     HidEnumerator& hid = HidEnumerator::Current();
     bool match = false;
     HidAttributes attributes;
-    if (hid.GetAttributes(handle, path, &attributes) && attributes.VendorID == VELACOR_VENDOR_ID &&
-        attributes.ProductID == (productId & 0xFFFF)) {
+    if (hid.GetAttributes(handle, path, &attributes) && attributes.VendorID == VELACOR_VENDOR_ID
+        && attributes.ProductID == (productId & 0xFFFF)) {
         HidCapabilities caps;
-        match = hid.GetCapabilities(handle, path, &caps) && caps.UsagePage == HID_USAGE_PAGE_VENDOR &&
-                caps.Usage == HID_USAGE_VENDOR;
+        match = hid.GetCapabilities(handle, path, &caps) && caps.UsagePage == HID_USAGE_PAGE_VENDOR
+            && caps.Usage == HID_USAGE_VENDOR;
     }
     CloseHandle(handle);
     return match;
 }
 
-}  // namespace
+} // namespace
 
 void SetHidChannelLimits(const HidChannelLimits& limits)
 {

@@ -43,33 +43,35 @@ int ProbeState3110(DeviceConnection& main)
     return LowByteOfWord(reply, 2) == 0 ? 0 : 2;
 }
 
-}  // namespace
+} // namespace
 
 int ProbeHidDeviceMode(DeviceConnection& main)
 {
     switch (main.TargetProduct) {
-    case 0x3032: case 0x3050: case 0x3070: case 0x3124: case 0x3126: case 0x3128: case 0x3144: {
+    case 0x3032:
+    case 0x3050:
+    case 0x3070:
+    case 0x3124:
+    case 0x3126:
+    case 0x3128:
+    case 0x3144: {
         BYTE reply[HID_REPLY_SIZE] = {};
-        if (ReadBlock(main, HID_BLOCK_HARDWARE_VERSION, 2, reply) && HidReplyWordCount(reply) == 2 &&
-            LowByteOfWord(reply, 0) == 2)
+        if (ReadBlock(main, HID_BLOCK_HARDWARE_VERSION, 2, reply) && HidReplyWordCount(reply) == 2
+            && LowByteOfWord(reply, 0) == 2)
             return 4;
         return 3;
     }
-    default:
-        return 3;
+    default: return 3;
     }
 }
 
 int ProbeHidDeviceState(DeviceConnection& main)
 {
     switch (main.TargetProduct) {
-    case 0x4210:
-        return ProbeState4210(main);
+    case 0x4210: return ProbeState4210(main);
     case 0x3110:
-    case 0x5570:
-        return ProbeState3110(main);
-    default:
-        return 0;
+    case 0x5570: return ProbeState3110(main);
+    default: return 0;
     }
 }
 

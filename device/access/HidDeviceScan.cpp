@@ -17,8 +17,7 @@ namespace {
 
 constexpr int PATH_BUFFER_SIZE = 260;
 
-template <size_t N>
-bool IsOneOf(int productId, const int (&ids)[N])
+template <size_t N> bool IsOneOf(int productId, const int (&ids)[N])
 {
     return std::find(std::begin(ids), std::end(ids), productId) != std::end(ids);
 }
@@ -58,7 +57,7 @@ void ReadDualVersion(HANDLE* handle, int productId, VersionQuad* version, int* e
     HidTransact(handle, open, reply);
 }
 
-}  // namespace
+} // namespace
 
 int FormatPathBuffer(char* buffer, const char* format, ...)
 {
@@ -89,7 +88,7 @@ int ScanHidDevice(DeviceConnection& main, int toMain, int* outProductId, HANDLE 
             continue;
         }
         if (*primary != nullptr && *primary != handle)
-            CloseHandle(*primary);  // a handle left from an earlier scan would otherwise leak
+            CloseHandle(*primary); // a handle left from an earlier scan would otherwise leak
         *primary = handle;
         if (*primary != nullptr && *secondary == nullptr) {
             if (toMain)
@@ -122,7 +121,7 @@ int ScanDualInterfaceHidDevice(DeviceConnection& main, int, int, int)
             profile.Module1Extra = profile.FirmwareExtra;
         } else {
             if (main.SecondaryHidHandle != nullptr)
-                CloseHandle(main.SecondaryHidHandle);  // replaced; would otherwise leak
+                CloseHandle(main.SecondaryHidHandle); // replaced; would otherwise leak
             main.SecondaryHidHandle = handle;
             ReadDualVersion(&main.SecondaryHidHandle, ids.ProductId, &profile.Module2Firmware, &profile.Module2Extra);
         }

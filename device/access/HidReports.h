@@ -13,10 +13,10 @@ constexpr int HID_SHORT_REPORT_SIZE = 65;
 constexpr BYTE HID_REPORT_ID = 1;
 
 // Most 16-bit words a report can carry after its header.
-constexpr int HID_REQUEST_MAX_WORDS = 509;                       // (1023 - 4) / 2
-constexpr int HID_REPLY_MAX_WORDS = (HID_REPLY_SIZE - 5) / 2;    // 31
-constexpr int HID_SHORT_REQUEST_MAX_WORDS = (HID_SHORT_REPORT_SIZE - 4) / 2;  // 30
-constexpr int HID_SHORT_REPLY_MAX_WORDS = (HID_SHORT_REPORT_SIZE - 5) / 2;    // 30
+constexpr int HID_REQUEST_MAX_WORDS = 509; // (1023 - 4) / 2
+constexpr int HID_REPLY_MAX_WORDS = (HID_REPLY_SIZE - 5) / 2; // 31
+constexpr int HID_SHORT_REQUEST_MAX_WORDS = (HID_SHORT_REPORT_SIZE - 4) / 2; // 30
+constexpr int HID_SHORT_REPLY_MAX_WORDS = (HID_SHORT_REPORT_SIZE - 5) / 2; // 30
 
 constexpr BYTE HID_STATUS_OK = 0;
 constexpr BYTE HID_STATUS_BUSY = 1;
@@ -26,8 +26,7 @@ constexpr BYTE HID_STATUS_NONE = 0xFF;
 constexpr int HID_USAGE_PAGE_VENDOR = 0xFF00;
 constexpr int HID_USAGE_VENDOR = 1;
 
-enum HidCommand : BYTE
-{
+enum HidCommand : BYTE {
     HID_CMD_NULL = 0x00,
     HID_CMD_GET_VERSION = 0x01,
     HID_CMD_GET_BD_ADDRESS = 0x02,

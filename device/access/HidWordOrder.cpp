@@ -12,7 +12,7 @@ int WordsThatFit(int count, int reportSize, int firstWordOffset)
     return std::clamp(count, 0, room);
 }
 
-}  // namespace
+} // namespace
 
 void SwapWords16(int count, BYTE* words)
 {

@@ -32,7 +32,7 @@ int WriteBack(HANDLE* handle, const BYTE reply[HID_REPLY_SIZE], int length, bool
     return HidTransact(handle, request, answer);
 }
 
-}  // namespace
+} // namespace
 
 int WriteVoicePromptLanguage(HANDLE* handle, int language)
 {

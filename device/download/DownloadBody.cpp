@@ -64,7 +64,7 @@ int FillBuffer(const DownloadReader& read, long long announced, char** buffer)
     return total;
 }
 
-}  // namespace
+} // namespace
 
 int ReadBodyIntoMemory(const DownloadReader& read, long long announced, char** outBuffer)
 {

@@ -13,11 +13,11 @@ constexpr int DOWNLOAD_BUFFER_STEP = 10240;
 // Memory mode holds the server's lists (a few kilobytes); a larger answer is refused.
 constexpr int DOWNLOAD_MEMORY_LIMIT = 1048576;
 
-constexpr int DOWNLOAD_OPEN_FAILED = -1;  // not reachable, not openable, or a status other than 200 (redirects too)
-constexpr int DOWNLOAD_FILE_FAILED = -2;  // the target file cannot be created or written
-constexpr int DOWNLOAD_READ_FAILED = -3;  // the transfer broke off (read error, short or over-long body)
-constexpr int DOWNLOAD_NO_LENGTH = -4;    // file mode: the server announced no length, so a cut body could not be told
-constexpr int DOWNLOAD_TOO_LARGE = -5;    // memory mode: more than DOWNLOAD_MEMORY_LIMIT bytes
+constexpr int DOWNLOAD_OPEN_FAILED = -1; // not reachable, not openable, or a status other than 200 (redirects too)
+constexpr int DOWNLOAD_FILE_FAILED = -2; // the target file cannot be created or written
+constexpr int DOWNLOAD_READ_FAILED = -3; // the transfer broke off (read error, short or over-long body)
+constexpr int DOWNLOAD_NO_LENGTH = -4; // file mode: the server announced no length, so a cut body could not be told
+constexpr int DOWNLOAD_TOO_LARGE = -5; // memory mode: more than DOWNLOAD_MEMORY_LIMIT bytes
 
 // Fills chunk with up to size bytes and returns how many; 0 at the end of the
 // body, a negative number when the transfer broke off.

@@ -19,8 +19,8 @@ constexpr DWORD DOWNLOAD_RECEIVE_TIMEOUT_MS = 60000;
 // A 3xx answer is returned as it is, so it fails the status check: following
 // redirects would let a misbehaving server keep the caller (often the UI
 // thread) busy in a loop, or hand over a file from elsewhere.
-constexpr DWORD DOWNLOAD_OPEN_FLAGS = INTERNET_FLAG_RELOAD | INTERNET_FLAG_TRANSFER_BINARY |
-                                      INTERNET_FLAG_NO_AUTO_REDIRECT;
+constexpr DWORD DOWNLOAD_OPEN_FLAGS =
+    INTERNET_FLAG_RELOAD | INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 // The announced length, or -1 when the server sent none.
 long long AnnouncedLength(const CHttpFile& answer)
@@ -103,8 +103,8 @@ int ReadIntoFile(CHttpFile& answer, const CString& filePath, DownloadProgress* p
     if (temporary.empty())
         return DOWNLOAD_FILE_FAILED;
     int result = WriteTemporary(answer, temporary, progress, announced);
-    if (result >= 0 &&
-        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (result >= 0
+        && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         result = DOWNLOAD_FILE_FAILED;
     if (result < 0)
         DeleteFileW(temporary.c_str());
@@ -127,7 +127,7 @@ std::unique_ptr<CInternetSession> OpenSession()
     }
 }
 
-}  // namespace
+} // namespace
 
 int DownloadUrl(const CString& url, char** outBuffer, const CString* filePath, DownloadProgress* progress)
 {

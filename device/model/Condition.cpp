@@ -19,20 +19,15 @@ bool FromLowerBound(const Condition& c, const ConditionContext& context)
 bool Condition::Holds(const ConditionContext& context) const
 {
     switch (What) {
-    case Any:
-        return true;
-    case FirmwareBelow:
-        return BelowUpperBound(*this, context);
-    case FirmwareBand:
-        return FromLowerBound(*this, context) && BelowUpperBound(*this, context);
+    case Any: return true;
+    case FirmwareBelow: return BelowUpperBound(*this, context);
+    case FirmwareBand: return FromLowerBound(*this, context) && BelowUpperBound(*this, context);
     case FourPartBelow: {
         const VersionQuad& fw = context.Firmware;
         return CompareVersion4(fw.Major, fw.Minor, fw.Type, fw.Build, Quad[0], Quad[1], Quad[2], Quad[3], 0) < 0;
     }
-    case ProbeState:
-        return context.ProbeState == Value;
-    case ProbeMode:
-        return context.ProbeMode == Value;
+    case ProbeState: return context.ProbeState == Value;
+    case ProbeMode: return context.ProbeMode == Value;
     }
     return false;
 }

@@ -7,23 +7,23 @@
 
 struct ConditionContext
 {
-    int Major = 0;            // firmware major.minor the question is asked for
+    int Major = 0; // firmware major.minor the question is asked for
     int Minor = 0;
-    VersionQuad Firmware;     // the record's own four-part firmware version
-    int ProbeState = 0;       // answer of the HID state probe (0, 1 or 2)
-    int ProbeMode = 0;        // HID device mode (4 or 3)
+    VersionQuad Firmware; // the record's own four-part firmware version
+    int ProbeState = 0; // answer of the HID state probe (0, 1 or 2)
+    int ProbeMode = 0; // HID device mode (4 or 3)
 };
 
 struct Condition
 {
     enum Kind { Any, FirmwareBelow, FirmwareBand, FourPartBelow, ProbeState, ProbeMode };
     Kind What = Any;
-    int FromMajor = -1;       // FirmwareBand: -1 no lower bound (inclusive)
+    int FromMajor = -1; // FirmwareBand: -1 no lower bound (inclusive)
     int FromMinor = 0;
-    int BelowMajor = -1;      // FirmwareBelow, FirmwareBand: -1 no upper bound (exclusive)
+    int BelowMajor = -1; // FirmwareBelow, FirmwareBand: -1 no upper bound (exclusive)
     int BelowMinor = 0;
-    int Quad[4] = {};         // FourPartBelow: major, minor, type, build
-    int Value = 0;            // ProbeState, ProbeMode: the answer that makes it hold
+    int Quad[4] = {}; // FourPartBelow: major, minor, type, build
+    int Value = 0; // ProbeState, ProbeMode: the answer that makes it hold
 
     bool Holds(const ConditionContext& context) const;
 };

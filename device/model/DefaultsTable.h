@@ -12,8 +12,7 @@
 namespace defaults {
 
 // The twelve general settings of DeviceProfile, in record order.
-enum General
-{
+enum General {
     HandsfreeVox,
     IntercomVox,
     Edr,
@@ -43,7 +42,7 @@ struct FieldValue
     int Value;
 };
 
-constexpr int KEEP = -1;  // no default value: the field keeps its value
+constexpr int KEEP = -1; // no default value: the field keeps its value
 
 struct GeneralDefaults
 {

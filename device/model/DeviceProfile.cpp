@@ -98,8 +98,8 @@ int DeviceProfile::CompareSmartVolumeWords(const DeviceProfile& other) const
 int DeviceProfile::CompareFirmwareVersion(int major, int minor, int type, int build) const
 {
     const int cameraMode = ProductCode == CAMERA_MODE_PRODUCT_CODE ? 1 : 0;
-    return CompareVersion4(Firmware.Major, Firmware.Minor, Firmware.Type, Firmware.Build,
-                           major, minor, type, build, cameraMode);
+    return CompareVersion4(Firmware.Major, Firmware.Minor, Firmware.Type, Firmware.Build, major, minor, type, build,
+                           cameraMode);
 }
 
 int DeviceProfile::CompareFirmwareMajorMinor(int major, int minor) const

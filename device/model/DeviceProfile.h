@@ -12,23 +12,23 @@ constexpr int PROFILE_VALUE_COUNT = 49;
 constexpr int PROFILE_SPEED_DIAL_COUNT = 3;
 
 // Slots of DeviceProfile::Values.
-constexpr int SLOT_BASIC_WORD_FIRST = 0;    // basic setting words 0..9
+constexpr int SLOT_BASIC_WORD_FIRST = 0; // basic setting words 0..9
 constexpr int SLOT_BASIC_WORD_0 = 0;
 constexpr int SLOT_BASIC_WORD_1 = 1;
 constexpr int SLOT_BASIC_WORD_2 = 2;
 constexpr int SLOT_BASIC_WORD_3 = 3;
 constexpr int SLOT_BASIC_WORD_4 = 4;
 constexpr int SLOT_BASIC_WORD_LAST = 9;
-constexpr int SLOT_CAMERA_WORD_FIRST = 10;  // camera words 10..13
+constexpr int SLOT_CAMERA_WORD_FIRST = 10; // camera words 10..13
 constexpr int SLOT_CAMERA_WORD_0 = 10;
 constexpr int SLOT_CAMERA_WORD_1 = 11;
 constexpr int SLOT_CAMERA_WORD_2 = 12;
 constexpr int SLOT_CAMERA_WORD_3 = 13;
-constexpr int SLOT_VOX_SENSITIVITY = 14;    // VOX sensitivity words 14..15
+constexpr int SLOT_VOX_SENSITIVITY = 14; // VOX sensitivity words 14..15
 constexpr int SLOT_VOX_SENSITIVITY_SECOND = 15;
-constexpr int SLOT_SMART_VOLUME = 16;       // smart volume words 16..17
+constexpr int SLOT_SMART_VOLUME = 16; // smart volume words 16..17
 constexpr int SLOT_SMART_VOLUME_SECOND = 17;
-constexpr int SLOT_AUDIO_BOOST = 18;        // non-zero = Audio Boost disabled
+constexpr int SLOT_AUDIO_BOOST = 18; // non-zero = Audio Boost disabled
 constexpr int SLOT_AUTO_START_RECORDING = 19;
 constexpr int SLOT_HD_INTERCOM = 20;
 constexpr int SLOT_FM_STATION_GUIDE = 21;
@@ -41,7 +41,7 @@ constexpr int SLOT_FM_REGION = 34;
 constexpr int SLOT_FM_MAGIC = 35;
 constexpr int SLOT_FM_CURRENT_FREQUENCY = 36;
 constexpr int SLOT_FM_CURRENT_PRESET = 37;
-constexpr int SLOT_FM_PRESET_FIRST = 38;    // presets 1..10 in 38..47
+constexpr int SLOT_FM_PRESET_FIRST = 38; // presets 1..10 in 38..47
 constexpr int SLOT_FM_RDS = 48;
 
 constexpr int FM_PRESET_COUNT = 10;
@@ -192,10 +192,10 @@ public:
     int ManagerVersionMajor = 0;
     int ManagerVersionMinor = 0;
     int ProductCode = 0;
-    CString BdAddressText;        // "%02X%02X%02X[%02X%02X%02X]"
-    CString HardwareVersionText;  // "   |   H/W v%1d.%1d", set only when read
+    CString BdAddressText; // "%02X%02X%02X[%02X%02X%02X]"
+    CString HardwareVersionText; // "   |   H/W v%1d.%1d", set only when read
     CString DeviceName;
-    CString BdAddressRaw;         // twelve hex digits
+    CString BdAddressRaw; // twelve hex digits
     VersionQuad Firmware;
     int FirmwareExtra = 0;
     VersionQuad Module1Firmware;
@@ -207,18 +207,18 @@ public:
     std::int64_t ArchiveTime = 0; // seconds since 1970, UTC
 
     // General settings, named after the settings archive's keys.
-    int HandsfreeVox = 0;         // non-zero = enabled
-    int IntercomVox = 0;          // non-zero = enabled
-    int Edr = 0;                  // non-zero = EDR disabled
-    int VoicePrompt = 0;          // non-zero = voice prompts disabled
-    int Plc = 0;                  // non-zero = enabled
-    int BitpoolRate = 0;          // non-zero = enabled
-    int MicrophoneBoost = 0;      // non-zero = enabled
-    int Sidetone = 0;             // non-zero = enabled
-    int Hushwell = 0;             // non-zero = disabled
-    int AutoGainControl = 0;      // non-zero = disabled
-    int RadioTransmitGain = 0;    // 0x5210: 12 Low, 15 Medium, 17 High
-    int AudioChannelTimeout = 0;  // 0x5210: seconds
+    int HandsfreeVox = 0; // non-zero = enabled
+    int IntercomVox = 0; // non-zero = enabled
+    int Edr = 0; // non-zero = EDR disabled
+    int VoicePrompt = 0; // non-zero = voice prompts disabled
+    int Plc = 0; // non-zero = enabled
+    int BitpoolRate = 0; // non-zero = enabled
+    int MicrophoneBoost = 0; // non-zero = enabled
+    int Sidetone = 0; // non-zero = enabled
+    int Hushwell = 0; // non-zero = disabled
+    int AutoGainControl = 0; // non-zero = disabled
+    int RadioTransmitGain = 0; // 0x5210: 12 Low, 15 Medium, 17 High
+    int AudioChannelTimeout = 0; // 0x5210: seconds
 
     int Values[PROFILE_VALUE_COUNT] = {};
     CString SpeedDial[PROFILE_SPEED_DIAL_COUNT];

@@ -40,9 +40,18 @@ const Row* FindDefaultsRow(const DeviceProfile& profile, int productCode, int ma
 int* GeneralSetting(DeviceProfile& profile, int field)
 {
     int* const fields[defaults::GENERAL_COUNT] = {
-        &profile.HandsfreeVox, &profile.IntercomVox, &profile.Edr, &profile.VoicePrompt,
-        &profile.Plc, &profile.BitpoolRate, &profile.MicrophoneBoost, &profile.Sidetone,
-        &profile.Hushwell, &profile.AutoGainControl, &profile.RadioTransmitGain, &profile.AudioChannelTimeout,
+        &profile.HandsfreeVox,
+        &profile.IntercomVox,
+        &profile.Edr,
+        &profile.VoicePrompt,
+        &profile.Plc,
+        &profile.BitpoolRate,
+        &profile.MicrophoneBoost,
+        &profile.Sidetone,
+        &profile.Hushwell,
+        &profile.AutoGainControl,
+        &profile.RadioTransmitGain,
+        &profile.AudioChannelTimeout,
     };
     return fields[field];
 }

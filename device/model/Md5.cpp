@@ -20,13 +20,25 @@ inline std::uint32_t RotateLeft(std::uint32_t x, int n)
 }
 
 // The four auxiliary functions of RFC 1321 (F and G in their cheaper forms).
-inline std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return z ^ (x & (y ^ z)); }
-inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (z & (x ^ y)); }
-inline std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ y ^ z; }
-inline std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (x | ~z); }
+inline std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z)
+{
+    return z ^ (x & (y ^ z));
+}
+inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z)
+{
+    return y ^ (z & (x ^ y));
+}
+inline std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z)
+{
+    return x ^ y ^ z;
+}
+inline std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z)
+{
+    return y ^ (x | ~z);
+}
 
-#define MD5_STEP(f, a, b, c, d, x, t, s) \
-    a += f(b, c, d) + (x) + (t);         \
+#define MD5_STEP(f, a, b, c, d, x, t, s)                                                                               \
+    a += f(b, c, d) + (x) + (t);                                                                                       \
     a = RotateLeft(a, s) + b
 
 // Processes `blocks` consecutive 64-byte blocks from `data`.
@@ -139,7 +151,7 @@ void Md5ByteOrder(std::uint32_t* words, unsigned count)
     for (unsigned i = 0; i < count; ++i) {
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&words[i]);
         words[i] = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8)
-                 | (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+            | (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
     }
 }
 

@@ -5,9 +5,9 @@
 
 struct Md5Context
 {
-    std::uint32_t State[4];     // chaining values A, B, C, D
-    std::uint32_t BitCount[2];  // message length in bits, low half first
-    unsigned char Buffer[64];   // bytes of a block not yet processed
+    std::uint32_t State[4]; // chaining values A, B, C, D
+    std::uint32_t BitCount[2]; // message length in bits, low half first
+    unsigned char Buffer[64]; // bytes of a block not yet processed
 };
 
 void Md5Init(Md5Context* ctx);

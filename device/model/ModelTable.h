@@ -7,17 +7,16 @@
 #include "device/model/ModelCatalogue.h"
 
 // Named flags of a row.
-enum ModelFlag : unsigned
-{
-    TWO_INTERFACE = 1u << 0,          // two HID command interfaces (the 0x4210 group)
-    MODULE1_VERSION = 1u << 1,        // the header shows the first module's version
-    THREE_PART_MODULES = 1u << 2,     // both modules report three-part versions
-    CAMERA_ORDER_VERSION = 1u << 3,   // the version is a four-part w.x.y.z in camera order
-    HEADER_MODEL_NAME = 1u << 4,      // the header shows the catalogue name, not the device's
-    PICTURE_BY_VARIANT = 1u << 5,     // the picture depends on the device variant byte
-    NO_SETTINGS = 1u << 6,            // no settings steps at all
-    SPEED_DIAL_FIRST = 1u << 7,       // the first settings step is SPEED DIAL
-    UPDATE_WORKER = 1u << 8,          // a failed backup's OK only releases the update worker
+enum ModelFlag : unsigned {
+    TWO_INTERFACE = 1u << 0, // two HID command interfaces (the 0x4210 group)
+    MODULE1_VERSION = 1u << 1, // the header shows the first module's version
+    THREE_PART_MODULES = 1u << 2, // both modules report three-part versions
+    CAMERA_ORDER_VERSION = 1u << 3, // the version is a four-part w.x.y.z in camera order
+    HEADER_MODEL_NAME = 1u << 4, // the header shows the catalogue name, not the device's
+    PICTURE_BY_VARIANT = 1u << 5, // the picture depends on the device variant byte
+    NO_SETTINGS = 1u << 6, // no settings steps at all
+    SPEED_DIAL_FIRST = 1u << 7, // the first settings step is SPEED DIAL
+    UPDATE_WORKER = 1u << 8, // a failed backup's OK only releases the update worker
 };
 
 // The key the device's hold notice names, and the pair of the two-key notice.
@@ -25,8 +24,7 @@ enum class HoldKey : unsigned char { Phone, Center, Minus, L, Pairing };
 enum class HoldKeyPair : unsigned char { JogDialPhone, PlusMinus, CenterPlus, LR, PttPairing };
 
 // Which setting groups the change test compares (the differ's layouts).
-enum class SettingsLayout : unsigned char
-{
+enum class SettingsLayout : unsigned char {
     None,
     FeatureBasicVoxFm6,
     FeatureVox,
@@ -67,19 +65,19 @@ struct SubPageRule
 };
 
 constexpr int PICTURE_UNKNOWN_MODEL = 186;
-constexpr int PICTURE_BY_VARIANT_ID = 0;  // the picture comes from the variant byte
+constexpr int PICTURE_BY_VARIANT_ID = 0; // the picture comes from the variant byte
 
 struct ModelRow
 {
     int Code;
-    const wchar_t* DisplayName;   // nullptr: not in the catalogue
-    const wchar_t* InternalId;    // nullptr: the same as the display name
-    int Picture;                  // bitmap resource id of the header picture
-    unsigned Flags;               // ModelFlag bits
+    const wchar_t* DisplayName; // nullptr: not in the catalogue
+    const wchar_t* InternalId; // nullptr: the same as the display name
+    int Picture; // bitmap resource id of the header picture
+    unsigned Flags; // ModelFlag bits
     HoldKey HoldButton;
     HoldKeyPair HoldButtons;
-    int SuccessorOf;              // the target code this code also answers to; 0 none
-    Condition SettingsOpen;       // the settings steps are open when this holds
+    int SuccessorOf; // the target code this code also answers to; 0 none
+    Condition SettingsOpen; // the settings steps are open when this holds
     SubPageRule SubPages;
     SettingsLayout Settings;
     DefaultsFamily Defaults;

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-template <std::size_t Capacity>
-struct ProductCodeSet
+template <std::size_t Capacity> struct ProductCodeSet
 {
     std::uint16_t Codes[Capacity] = {};
     std::size_t Count = 0;
@@ -21,8 +20,7 @@ struct ProductCodeSet
 };
 
 // Builds a set at compile time; more codes than Capacity fails to compile.
-template <std::size_t Capacity>
-constexpr ProductCodeSet<Capacity> MakeCodeSet(std::initializer_list<int> codes)
+template <std::size_t Capacity> constexpr ProductCodeSet<Capacity> MakeCodeSet(std::initializer_list<int> codes)
 {
     ProductCodeSet<Capacity> set{};
     for (int code : codes)

@@ -3,8 +3,8 @@
 
 #include "device/model/ModelTable.h"
 
-void GetSettingSubPages(int productCode, int major, int minor, int* count, int kinds[MAX_SUB_PAGES],
-                        int* selected, int hidDeviceMode)
+void GetSettingSubPages(int productCode, int major, int minor, int* count, int kinds[MAX_SUB_PAGES], int* selected,
+                        int hidDeviceMode)
 {
     const SubPageRule& rule = Model(productCode).SubPages;
     ConditionContext context = FirmwareContext(major, minor);

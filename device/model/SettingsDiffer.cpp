@@ -5,8 +5,7 @@
 
 namespace {
 
-enum class Check
-{
+enum class Check {
     End,
     FeatureWord,
     Basic,
@@ -14,9 +13,9 @@ enum class Check
     Vox,
     SmartVolume,
     AutoStartRecording,
-    RadioSettings,  // RadioTransmitGain and AudioChannelTimeout (0x5210)
-    Fm,             // FM block with all ten presets, when asked for
-    Fm6,            // FM block with presets 1-6 only, when asked for
+    RadioSettings, // RadioTransmitGain and AudioChannelTimeout (0x5210)
+    Fm, // FM block with all ten presets, when asked for
+    Fm6, // FM block with presets 1-6 only, when asked for
 };
 
 // One compared item; a condition other than Any makes it count only while it
@@ -83,35 +82,25 @@ bool SameSlots(const DeviceProfile& a, const DeviceProfile& b, int first, int co
 // Region, magic, current frequency, current preset, the presets, then RDS.
 bool SameFmBlock(const DeviceProfile& a, const DeviceProfile& b, int presetCount)
 {
-    return SameSlots(a, b, SLOT_FM_REGION, 4)
-        && SameSlots(a, b, SLOT_FM_PRESET_FIRST, presetCount)
+    return SameSlots(a, b, SLOT_FM_REGION, 4) && SameSlots(a, b, SLOT_FM_PRESET_FIRST, presetCount)
         && SameSlots(a, b, SLOT_FM_RDS, 1);
 }
 
 bool ItemDiffers(const DeviceProfile& mine, const DeviceProfile& other, Check what, int withFm)
 {
     switch (what) {
-    case Check::FeatureWord:
-        return mine.PackFeatureWord() != other.PackFeatureWord();
-    case Check::Basic:
-        return mine.CompareBasicWords(other) != 0;
-    case Check::Camera:
-        return mine.CompareCameraWords(other) != 0;
-    case Check::Vox:
-        return mine.CompareVoxSensitivityWords(other) != 0;
-    case Check::SmartVolume:
-        return mine.CompareSmartVolumeWords(other) != 0;
-    case Check::AutoStartRecording:
-        return mine.IsAutoStartRecordingOn() != other.IsAutoStartRecordingOn();
+    case Check::FeatureWord: return mine.PackFeatureWord() != other.PackFeatureWord();
+    case Check::Basic: return mine.CompareBasicWords(other) != 0;
+    case Check::Camera: return mine.CompareCameraWords(other) != 0;
+    case Check::Vox: return mine.CompareVoxSensitivityWords(other) != 0;
+    case Check::SmartVolume: return mine.CompareSmartVolumeWords(other) != 0;
+    case Check::AutoStartRecording: return mine.IsAutoStartRecordingOn() != other.IsAutoStartRecordingOn();
     case Check::RadioSettings:
         return mine.RadioTransmitGain != other.RadioTransmitGain
             || mine.AudioChannelTimeout != other.AudioChannelTimeout;
-    case Check::Fm:
-        return withFm != 0 && !SameFmBlock(mine, other, FM_PRESET_COUNT);
-    case Check::Fm6:
-        return withFm != 0 && !SameFmBlock(mine, other, 6);
-    case Check::End:
-        break;
+    case Check::Fm: return withFm != 0 && !SameFmBlock(mine, other, FM_PRESET_COUNT);
+    case Check::Fm6: return withFm != 0 && !SameFmBlock(mine, other, 6);
+    case Check::End: break;
     }
     return false;
 }

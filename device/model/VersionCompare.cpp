@@ -81,8 +81,8 @@ int CompareVersion3(int major, int minor, int third, int otherMajor, int otherMi
     return ClampedDifference(third, otherThird);
 }
 
-int CompareVersion4(int major, int minor, int type, int build,
-                    int otherMajor, int otherMinor, int otherType, int otherBuild, int cameraMode)
+int CompareVersion4(int major, int minor, int type, int build, int otherMajor, int otherMinor, int otherType,
+                    int otherBuild, int cameraMode)
 {
     if (cameraMode != 0) {
         const int r = CompareVersion2(type, build, otherType, otherBuild);

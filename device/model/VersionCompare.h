@@ -9,8 +9,8 @@ int CompareVersion2(int major, int minor, int otherMajor, int otherMinor);
 int CompareVersion3(int major, int minor, int third, int otherMajor, int otherMinor, int otherThird);
 // Plain mode (cameraMode 0): major.minor, then type (rc < plain < three-part), then build.
 // Camera mode: the four-part w.x.y.z held as Type.Build.Major.Minor.
-int CompareVersion4(int major, int minor, int type, int build,
-                    int otherMajor, int otherMinor, int otherType, int otherBuild, int cameraMode);
+int CompareVersion4(int major, int minor, int type, int build, int otherMajor, int otherMinor, int otherType,
+                    int otherBuild, int cameraMode);
 
 // "a.b" into major and minor; 1 when parsed, 0 when the text has no dot or starts with one.
 int ParseVersion2(const CString& text, int* major, int* minor);

@@ -10,7 +10,7 @@ void HandleMessage(MSG& msg)
         ::DispatchMessageW(&msg);
     }
 }
-}
+} // namespace
 
 BOOL AfxPreTranslateMessage(MSG* msg)
 {
@@ -28,8 +28,7 @@ BOOL AfxPreTranslateMessage(MSG* msg)
     }
     // Messages of other top-level windows (modeless boxes, pop-ups without an
     // owner) get a last chance at the main window.
-    if (stop != nullptr && msg->hwnd != nullptr && ::IsWindow(stop) &&
-        ::GetAncestor(msg->hwnd, GA_ROOT) != stop)
+    if (stop != nullptr && msg->hwnd != nullptr && ::IsWindow(stop) && ::GetAncestor(msg->hwnd, GA_ROOT) != stop)
         return mainWnd->PreTranslateMessage(msg);
     return FALSE;
 }

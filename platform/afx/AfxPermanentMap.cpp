@@ -5,18 +5,19 @@
 
 namespace {
 
-struct PermanentMap {
+struct PermanentMap
+{
     std::mutex lock;
     std::unordered_map<HWND, CWnd*> objects;
 };
 
 PermanentMap& Map()
 {
-    static PermanentMap* map = new PermanentMap;  // outlives every static window object
+    static PermanentMap* map = new PermanentMap; // outlives every static window object
     return *map;
 }
 
-}
+} // namespace
 
 void AfxMapPermanent(HWND hwnd, CWnd* wnd)
 {

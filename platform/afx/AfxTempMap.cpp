@@ -6,7 +6,7 @@ std::vector<afx_detail::TempCleanup>& Cleanups()
     thread_local std::vector<afx_detail::TempCleanup> cleanups;
     return cleanups;
 }
-}
+} // namespace
 
 void afx_detail::RegisterTempCleanup(TempCleanup cleanup)
 {

@@ -17,11 +17,10 @@ void AfxDeleteTempObjects();
 namespace afx_detail {
 using TempCleanup = void (*)();
 void RegisterTempCleanup(TempCleanup cleanup);
-}
+} // namespace afx_detail
 
 // T: wrapper class, H: handle type, Member: the handle member of T (or of a base).
-template <class T, class H, auto Member>
-class AfxTempMap
+template <class T, class H, auto Member> class AfxTempMap
 {
 public:
     static T* FromHandle(H handle)

@@ -44,7 +44,7 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(state.hook, code, wParam, lParam);
 }
 
-}
+} // namespace
 
 void AfxHookWindowCreate(CWnd* wnd)
 {
@@ -78,7 +78,7 @@ LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, 
 
     wchar_t name[96];
     swprintf(name, 96, L"VelacorAfx:%x:%p:%p:%p", classStyle, static_cast<void*>(cursor),
-        static_cast<void*>(background), static_cast<void*>(icon));
+             static_cast<void*>(background), static_cast<void*>(icon));
     WNDCLASSW wc = {};
     wc.style = classStyle;
     wc.lpfnWndProc = ::DefWindowProcW;

@@ -17,4 +17,4 @@ void AfxHookAttach(CWnd* wnd, HWND hwnd);
 // Registers (once) a window class with the given style, cursor, background and icon
 // and returns its name; the windows get their object through the hook.
 LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
-    HICON icon = nullptr);
+                            HICON icon = nullptr);

@@ -33,7 +33,7 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
 SIZE CBitmap::GetSize() const
 {
     BITMAP info = {};
-    SIZE size = { 0, 0 };
+    SIZE size = {0, 0};
     if (m_hObject != nullptr && GetBitmap(&info) != 0) {
         size.cx = info.bmWidth;
         size.cy = info.bmHeight;

@@ -7,7 +7,8 @@
 
 #include <mutex>
 
-class CCriticalSection : public CSyncObject {
+class CCriticalSection : public CSyncObject
+{
 public:
     CCriticalSection() = default;
     CCriticalSection(const CCriticalSection&) = delete;

@@ -97,7 +97,7 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
-    RECT rect = { x, y, x + cx, y + cy };
+    RECT rect = {x, y, x + cx, y + cy};
     FillSolidRect(&rect, color);
 }
 
@@ -113,7 +113,7 @@ BOOL CDC::RoundRect(LPCRECT rect, POINT corner)
 
 CPoint CDC::MoveTo(int x, int y)
 {
-    POINT old = { 0, 0 };
+    POINT old = {0, 0};
     ::MoveToEx(m_hDC, x, y, &old);
     return CPoint(old);
 }
@@ -135,7 +135,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
 
 CSize CDC::GetTextExtent(LPCWSTR text, int count) const
 {
-    SIZE size = { 0, 0 };
+    SIZE size = {0, 0};
     ::GetTextExtentPoint32W(m_hDC, text, count, &size);
     return CSize(size);
 }
@@ -163,15 +163,14 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int sr
     return ::BitBlt(m_hDC, x, y, width, height, src != nullptr ? src->m_hDC : nullptr, srcX, srcY, rop);
 }
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth,
-    int srcHeight, DWORD rop)
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth, int srcHeight,
+                     DWORD rop)
 {
     return ::StretchBlt(m_hDC, x, y, width, height, src->m_hDC, srcX, srcY, srcWidth, srcHeight, rop);
 }
 
-BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth,
-    int srcHeight, UINT transparentColor)
+BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth, int srcHeight,
+                         UINT transparentColor)
 {
-    return ::TransparentBlt(m_hDC, x, y, width, height, src->m_hDC, srcX, srcY, srcWidth, srcHeight,
-        transparentColor);
+    return ::TransparentBlt(m_hDC, x, y, width, height, src->m_hDC, srcX, srcY, srcWidth, srcHeight, transparentColor);
 }

@@ -20,7 +20,7 @@ HWND CDialog::CreateFromTemplate(UINT templateId, HWND parent)
         return nullptr;
     AfxHookWindowCreate(this);
     HWND hwnd = ::CreateDialogIndirectParamW(module, dialogTemplate, parent, &CDialog::DialogProc,
-        reinterpret_cast<LPARAM>(this));
+                                             reinterpret_cast<LPARAM>(this));
     AfxUnhookWindowCreate();
     if (hwnd == nullptr && m_hWnd != nullptr)
         UnsubclassWindow();
@@ -208,8 +208,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
     if (m_hWnd == nullptr || (GetStyle() & WS_CHILD) != 0)
         return FALSE;
-    bool input = (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) ||
-        (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST);
+    bool input = (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST)
+        || (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST);
     if (!input || (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd)))
         return FALSE;
     return ::IsDialogMessageW(m_hWnd, msg);

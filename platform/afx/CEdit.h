@@ -12,12 +12,18 @@ public:
     void GetSel(int& start, int& end) const;
     DWORD GetSel() const { return static_cast<DWORD>(::SendMessageW(m_hWnd, EM_GETSEL, 0, 0)); }
     void ReplaceSel(LPCWSTR text, BOOL canUndo = FALSE);
-    BOOL SetReadOnly(BOOL readOnly = TRUE) { return static_cast<BOOL>(::SendMessageW(m_hWnd, EM_SETREADONLY, readOnly, 0)); }
+    BOOL SetReadOnly(BOOL readOnly = TRUE)
+    {
+        return static_cast<BOOL>(::SendMessageW(m_hWnd, EM_SETREADONLY, readOnly, 0));
+    }
     void SetLimitText(UINT maxChars) { ::SendMessageW(m_hWnd, EM_SETLIMITTEXT, maxChars, 0); }
     void LimitText(int maxChars = 0) { ::SendMessageW(m_hWnd, EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0); }
     UINT GetLimitText() const { return static_cast<UINT>(::SendMessageW(m_hWnd, EM_GETLIMITTEXT, 0, 0)); }
     int GetLineCount() const { return static_cast<int>(::SendMessageW(m_hWnd, EM_GETLINECOUNT, 0, 0)); }
-    void LineScroll(int lines, int chars = 0) { ::SendMessageW(m_hWnd, EM_LINESCROLL, static_cast<WPARAM>(chars), lines); }
+    void LineScroll(int lines, int chars = 0)
+    {
+        ::SendMessageW(m_hWnd, EM_LINESCROLL, static_cast<WPARAM>(chars), lines);
+    }
     void ScrollCaret() { ::SendMessageW(m_hWnd, EM_SCROLLCARET, 0, 0); }
     void SetMargins(UINT left, UINT right);
     BOOL GetModify() const { return static_cast<BOOL>(::SendMessageW(m_hWnd, EM_GETMODIFY, 0, 0)); }

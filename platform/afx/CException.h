@@ -4,7 +4,8 @@
 
 #include "platform/afx/AfxTypes.h"
 
-class CException {
+class CException
+{
 public:
     virtual ~CException() = default;
     void Delete() { delete this; }

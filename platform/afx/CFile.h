@@ -10,7 +10,8 @@
 
 class CFileException;
 
-class CFile {
+class CFile
+{
 public:
     enum OpenFlags : UINT {
         modeRead = 0x0000,

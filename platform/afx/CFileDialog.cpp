@@ -8,8 +8,8 @@ namespace {
 const size_t kFileBufferSize = 4096;
 }
 
-CFileDialog::CFileDialog(BOOL openFileDialog, LPCWSTR defaultExtension, LPCWSTR fileName, DWORD flags,
-    LPCWSTR filter, CWnd* parent)
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCWSTR defaultExtension, LPCWSTR fileName, DWORD flags, LPCWSTR filter,
+                         CWnd* parent)
     : m_open(openFileDialog), m_fileBuffer(kFileBufferSize, L'\0'), m_titleBuffer(MAX_PATH, L'\0'), m_parent(parent)
 {
     if (defaultExtension != nullptr)

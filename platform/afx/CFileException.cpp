@@ -30,10 +30,13 @@ const wchar_t* CauseText(int cause)
 
 BOOL CFileException::GetErrorMessage(wchar_t* buffer, UINT maxLength, UINT* helpContext) const
 {
-    if (helpContext) *helpContext = 0;
-    if (!buffer || maxLength == 0) return FALSE;
+    if (helpContext)
+        *helpContext = 0;
+    if (!buffer || maxLength == 0)
+        return FALSE;
     CString text(CauseText(m_cause));
-    if (!m_strFileName.IsEmpty()) text += L": " + m_strFileName;
+    if (!m_strFileName.IsEmpty())
+        text += L": " + m_strFileName;
     const std::size_t n = std::min(static_cast<std::size_t>(text.GetLength()), static_cast<std::size_t>(maxLength) - 1);
     std::wmemcpy(buffer, text.GetString(), n);
     buffer[n] = L'\0';

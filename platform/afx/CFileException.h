@@ -5,7 +5,8 @@
 #include "platform/afx/CException.h"
 #include "platform/afx/CString.h"
 
-class CFileException : public CException {
+class CFileException : public CException
+{
 public:
     enum Cause {
         none,
@@ -27,12 +28,11 @@ public:
 
     explicit CFileException(int cause = none, LONG osError = -1, const wchar_t* fileName = nullptr)
         : m_cause(cause), m_lOsError(osError), m_strFileName(fileName)
-    {
-    }
+    {}
 
     BOOL GetErrorMessage(wchar_t* buffer, UINT maxLength, UINT* helpContext = nullptr) const override;
 
     int m_cause;
-    LONG m_lOsError;          // the system's error code, -1 when unknown
+    LONG m_lOsError; // the system's error code, -1 when unknown
     CString m_strFileName;
 };

@@ -14,7 +14,8 @@ BOOL CFileFind::FindFile(const wchar_t* pattern, DWORD)
 
 BOOL CFileFind::FindNextFile()
 {
-    if (m_current + 1 >= static_cast<int>(m_entries.size())) return FALSE;
+    if (m_current + 1 >= static_cast<int>(m_entries.size()))
+        return FALSE;
     ++m_current;
     return m_current + 1 < static_cast<int>(m_entries.size()) ? TRUE : FALSE;
 }
@@ -28,7 +29,8 @@ void CFileFind::Close()
 
 const afx::native::FoundEntry* CFileFind::Current() const
 {
-    if (m_current < 0 || m_current >= static_cast<int>(m_entries.size())) return nullptr;
+    if (m_current < 0 || m_current >= static_cast<int>(m_entries.size()))
+        return nullptr;
     return &m_entries[static_cast<std::size_t>(m_current)];
 }
 

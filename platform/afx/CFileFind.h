@@ -10,7 +10,8 @@
 
 #include <vector>
 
-class CFileFind {
+class CFileFind
+{
 public:
     // TRUE when anything matches; nullptr means "*.*" in the current folder.
     BOOL FindFile(const wchar_t* pattern = nullptr, DWORD flags = 0);
@@ -20,9 +21,9 @@ public:
     void Close();
 
     CString GetFileName() const;
-    CString GetFilePath() const;  // folder of the pattern + name
+    CString GetFilePath() const; // folder of the pattern + name
     CString GetFileTitle() const; // name without extension
-    CString GetRoot() const;      // folder of the pattern, with its separator
+    CString GetRoot() const; // folder of the pattern, with its separator
     ULONGLONG GetLength() const;
     BOOL IsDirectory() const;
     BOOL IsDots() const;

@@ -11,9 +11,9 @@ public:
     static CFont* FromHandle(HFONT handle);
 
     BOOL CreateFontIndirect(const LOGFONTW* logFont);
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-        BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-        BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                    BYTE pitchAndFamily, LPCWSTR faceName);
     // pointSize is in tenths of a point, converted for the given (or the screen) DC.
     BOOL CreatePointFont(int pointSize, LPCWSTR faceName, CDC* dc = nullptr);
     int GetLogFont(LOGFONTW* logFont) const { return GetObject(sizeof(LOGFONTW), logFont); }

@@ -13,8 +13,14 @@ public:
     BOOL GetItem(int index, HDITEMW* item) const;
     BOOL SetItem(int index, HDITEMW* item);
     int InsertItem(int index, HDITEMW* item);
-    BOOL DeleteItem(int index) { return static_cast<BOOL>(::SendMessageW(m_hWnd, HDM_DELETEITEM, static_cast<WPARAM>(index), 0)); }
-    BOOL Layout(HDLAYOUT* layout) { return static_cast<BOOL>(::SendMessageW(m_hWnd, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(layout))); }
+    BOOL DeleteItem(int index)
+    {
+        return static_cast<BOOL>(::SendMessageW(m_hWnd, HDM_DELETEITEM, static_cast<WPARAM>(index), 0));
+    }
+    BOOL Layout(HDLAYOUT* layout)
+    {
+        return static_cast<BOOL>(::SendMessageW(m_hWnd, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(layout)));
+    }
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };

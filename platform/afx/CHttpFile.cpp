@@ -5,12 +5,15 @@
 BOOL CHttpFile::QueryInfo(DWORD infoLevel, CString& value) const
 {
     value.Empty();
-    if (!m_handle) return FALSE;
+    if (!m_handle)
+        return FALSE;
     DWORD size = 0;
     ::HttpQueryInfoW(m_handle, infoLevel, nullptr, &size, nullptr);
-    if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || size == 0) return FALSE;
+    if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || size == 0)
+        return FALSE;
     std::vector<wchar_t> text(size / sizeof(wchar_t) + 1, L'\0');
-    if (!::HttpQueryInfoW(m_handle, infoLevel, text.data(), &size, nullptr)) return FALSE;
+    if (!::HttpQueryInfoW(m_handle, infoLevel, text.data(), &size, nullptr))
+        return FALSE;
     value = CString(text.data(), static_cast<int>(size / sizeof(wchar_t)));
     return TRUE;
 }
@@ -18,7 +21,8 @@ BOOL CHttpFile::QueryInfo(DWORD infoLevel, CString& value) const
 BOOL CHttpFile::QueryInfo(DWORD infoLevel, DWORD& value) const
 {
     value = 0;
-    if (!m_handle) return FALSE;
+    if (!m_handle)
+        return FALSE;
     DWORD size = sizeof(value);
     return ::HttpQueryInfoW(m_handle, infoLevel | HTTP_QUERY_FLAG_NUMBER, &value, &size, nullptr);
 }

@@ -7,7 +7,8 @@
 
 class CInternetSession;
 
-class CHttpFile : public CInternetFile {
+class CHttpFile : public CInternetFile
+{
 public:
     // infoLevel is an HTTP_QUERY_... value; FALSE when the answer lacks it.
     BOOL QueryInfo(DWORD infoLevel, CString& value) const;

@@ -57,7 +57,7 @@ int CImageList::Add(CBitmap* bitmap, COLORREF maskColor)
 int CImageList::Add(CBitmap* bitmap, CBitmap* mask)
 {
     return ImageList_Add(m_hImageList, static_cast<HBITMAP>(bitmap->m_hObject),
-        mask != nullptr ? static_cast<HBITMAP>(mask->m_hObject) : nullptr);
+                         mask != nullptr ? static_cast<HBITMAP>(mask->m_hObject) : nullptr);
 }
 
 BOOL CImageList::Draw(CDC* dc, int image, POINT point, UINT style)

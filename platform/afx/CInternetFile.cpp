@@ -20,20 +20,25 @@ UINT CInternetFile::Read(void* buffer, UINT count)
 
 UINT CInternetFile::ReadRaw(void* buffer, UINT count)
 {
-    if (!m_handle) throw new CInternetException(ERROR_INVALID_HANDLE, m_context);
-    if (count == 0) return 0;
+    if (!m_handle)
+        throw new CInternetException(ERROR_INVALID_HANDLE, m_context);
+    if (count == 0)
+        return 0;
     DWORD done = 0;
-    if (!::InternetReadFile(m_handle, buffer, count, &done)) throw new CInternetException(::GetLastError(), m_context);
+    if (!::InternetReadFile(m_handle, buffer, count, &done))
+        throw new CInternetException(::GetLastError(), m_context);
     return done;
 }
 
 BOOL CInternetFile::QueryNumber(DWORD infoLevel, ULONGLONG& value) const
 {
     value = 0;
-    if (!m_handle) return FALSE;
+    if (!m_handle)
+        return FALSE;
     wchar_t text[32] = {};
     DWORD size = sizeof(text) - sizeof(wchar_t);
-    if (!::HttpQueryInfoW(m_handle, infoLevel, text, &size, nullptr)) return FALSE;
+    if (!::HttpQueryInfoW(m_handle, infoLevel, text, &size, nullptr))
+        return FALSE;
     wchar_t* end = nullptr;
     value = wcstoull(text, &end, 10);
     return end != text ? TRUE : FALSE;
@@ -47,8 +52,9 @@ ULONGLONG CInternetFile::GetLength() const
 
 void CInternetFile::Close()
 {
-    CStdioFile::Abort();  // drops read-ahead; there is no file handle underneath
-    if (m_handle) ::InternetCloseHandle(m_handle);
+    CStdioFile::Abort(); // drops read-ahead; there is no file handle underneath
+    if (m_handle)
+        ::InternetCloseHandle(m_handle);
     m_handle = nullptr;
 }
 

@@ -7,7 +7,8 @@
 #include <windows.h>
 #include <wininet.h>
 
-class CInternetFile : public CStdioFile {
+class CInternetFile : public CStdioFile
+{
 public:
     ~CInternetFile() override;
 

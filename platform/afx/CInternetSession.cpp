@@ -11,12 +11,13 @@ bool IsHttpAddress(const wchar_t* url)
 
 } // namespace
 
-CInternetSession::CInternetSession(const wchar_t* agent, DWORD_PTR context, DWORD accessType,
-                                   const wchar_t* proxyName, const wchar_t* proxyBypass, DWORD flags)
+CInternetSession::CInternetSession(const wchar_t* agent, DWORD_PTR context, DWORD accessType, const wchar_t* proxyName,
+                                   const wchar_t* proxyBypass, DWORD flags)
     : m_context(context)
 {
     m_session = ::InternetOpenW(agent ? agent : L"VelacorDeviceManager", accessType, proxyName, proxyBypass, flags);
-    if (!m_session) throw new CInternetException(::GetLastError(), context);
+    if (!m_session)
+        throw new CInternetException(::GetLastError(), context);
 }
 
 CInternetSession::~CInternetSession()
@@ -40,7 +41,8 @@ HINTERNET CInternetSession::Open(const wchar_t* url, DWORD_PTR context, DWORD fl
     const HINTERNET handle = ::InternetOpenUrlW(m_session, url, headers, headersLength, flags, context);
     if (!handle) {
         error = ::GetLastError();
-        if (error == 0) error = ERROR_INTERNET_INTERNAL_ERROR;
+        if (error == 0)
+            error = ERROR_INTERNET_INTERNAL_ERROR;
     }
     return handle;
 }
@@ -50,7 +52,8 @@ CHttpFile* CInternetSession::OpenURL(const wchar_t* url, DWORD_PTR context, DWOR
 {
     DWORD error = 0;
     const HINTERNET handle = Open(url, context, flags, headers, headersLength, error);
-    if (!handle) throw new CInternetException(error, context);
+    if (!handle)
+        throw new CInternetException(error, context);
     return new CHttpFile(handle, url, context);
 }
 
@@ -58,7 +61,8 @@ CHttpFile* CInternetSession::TryOpenURL(const wchar_t* url, DWORD* error, DWORD_
 {
     DWORD code = 0;
     const HINTERNET handle = Open(url, context, flags, nullptr, 0, code);
-    if (error) *error = code;
+    if (error)
+        *error = code;
     return handle ? new CHttpFile(handle, url, context) : nullptr;
 }
 
@@ -69,6 +73,7 @@ BOOL CInternetSession::SetOption(DWORD option, DWORD value)
 
 void CInternetSession::Close()
 {
-    if (m_session) ::InternetCloseHandle(m_session);
+    if (m_session)
+        ::InternetCloseHandle(m_session);
     m_session = nullptr;
 }

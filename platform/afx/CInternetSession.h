@@ -7,7 +7,8 @@
 #include <windows.h>
 #include <wininet.h>
 
-class CInternetSession {
+class CInternetSession
+{
 public:
     // agent nullptr gives the program's name; accessType PRE_CONFIG_INTERNET_ACCESS
     // uses the system's proxy settings.

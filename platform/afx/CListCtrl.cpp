@@ -51,7 +51,7 @@ int CListCtrl::InsertItem(UINT mask, int index, LPCWSTR text, UINT state, UINT s
 }
 
 BOOL CListCtrl::SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask,
-    LPARAM lParam)
+                        LPARAM lParam)
 {
     LVITEMW item = {};
     item.mask = mask;
@@ -82,7 +82,8 @@ CString CListCtrl::GetItemText(int index, int subItem) const
         item.iSubItem = subItem;
         item.pszText = buffer.data();
         item.cchTextMax = static_cast<int>(size);
-        int length = static_cast<int>(Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)));
+        int length =
+            static_cast<int>(Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)));
         if (length < static_cast<int>(size) - 1)
             return CString(buffer.data());
     }
@@ -140,8 +141,9 @@ int CListCtrl::HitTest(POINT point, UINT* flags) const
 
 HIMAGELIST CListCtrl::SetImageList(CImageList* images, int listType)
 {
-    return reinterpret_cast<HIMAGELIST>(Send(LVM_SETIMAGELIST, static_cast<WPARAM>(listType),
-        reinterpret_cast<LPARAM>(images != nullptr ? images->GetSafeHandle() : nullptr)));
+    return reinterpret_cast<HIMAGELIST>(
+        Send(LVM_SETIMAGELIST, static_cast<WPARAM>(listType),
+             reinterpret_cast<LPARAM>(images != nullptr ? images->GetSafeHandle() : nullptr)));
 }
 
 BOOL CListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

@@ -7,7 +7,7 @@ BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 void CProgressCtrl::GetRange(int& lower, int& upper) const
 {
-    PBRANGE range = { 0, 0 };
+    PBRANGE range = {0, 0};
     ::SendMessageW(m_hWnd, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));
     lower = range.iLow;
     upper = range.iHigh;

@@ -15,13 +15,13 @@ BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 void CRichEditCtrl::SetSel(long start, long end)
 {
-    CHARRANGE range = { start, end };
+    CHARRANGE range = {start, end};
     ::SendMessageW(m_hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
 }
 
 void CRichEditCtrl::GetSel(long& start, long& end) const
 {
-    CHARRANGE range = { 0, 0 };
+    CHARRANGE range = {0, 0};
     ::SendMessageW(m_hWnd, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
     start = range.cpMin;
     end = range.cpMax;
@@ -46,7 +46,8 @@ BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT2W& format)
 BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT2W& format)
 {
     format.cbSize = sizeof(CHARFORMAT2W);
-    return static_cast<BOOL>(::SendMessageW(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
+    return static_cast<BOOL>(
+        ::SendMessageW(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
 }
 
 CString CRichEditCtrl::GetTextRange(long first, long last) const
@@ -54,14 +55,14 @@ CString CRichEditCtrl::GetTextRange(long first, long last) const
     if (last < first)
         return CString();
     std::vector<wchar_t> buffer(static_cast<size_t>(last - first) + 1, L'\0');
-    TEXTRANGEW range = { { first, last }, buffer.data() };
+    TEXTRANGEW range = {{first, last}, buffer.data()};
     ::SendMessageW(m_hWnd, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
     return CString(buffer.data());
 }
 
 BOOL CRichEditCtrl::SetRtf(const char* rtf)
 {
-    SETTEXTEX options = { ST_DEFAULT, CP_ACP };
-    return static_cast<BOOL>(::SendMessageW(m_hWnd, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&options),
-        reinterpret_cast<LPARAM>(rtf)));
+    SETTEXTEX options = {ST_DEFAULT, CP_ACP};
+    return static_cast<BOOL>(
+        ::SendMessageW(m_hWnd, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&options), reinterpret_cast<LPARAM>(rtf)));
 }

@@ -2,7 +2,8 @@
 
 CSingleLock::CSingleLock(CSyncObject* object, BOOL initialLock) : m_object(object)
 {
-    if (initialLock) Lock();
+    if (initialLock)
+        Lock();
 }
 
 CSingleLock::~CSingleLock()
@@ -12,15 +13,18 @@ CSingleLock::~CSingleLock()
 
 BOOL CSingleLock::Lock(DWORD timeoutMs)
 {
-    if (!m_object) return FALSE;
-    if (m_locked) return TRUE;
+    if (!m_object)
+        return FALSE;
+    if (m_locked)
+        return TRUE;
     m_locked = m_object->Lock(timeoutMs) != FALSE;
     return m_locked ? TRUE : FALSE;
 }
 
 BOOL CSingleLock::Unlock()
 {
-    if (!m_locked) return TRUE;
+    if (!m_locked)
+        return TRUE;
     m_locked = false;
     return m_object->Unlock();
 }

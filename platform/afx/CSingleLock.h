@@ -4,7 +4,8 @@
 
 #include "platform/afx/CSyncObject.h"
 
-class CSingleLock {
+class CSingleLock
+{
 public:
     explicit CSingleLock(CSyncObject* object, BOOL initialLock = FALSE);
     ~CSingleLock();

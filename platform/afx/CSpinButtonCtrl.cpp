@@ -7,8 +7,8 @@ BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT i
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy)
 {
-    return FromHandle(reinterpret_cast<HWND>(::SendMessageW(m_hWnd, UDM_SETBUDDY,
-        reinterpret_cast<WPARAM>(buddy != nullptr ? buddy->m_hWnd : nullptr), 0)));
+    return FromHandle(reinterpret_cast<HWND>(
+        ::SendMessageW(m_hWnd, UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy != nullptr ? buddy->m_hWnd : nullptr), 0)));
 }
 
 CWnd* CSpinButtonCtrl::GetBuddy() const

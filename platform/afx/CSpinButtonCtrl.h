@@ -16,7 +16,18 @@ public:
     int SetPos(int pos) { return static_cast<int>(::SendMessageW(m_hWnd, UDM_SETPOS32, 0, pos)); }
     // The position; *error (when given) is TRUE when the buddy's text is not a number in range.
     int GetPos(BOOL* error = nullptr) const;
-    BOOL SetAccel(int count, UDACCEL* accel) { return static_cast<BOOL>(::SendMessageW(m_hWnd, UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel))); }
-    UINT GetAccel(int count, UDACCEL* accel) const { return static_cast<UINT>(::SendMessageW(m_hWnd, UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel))); }
-    int SetBase(int base) { return static_cast<int>(::SendMessageW(m_hWnd, UDM_SETBASE, static_cast<WPARAM>(base), 0)); }
+    BOOL SetAccel(int count, UDACCEL* accel)
+    {
+        return static_cast<BOOL>(
+            ::SendMessageW(m_hWnd, UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel)));
+    }
+    UINT GetAccel(int count, UDACCEL* accel) const
+    {
+        return static_cast<UINT>(
+            ::SendMessageW(m_hWnd, UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accel)));
+    }
+    int SetBase(int base)
+    {
+        return static_cast<int>(::SendMessageW(m_hWnd, UDM_SETBASE, static_cast<WPARAM>(base), 0));
+    }
 };

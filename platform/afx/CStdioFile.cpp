@@ -7,8 +7,7 @@ CStdioFile::CStdioFile()
     : m_reader([this](char* buffer, std::size_t room) {
           return static_cast<std::size_t>(ReadRaw(buffer, static_cast<UINT>(room)));
       })
-{
-}
+{}
 
 CStdioFile::CStdioFile(const wchar_t* fileName, UINT openFlags) : CStdioFile()
 {
@@ -35,26 +34,31 @@ BOOL CStdioFile::ReadString(CString& line)
 
 void CStdioFile::WriteString(const wchar_t* text)
 {
-    if (!text) return;
+    if (!text)
+        return;
     std::string bytes = afx::WideToAnsi(text);
     if (!m_binary) {
         std::string crlf;
         crlf.reserve(bytes.size() + bytes.size() / 16);
         for (char c : bytes) {
-            if (c == '\n') crlf += '\r';
+            if (c == '\n')
+                crlf += '\r';
             crlf += c;
         }
         bytes.swap(crlf);
     }
-    if (m_reader.Buffered() > 0) Seek(0, current);  // write where the reader stands
+    if (m_reader.Buffered() > 0)
+        Seek(0, current); // write where the reader stands
     Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
 UINT CStdioFile::Read(void* buffer, UINT count)
 {
     const std::size_t buffered = m_reader.TakeBuffered(static_cast<char*>(buffer), count);
-    if (buffered == count) return count;
-    return static_cast<UINT>(buffered) + ReadRaw(static_cast<char*>(buffer) + buffered, count - static_cast<UINT>(buffered));
+    if (buffered == count)
+        return count;
+    return static_cast<UINT>(buffered)
+        + ReadRaw(static_cast<char*>(buffer) + buffered, count - static_cast<UINT>(buffered));
 }
 
 UINT CStdioFile::ReadRaw(void* buffer, UINT count)
@@ -65,7 +69,8 @@ UINT CStdioFile::ReadRaw(void* buffer, UINT count)
 ULONGLONG CStdioFile::Seek(LONGLONG offset, UINT from)
 {
     // The system's position is ahead of the reader by what is read ahead.
-    if (from == current) offset -= static_cast<LONGLONG>(m_reader.Buffered());
+    if (from == current)
+        offset -= static_cast<LONGLONG>(m_reader.Buffered());
     m_reader.Discard();
     return CFile::Seek(offset, from);
 }

@@ -6,7 +6,8 @@
 #include "platform/afx/CFile.h"
 #include "platform/afx/TextLineReader.h"
 
-class CStdioFile : public CFile {
+class CStdioFile : public CFile
+{
 public:
     CStdioFile();
     // Opens at once; throws a CFileException* when that fails.

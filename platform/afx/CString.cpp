@@ -33,23 +33,25 @@ CString::CString(const wchar_t* text) : m_text(text ? text : L"") {}
 
 CString::CString(const wchar_t* text, int length)
 {
-    if (text && length > 0) m_text.assign(text, static_cast<std::size_t>(length));
+    if (text && length > 0)
+        m_text.assign(text, static_cast<std::size_t>(length));
 }
 
 CString::CString(wchar_t ch, int repeat)
 {
-    if (repeat > 0) m_text.assign(static_cast<std::size_t>(repeat), ch);
+    if (repeat > 0)
+        m_text.assign(static_cast<std::size_t>(repeat), ch);
 }
 
 CString::CString(const char* ansiText)
 {
-    if (ansiText) m_text = afx::AnsiToWide(ansiText);
+    if (ansiText)
+        m_text = afx::AnsiToWide(ansiText);
 }
 
 CString::CString(const CStringA& ansiText)
     : m_text(afx::AnsiToWide(std::string_view(ansiText.GetString(), static_cast<std::size_t>(ansiText.GetLength()))))
-{
-}
+{}
 
 CString::CString(const std::wstring& text) : m_text(text) {}
 
@@ -75,28 +77,35 @@ CString& CString::operator=(const char* ansiText)
 
 wchar_t CString::GetAt(int index) const
 {
-    if (index < 0 || index >= GetLength()) return L'\0';
+    if (index < 0 || index >= GetLength())
+        return L'\0';
     return m_text[static_cast<std::size_t>(index)];
 }
 
 void CString::SetAt(int index, wchar_t ch)
 {
-    if (index >= 0 && index < GetLength()) m_text[static_cast<std::size_t>(index)] = ch;
+    if (index >= 0 && index < GetLength())
+        m_text[static_cast<std::size_t>(index)] = ch;
 }
 
 int CString::Find(wchar_t ch, int start) const
 {
-    if (start < 0) start = 0;
-    if (start >= GetLength()) return -1;
+    if (start < 0)
+        start = 0;
+    if (start >= GetLength())
+        return -1;
     const std::size_t at = m_text.find(ch, static_cast<std::size_t>(start));
     return at == std::wstring::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::Find(const wchar_t* sub, int start) const
 {
-    if (!sub) return -1;
-    if (start < 0) start = 0;
-    if (start > GetLength()) return -1;
+    if (!sub)
+        return -1;
+    if (start < 0)
+        start = 0;
+    if (start > GetLength())
+        return -1;
     const std::size_t at = m_text.find(sub, static_cast<std::size_t>(start));
     return at == std::wstring::npos ? -1 : static_cast<int>(at);
 }
@@ -110,7 +119,8 @@ int CString::ReverseFind(wchar_t ch) const
 int CString::FindOneOf(const wchar_t* chars) const
 {
     for (int i = 0; i < GetLength(); ++i) {
-        if (Contains(chars, m_text[static_cast<std::size_t>(i)])) return i;
+        if (Contains(chars, m_text[static_cast<std::size_t>(i)]))
+            return i;
     }
     return -1;
 }
@@ -141,14 +151,16 @@ CString CString::Right(int count) const
 CString CString::SpanIncluding(const wchar_t* chars) const
 {
     int n = 0;
-    while (n < GetLength() && Contains(chars, m_text[static_cast<std::size_t>(n)])) ++n;
+    while (n < GetLength() && Contains(chars, m_text[static_cast<std::size_t>(n)]))
+        ++n;
     return Left(n);
 }
 
 CString CString::SpanExcluding(const wchar_t* chars) const
 {
     int n = 0;
-    while (n < GetLength() && !Contains(chars, m_text[static_cast<std::size_t>(n)])) ++n;
+    while (n < GetLength() && !Contains(chars, m_text[static_cast<std::size_t>(n)]))
+        ++n;
     return Left(n);
 }
 
@@ -159,20 +171,31 @@ CString CString::Tokenize(const wchar_t* tokens, int& start) const
         return CString();
     }
     int first = start;
-    while (first < GetLength() && Contains(tokens, m_text[static_cast<std::size_t>(first)])) ++first;
+    while (first < GetLength() && Contains(tokens, m_text[static_cast<std::size_t>(first)]))
+        ++first;
     if (first >= GetLength()) {
         start = -1;
         return CString();
     }
     int end = first;
-    while (end < GetLength() && !Contains(tokens, m_text[static_cast<std::size_t>(end)])) ++end;
+    while (end < GetLength() && !Contains(tokens, m_text[static_cast<std::size_t>(end)]))
+        ++end;
     start = end < GetLength() ? end + 1 : end;
     return Mid(first, end - first);
 }
 
-CString& CString::Trim() { return Trim(kWhiteSpace); }
-CString& CString::TrimLeft() { return TrimLeft(kWhiteSpace); }
-CString& CString::TrimRight() { return TrimRight(kWhiteSpace); }
+CString& CString::Trim()
+{
+    return Trim(kWhiteSpace);
+}
+CString& CString::TrimLeft()
+{
+    return TrimLeft(kWhiteSpace);
+}
+CString& CString::TrimRight()
+{
+    return TrimRight(kWhiteSpace);
+}
 
 CString& CString::Trim(wchar_t ch)
 {
@@ -201,7 +224,8 @@ CString& CString::Trim(const wchar_t* chars)
 CString& CString::TrimLeft(const wchar_t* chars)
 {
     std::size_t n = 0;
-    while (n < m_text.size() && Contains(chars, m_text[n])) ++n;
+    while (n < m_text.size() && Contains(chars, m_text[n]))
+        ++n;
     m_text.erase(0, n);
     return *this;
 }
@@ -209,20 +233,23 @@ CString& CString::TrimLeft(const wchar_t* chars)
 CString& CString::TrimRight(const wchar_t* chars)
 {
     std::size_t n = m_text.size();
-    while (n > 0 && Contains(chars, m_text[n - 1])) --n;
+    while (n > 0 && Contains(chars, m_text[n - 1]))
+        --n;
     m_text.resize(n);
     return *this;
 }
 
 CString& CString::MakeUpper()
 {
-    for (wchar_t& ch : m_text) ch = afx::ToUpperChar(ch);
+    for (wchar_t& ch : m_text)
+        ch = afx::ToUpperChar(ch);
     return *this;
 }
 
 CString& CString::MakeLower()
 {
-    for (wchar_t& ch : m_text) ch = afx::ToLowerChar(ch);
+    for (wchar_t& ch : m_text)
+        ch = afx::ToLowerChar(ch);
     return *this;
 }
 
@@ -244,8 +271,10 @@ int CString::CompareNoCase(const wchar_t* other) const
     for (;; ++a, ++b) {
         const wchar_t ca = afx::ToLowerChar(*a);
         const wchar_t cb = afx::ToLowerChar(*b);
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (ca == L'\0') return 0;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == L'\0')
+            return 0;
     }
 }
 
@@ -264,7 +293,8 @@ int CString::Replace(wchar_t oldChar, wchar_t newChar)
 int CString::Replace(const wchar_t* oldText, const wchar_t* newText)
 {
     const std::size_t oldLength = SafeLength(oldText);
-    if (oldLength == 0) return 0;
+    if (oldLength == 0)
+        return 0;
     const std::wstring replacement(newText ? newText : L"");
     std::wstring result;
     int count = 0;
@@ -303,7 +333,8 @@ int CString::Insert(int index, const wchar_t* text)
 
 int CString::Delete(int index, int count)
 {
-    if (index < 0) index = 0;
+    if (index < 0)
+        index = 0;
     if (count > 0 && index < GetLength()) {
         count = std::min(count, GetLength() - index);
         m_text.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
@@ -397,7 +428,8 @@ CString& CString::operator+=(wchar_t ch)
 
 CString& CString::operator+=(const char* ansiText)
 {
-    if (ansiText) m_text += afx::AnsiToWide(ansiText);
+    if (ansiText)
+        m_text += afx::AnsiToWide(ansiText);
     return *this;
 }
 
@@ -436,25 +468,57 @@ CString operator+(wchar_t a, const CString& b)
     return r;
 }
 
-bool operator==(const CString& a, const CString& b) { return a.StdString() == b.StdString(); }
-bool operator==(const CString& a, const wchar_t* b) { return a.Compare(b) == 0; }
-bool operator==(const wchar_t* a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-bool operator!=(const CString& a, const wchar_t* b) { return !(a == b); }
-bool operator!=(const wchar_t* a, const CString& b) { return !(a == b); }
-bool operator<(const CString& a, const CString& b) { return a.StdString() < b.StdString(); }
-bool operator>(const CString& a, const CString& b) { return b < a; }
-bool operator<=(const CString& a, const CString& b) { return !(b < a); }
-bool operator>=(const CString& a, const CString& b) { return !(a < b); }
+bool operator==(const CString& a, const CString& b)
+{
+    return a.StdString() == b.StdString();
+}
+bool operator==(const CString& a, const wchar_t* b)
+{
+    return a.Compare(b) == 0;
+}
+bool operator==(const wchar_t* a, const CString& b)
+{
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CString& a, const CString& b)
+{
+    return !(a == b);
+}
+bool operator!=(const CString& a, const wchar_t* b)
+{
+    return !(a == b);
+}
+bool operator!=(const wchar_t* a, const CString& b)
+{
+    return !(a == b);
+}
+bool operator<(const CString& a, const CString& b)
+{
+    return a.StdString() < b.StdString();
+}
+bool operator>(const CString& a, const CString& b)
+{
+    return b < a;
+}
+bool operator<=(const CString& a, const CString& b)
+{
+    return !(b < a);
+}
+bool operator>=(const CString& a, const CString& b)
+{
+    return !(a < b);
+}
 
 BOOL AfxExtractSubString(CString& field, const wchar_t* full, int index, wchar_t separator)
 {
     field.Empty();
-    if (!full || index < 0) return FALSE;
+    if (!full || index < 0)
+        return FALSE;
     const wchar_t* p = full;
     for (; index > 0; --index) {
         p = std::wcschr(p, separator);
-        if (!p || separator == L'\0') return FALSE;
+        if (!p || separator == L'\0')
+            return FALSE;
         ++p;
     }
     const wchar_t* end = std::wcschr(p, separator);

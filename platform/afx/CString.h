@@ -12,15 +12,16 @@
 
 class CStringA;
 
-class CString {
+class CString
+{
 public:
     CString() = default;
     CString(const CString&) = default;
     CString(CString&&) noexcept = default;
-    CString(const wchar_t* text);              // nullptr gives an empty string
-    CString(const wchar_t* text, int length);  // exactly length characters
+    CString(const wchar_t* text); // nullptr gives an empty string
+    CString(const wchar_t* text, int length); // exactly length characters
     CString(wchar_t ch, int repeat = 1);
-    CString(const char* ansiText);             // 8-bit text in the ANSI code page
+    CString(const char* ansiText); // 8-bit text in the ANSI code page
     explicit CString(const CStringA& ansiText);
     explicit CString(const std::wstring& text);
 
@@ -37,8 +38,10 @@ public:
     // Out-of-range positions read as L'\0' and writes to them are ignored.
     wchar_t GetAt(int index) const;
     void SetAt(int index, wchar_t ch);
-    template <class I, class = std::enable_if_t<std::is_integral_v<I>>>
-    wchar_t operator[](I index) const { return GetAt(static_cast<int>(index)); }
+    template <class I, class = std::enable_if_t<std::is_integral_v<I>>> wchar_t operator[](I index) const
+    {
+        return GetAt(static_cast<int>(index));
+    }
 
     operator const wchar_t*() const { return m_text.c_str(); }
     const wchar_t* GetString() const { return m_text.c_str(); }
@@ -98,15 +101,13 @@ public:
     void ReleaseBuffer(int newLength = -1);
 
     // Type-checked printf: see afx::FormatPattern.
-    template <class... Args>
-    void Format(const wchar_t* pattern, const Args&... args)
+    template <class... Args> void Format(const wchar_t* pattern, const Args&... args)
     {
         const afx::FormatArg list[] = {afx::MakeFormatArg(args)..., afx::FormatArg()};
         m_text = afx::FormatPattern(pattern, list, sizeof...(Args));
     }
 
-    template <class... Args>
-    void AppendFormat(const wchar_t* pattern, const Args&... args)
+    template <class... Args> void AppendFormat(const wchar_t* pattern, const Args&... args)
     {
         const afx::FormatArg list[] = {afx::MakeFormatArg(args)..., afx::FormatArg()};
         m_text += afx::FormatPattern(pattern, list, sizeof...(Args));
@@ -122,7 +123,10 @@ public:
     CString& operator+=(wchar_t ch);
     CString& operator+=(const char* ansiText);
 
-    const std::wstring& StdString() const { return m_text; }
+    const std::wstring& StdString() const
+    {
+        return m_text;
+    }
 
 private:
     std::wstring m_text;

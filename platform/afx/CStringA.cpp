@@ -31,23 +31,23 @@ CStringA::CStringA(const char* text) : m_text(text ? text : "") {}
 
 CStringA::CStringA(const char* text, int length)
 {
-    if (text && length > 0) m_text.assign(text, static_cast<std::size_t>(length));
+    if (text && length > 0)
+        m_text.assign(text, static_cast<std::size_t>(length));
 }
 
 CStringA::CStringA(char ch, int repeat)
 {
-    if (repeat > 0) m_text.assign(static_cast<std::size_t>(repeat), ch);
+    if (repeat > 0)
+        m_text.assign(static_cast<std::size_t>(repeat), ch);
 }
 
 CStringA::CStringA(const wchar_t* text)
 {
-    if (text) m_text = afx::WideToAnsi(text);
+    if (text)
+        m_text = afx::WideToAnsi(text);
 }
 
-CStringA::CStringA(const CString& text)
-    : m_text(afx::WideToAnsi(text.StdString()))
-{
-}
+CStringA::CStringA(const CString& text) : m_text(afx::WideToAnsi(text.StdString())) {}
 
 CStringA::CStringA(const std::string& text) : m_text(text) {}
 
@@ -60,28 +60,35 @@ CStringA& CStringA::operator=(const char* text)
 
 char CStringA::GetAt(int index) const
 {
-    if (index < 0 || index >= GetLength()) return '\0';
+    if (index < 0 || index >= GetLength())
+        return '\0';
     return m_text[static_cast<std::size_t>(index)];
 }
 
 void CStringA::SetAt(int index, char ch)
 {
-    if (index >= 0 && index < GetLength()) m_text[static_cast<std::size_t>(index)] = ch;
+    if (index >= 0 && index < GetLength())
+        m_text[static_cast<std::size_t>(index)] = ch;
 }
 
 int CStringA::Find(char ch, int start) const
 {
-    if (start < 0) start = 0;
-    if (start >= GetLength()) return -1;
+    if (start < 0)
+        start = 0;
+    if (start >= GetLength())
+        return -1;
     const std::size_t at = m_text.find(ch, static_cast<std::size_t>(start));
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 int CStringA::Find(const char* sub, int start) const
 {
-    if (!sub) return -1;
-    if (start < 0) start = 0;
-    if (start > GetLength()) return -1;
+    if (!sub)
+        return -1;
+    if (start < 0)
+        start = 0;
+    if (start > GetLength())
+        return -1;
     const std::size_t at = m_text.find(sub, static_cast<std::size_t>(start));
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
@@ -159,8 +166,10 @@ int CStringA::CompareNoCase(const char* other) const
     for (;; ++a, ++b) {
         const unsigned char ca = static_cast<unsigned char>(AsciiLower(static_cast<char>(*a)));
         const unsigned char cb = static_cast<unsigned char>(AsciiLower(static_cast<char>(*b)));
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (ca == 0) return 0;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
     }
 }
 
@@ -236,13 +245,34 @@ CStringA operator+(const char* a, const CStringA& b)
     return r;
 }
 
-bool operator==(const CStringA& a, const CStringA& b) { return a.StdString() == b.StdString(); }
-bool operator==(const CStringA& a, const char* b) { return a.Compare(b) == 0; }
-bool operator==(const char* a, const CStringA& b) { return b.Compare(a) == 0; }
-bool operator!=(const CStringA& a, const CStringA& b) { return !(a == b); }
-bool operator!=(const CStringA& a, const char* b) { return !(a == b); }
-bool operator!=(const char* a, const CStringA& b) { return !(a == b); }
-bool operator<(const CStringA& a, const CStringA& b) { return a.StdString() < b.StdString(); }
+bool operator==(const CStringA& a, const CStringA& b)
+{
+    return a.StdString() == b.StdString();
+}
+bool operator==(const CStringA& a, const char* b)
+{
+    return a.Compare(b) == 0;
+}
+bool operator==(const char* a, const CStringA& b)
+{
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CStringA& a, const CStringA& b)
+{
+    return !(a == b);
+}
+bool operator!=(const CStringA& a, const char* b)
+{
+    return !(a == b);
+}
+bool operator!=(const char* a, const CStringA& b)
+{
+    return !(a == b);
+}
+bool operator<(const CStringA& a, const CStringA& b)
+{
+    return a.StdString() < b.StdString();
+}
 
 namespace afx {
 

@@ -11,14 +11,15 @@
 
 class CString;
 
-class CStringA {
+class CStringA
+{
 public:
     CStringA() = default;
-    CStringA(const char* text);              // nullptr gives an empty string
-    CStringA(const char* text, int length);  // exactly length bytes
+    CStringA(const char* text); // nullptr gives an empty string
+    CStringA(const char* text, int length); // exactly length bytes
     CStringA(char ch, int repeat = 1);
-    explicit CStringA(const wchar_t* text);  // through the ANSI code page
-    explicit CStringA(const CString& text);  // through the ANSI code page
+    explicit CStringA(const wchar_t* text); // through the ANSI code page
+    explicit CStringA(const CString& text); // through the ANSI code page
     explicit CStringA(const std::string& text);
 
     CStringA& operator=(const char* text);
@@ -27,10 +28,12 @@ public:
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
 
-    char GetAt(int index) const;  // '\0' out of range
+    char GetAt(int index) const; // '\0' out of range
     void SetAt(int index, char ch);
-    template <class I, class = std::enable_if_t<std::is_integral_v<I>>>
-    char operator[](I index) const { return GetAt(static_cast<int>(index)); }
+    template <class I, class = std::enable_if_t<std::is_integral_v<I>>> char operator[](I index) const
+    {
+        return GetAt(static_cast<int>(index));
+    }
 
     operator const char*() const { return m_text.c_str(); }
     const char* GetString() const { return m_text.c_str(); }
@@ -44,14 +47,14 @@ public:
     CStringA Mid(int first, int count) const;
     CStringA Right(int count) const;
 
-    CStringA& Trim();  // blanks, tabs, CR, LF, VT, FF
+    CStringA& Trim(); // blanks, tabs, CR, LF, VT, FF
     CStringA& TrimLeft();
     CStringA& TrimRight();
-    CStringA& MakeUpper();  // ASCII letters only
+    CStringA& MakeUpper(); // ASCII letters only
     CStringA& MakeLower();
 
     int Compare(const char* other) const;
-    int CompareNoCase(const char* other) const;  // ASCII letters only
+    int CompareNoCase(const char* other) const; // ASCII letters only
 
     char* GetBuffer(int minLength);
     char* GetBufferSetLength(int length);
@@ -59,8 +62,7 @@ public:
 
     // The pattern is interpreted as CString::Format does and the result is
     // converted to the ANSI code page.
-    template <class... Args>
-    void Format(const char* pattern, const Args&... args)
+    template <class... Args> void Format(const char* pattern, const Args&... args)
     {
         const afx::FormatArg list[] = {afx::MakeFormatArg(args)..., afx::FormatArg()};
         AssignFormatted(pattern, list, sizeof...(Args));

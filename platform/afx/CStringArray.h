@@ -6,7 +6,8 @@
 
 #include <vector>
 
-class CStringArray {
+class CStringArray
+{
 public:
     int GetSize() const { return static_cast<int>(m_items.size()); }
     int GetCount() const { return GetSize(); }
@@ -20,34 +21,43 @@ public:
         return GetUpperBound();
     }
 
-    const CString& GetAt(int index) const { return InRange(index) ? m_items[static_cast<std::size_t>(index)] : Blank(); }
+    const CString& GetAt(int index) const
+    {
+        return InRange(index) ? m_items[static_cast<std::size_t>(index)] : Blank();
+    }
     const CString& operator[](int index) const { return GetAt(index); }
     CString& ElementAt(int index) { return m_items.at(static_cast<std::size_t>(index)); }
     CString& operator[](int index) { return ElementAt(index); }
 
     void SetAt(int index, const CString& item)
     {
-        if (InRange(index)) m_items[static_cast<std::size_t>(index)] = item;
+        if (InRange(index))
+            m_items[static_cast<std::size_t>(index)] = item;
     }
 
     // Grows the array with empty strings when index lies beyond its end.
     void SetAtGrow(int index, const CString& item)
     {
-        if (index < 0) return;
-        if (index >= GetSize()) m_items.resize(static_cast<std::size_t>(index) + 1);
+        if (index < 0)
+            return;
+        if (index >= GetSize())
+            m_items.resize(static_cast<std::size_t>(index) + 1);
         m_items[static_cast<std::size_t>(index)] = item;
     }
 
     void InsertAt(int index, const CString& item, int count = 1)
     {
-        if (index < 0 || count <= 0) return;
-        if (index > GetSize()) m_items.resize(static_cast<std::size_t>(index));
+        if (index < 0 || count <= 0)
+            return;
+        if (index > GetSize())
+            m_items.resize(static_cast<std::size_t>(index));
         m_items.insert(m_items.begin() + index, static_cast<std::size_t>(count), item);
     }
 
     void RemoveAt(int index, int count = 1)
     {
-        if (!InRange(index) || count <= 0) return;
+        if (!InRange(index) || count <= 0)
+            return;
         const int end = index + count < GetSize() ? index + count : GetSize();
         m_items.erase(m_items.begin() + index, m_items.begin() + end);
     }

@@ -7,7 +7,8 @@
 #define INFINITE 0xFFFFFFFF
 #endif
 
-class CSyncObject {
+class CSyncObject
+{
 public:
     virtual ~CSyncObject() = default;
     virtual BOOL Lock(DWORD timeoutMs = INFINITE) = 0;

@@ -9,8 +9,8 @@ namespace {
 constexpr int kMaxFormatted = 128;
 
 const wchar_t* const kDays[7] = {L"Sunday", L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday"};
-const wchar_t* const kMonths[12] = {L"January", L"February", L"March", L"April", L"May", L"June",
-                                    L"July", L"August", L"September", L"October", L"November", L"December"};
+const wchar_t* const kMonths[12] = {L"January", L"February", L"March",     L"April",   L"May",      L"June",
+                                    L"July",    L"August",   L"September", L"October", L"November", L"December"};
 
 bool ToLocal(std::int64_t seconds, std::tm& out)
 {
@@ -36,8 +36,10 @@ bool ToUtc(std::int64_t seconds, std::tm& out)
 
 void Number(CString& out, int value, int digits, bool dropZeros)
 {
-    if (dropZeros) out.AppendFormat(L"%d", value);
-    else out.AppendFormat(L"%0*d", digits, value);
+    if (dropZeros)
+        out.AppendFormat(L"%d", value);
+    else
+        out.AppendFormat(L"%0*d", digits, value);
 }
 
 // One conversion of the pattern; false for a letter we do not know.
@@ -82,9 +84,11 @@ bool Convert(CString& out, wchar_t c, const std::tm& tm, bool dropZeros, bool ut
         return true;
     case L'y': Number(out, tm.tm_year % 100, 2, dropZeros); return true;
     case L'Y': Number(out, tm.tm_year + 1900, 1, dropZeros); return true;
-    case L'z': case L'Z':
+    case L'z':
+    case L'Z':
         // The zone is left out: its name depends on the system's language.
-        if (utc) out += L"UTC";
+        if (utc)
+            out += L"UTC";
         return true;
     case L'%': out += L'%'; return true;
     default: return false;
@@ -100,15 +104,18 @@ CString FormatTm(const wchar_t* pattern, const std::tm& tm, bool utc)
         } else {
             const wchar_t* start = p;
             const bool dropZeros = p[1] == L'#';
-            if (dropZeros) ++p;
+            if (dropZeros)
+                ++p;
             if (!p[1]) {
-                out += start;  // a pattern that ends in '%' keeps it
+                out += start; // a pattern that ends in '%' keeps it
                 break;
             }
             ++p;
-            if (!Convert(out, *p, tm, dropZeros, utc)) out.Append(start, static_cast<int>(p - start + 1));
+            if (!Convert(out, *p, tm, dropZeros, utc))
+                out.Append(start, static_cast<int>(p - start + 1));
         }
-        if (out.GetLength() > kMaxFormatted) return CString();
+        if (out.GetLength() > kMaxFormatted)
+            return CString();
     }
     return out;
 }
@@ -191,13 +198,15 @@ int CTime::GetDayOfWeek() const
 CString CTime::Format(const wchar_t* pattern) const
 {
     std::tm tm;
-    if (!ToLocal(m_time, tm)) return CString();
+    if (!ToLocal(m_time, tm))
+        return CString();
     return FormatTm(pattern, tm, false);
 }
 
 CString CTime::FormatGmt(const wchar_t* pattern) const
 {
     std::tm tm;
-    if (!ToUtc(m_time, tm)) return CString();
+    if (!ToUtc(m_time, tm))
+        return CString();
     return FormatTm(pattern, tm, true);
 }

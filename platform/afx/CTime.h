@@ -12,7 +12,8 @@
 #undef GetCurrentTime
 #endif
 
-class CTime {
+class CTime
+{
 public:
     CTime() = default;
     CTime(std::int64_t seconds) : m_time(seconds) {}
@@ -26,12 +27,12 @@ public:
 
     // Parts in local time; 0 when the time cannot be converted.
     int GetYear() const;
-    int GetMonth() const;      // 1..12
-    int GetDay() const;        // 1..31
+    int GetMonth() const; // 1..12
+    int GetDay() const; // 1..31
     int GetHour() const;
     int GetMinute() const;
     int GetSecond() const;
-    int GetDayOfWeek() const;  // 1 = Sunday
+    int GetDayOfWeek() const; // 1 = Sunday
     bool GetLocalTm(std::tm& out) const;
 
     // strftime rules in local time: %a %A %b %B %c %d %H %I %j %m %M %p %S %U

@@ -3,7 +3,7 @@
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
     return CreateEx(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | style, CW_USEDEFAULT, CW_USEDEFAULT,
-        CW_USEDEFAULT, CW_USEDEFAULT, parent != nullptr ? parent->m_hWnd : nullptr, nullptr);
+                    CW_USEDEFAULT, CW_USEDEFAULT, parent != nullptr ? parent->m_hWnd : nullptr, nullptr);
 }
 
 TTTOOLINFOW CToolTipCtrl::ToolInfo(CWnd* tool, LPCWSTR text) const

@@ -17,7 +17,10 @@ public:
     void RelayEvent(MSG* msg);
     void Activate(BOOL activate) { ::SendMessageW(m_hWnd, TTM_ACTIVATE, activate, 0); }
     int SetMaxTipWidth(int width) { return static_cast<int>(::SendMessageW(m_hWnd, TTM_SETMAXTIPWIDTH, 0, width)); }
-    void SetDelayTime(DWORD duration, int time) { ::SendMessageW(m_hWnd, TTM_SETDELAYTIME, duration, MAKELPARAM(time, 0)); }
+    void SetDelayTime(DWORD duration, int time)
+    {
+        ::SendMessageW(m_hWnd, TTM_SETDELAYTIME, duration, MAKELPARAM(time, 0));
+    }
 
 private:
     TTTOOLINFOW ToolInfo(CWnd* tool, LPCWSTR text) const;

@@ -12,20 +12,22 @@
 #endif
 
 // Shared by the object and its thread, so that either may go first.
-struct CWinThread::State {
+struct CWinThread::State
+{
     std::mutex lock;
     std::condition_variable changed;
     AFX_THREADPROC proc = nullptr;
     LPVOID param = nullptr;
     bool started = false;
     bool finished = false;
-    bool orphaned = false;  // the owner deleted the object while the thread ran
+    bool orphaned = false; // the owner deleted the object while the thread ran
     UINT exitCode = 0;
 };
 
 namespace {
 
-struct StartInfo {
+struct StartInfo
+{
     CWinThread* thread;
     std::shared_ptr<CWinThread::State> state;
 };
@@ -47,10 +49,12 @@ UINT RunThread(StartInfo* info)
         state->finished = true;
         state->exitCode = code;
         deleteObject = !state->orphaned && thread->m_bAutoDelete;
-        if (deleteObject) state->orphaned = true;
+        if (deleteObject)
+            state->orphaned = true;
         state->changed.notify_all();
     }
-    if (deleteObject) delete thread;
+    if (deleteObject)
+        delete thread;
     return code;
 }
 
@@ -73,7 +77,8 @@ CWinThread::~CWinThread()
         m_state->changed.notify_all();
     }
 #ifdef _WIN32
-    if (m_hThread) ::CloseHandle(m_hThread);
+    if (m_hThread)
+        ::CloseHandle(m_hThread);
 #endif
 }
 
@@ -100,15 +105,19 @@ BOOL CWinThread::WaitForEnd(DWORD timeoutMs, UINT* exitCode)
 {
     std::unique_lock<std::mutex> guard(m_state->lock);
     const auto done = [&] { return m_state->finished; };
-    if (timeoutMs == INFINITE) m_state->changed.wait(guard, done);
-    else if (!m_state->changed.wait_for(guard, std::chrono::milliseconds(timeoutMs), done)) return FALSE;
-    if (exitCode) *exitCode = m_state->exitCode;
+    if (timeoutMs == INFINITE)
+        m_state->changed.wait(guard, done);
+    else if (!m_state->changed.wait_for(guard, std::chrono::milliseconds(timeoutMs), done))
+        return FALSE;
+    if (exitCode)
+        *exitCode = m_state->exitCode;
     return TRUE;
 }
 
 CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority, UINT stackSize, DWORD createFlags, void*)
 {
-    if (!proc) return nullptr;
+    if (!proc)
+        return nullptr;
     CWinThread* thread = new CWinThread;
     thread->m_state = std::make_shared<CWinThread::State>();
     thread->m_state->proc = proc;
@@ -124,7 +133,8 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority, UINT
     }
     thread->m_hThread = reinterpret_cast<HANDLE>(handle);
     thread->m_nThreadID = id;
-    if (priority != THREAD_PRIORITY_NORMAL) ::SetThreadPriority(thread->m_hThread, priority);
+    if (priority != THREAD_PRIORITY_NORMAL)
+        ::SetThreadPriority(thread->m_hThread, priority);
 #else
     (void)priority;
     (void)stackSize;
@@ -138,6 +148,7 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority, UINT
     static std::atomic<DWORD> nextId{1};
     thread->m_nThreadID = nextId++;
 #endif
-    if (!(createFlags & CREATE_SUSPENDED)) thread->ResumeThread();
+    if (!(createFlags & CREATE_SUSPENDED))
+        thread->ResumeThread();
     return thread;
 }

@@ -22,7 +22,8 @@
 
 typedef UINT (*AFX_THREADPROC)(LPVOID);
 
-class CWinThread {
+class CWinThread
+{
 public:
     virtual ~CWinThread();
     CWinThread(const CWinThread&) = delete;
@@ -50,5 +51,5 @@ private:
 };
 
 // Starts proc(param) on a new thread; nullptr when no thread could be made.
-CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority = THREAD_PRIORITY_NORMAL,
-                           UINT stackSize = 0, DWORD createFlags = 0, void* security = nullptr);
+CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority = THREAD_PRIORITY_NORMAL, UINT stackSize = 0,
+                           DWORD createFlags = 0, void* security = nullptr);

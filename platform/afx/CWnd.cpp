@@ -15,7 +15,7 @@
 namespace {
 const wchar_t kObjectProp[] = L"VelacorAfxObject";
 const wchar_t kSuperProp[] = L"VelacorAfxSuperProc";
-}
+} // namespace
 
 const CWnd CWnd::wndTop(HWND_TOP);
 const CWnd CWnd::wndBottom(HWND_BOTTOM);
@@ -96,8 +96,8 @@ void AfxHookAttach(CWnd* wnd, HWND hwnd)
         wnd->m_superProc = saved;
         return;
     }
-    auto super = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    auto super =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     wnd->m_superProc = super;
     ::SetPropW(hwnd, kSuperProp, reinterpret_cast<HANDLE>(super));
 }
@@ -126,8 +126,7 @@ HWND CWnd::UnsubclassWindow()
     // Only put the old procedure back when nobody subclassed the window after
     // us; otherwise AfxWndProc stays in their chain and forwards through the
     // saved procedure.
-    if (m_superProc != nullptr &&
-        ::GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc)) {
+    if (m_superProc != nullptr && ::GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc)) {
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_superProc));
         ::RemovePropW(hwnd, kSuperProp);
     }
@@ -152,7 +151,7 @@ void CWnd::HandleNcDestroy()
 }
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-    int height, HWND parent, HMENU menuOrId, LPVOID param)
+                    int height, HWND parent, HMENU menuOrId, LPVOID param)
 {
     if (m_hWnd != nullptr)
         return FALSE;
@@ -160,7 +159,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
         className = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
     AfxHookWindowCreate(this);
     HWND hwnd = ::CreateWindowExW(exStyle, className, windowName, style, x, y, width, height, parent, menuOrId,
-        ::GetModuleHandleW(nullptr), param);
+                                  ::GetModuleHandleW(nullptr), param);
     AfxUnhookWindowCreate();
     if (hwnd == nullptr) {
         // The window may have been attached before its creation failed.
@@ -172,16 +171,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     return TRUE;
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
-    CWnd* parent, UINT id, LPVOID param)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                    UINT id, LPVOID param)
 {
     return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
-        rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
+                    rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
+                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
 }
 
 BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-    LPVOID param)
+                  LPVOID param)
 {
     return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id, param);
 }
@@ -339,7 +338,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     if (around != nullptr) {
         ::GetWindowRect(around, &area);
     } else {
-        MONITORINFO monitor = { sizeof(MONITORINFO), {}, {}, 0 };
+        MONITORINFO monitor = {sizeof(MONITORINFO), {}, {}, 0};
         ::GetMonitorInfoW(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
         area = monitor.rcWork;
     }
@@ -347,7 +346,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     ::GetWindowRect(m_hWnd, &self);
     int width = self.right - self.left;
     int height = self.bottom - self.top;
-    POINT topLeft = { (area.left + area.right - width) / 2, (area.top + area.bottom - height) / 2 };
+    POINT topLeft = {(area.left + area.right - width) / 2, (area.top + area.bottom - height) / 2};
     if (GetStyle() & WS_CHILD)
         ::ScreenToClient(::GetParent(m_hWnd), &topLeft);
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -431,7 +430,7 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lPa
 
 CPoint CWnd::GetCaretPos()
 {
-    POINT point = { 0, 0 };
+    POINT point = {0, 0};
     ::GetCaretPos(&point);
     return CPoint(point);
 }
@@ -455,8 +454,8 @@ int CWnd::ReleaseDC(CDC* dc)
 
 HICON CWnd::SetIcon(HICON icon, BOOL big)
 {
-    return reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_SETICON, big ? ICON_BIG : ICON_SMALL,
-        reinterpret_cast<LPARAM>(icon)));
+    return reinterpret_cast<HICON>(
+        ::SendMessageW(m_hWnd, WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) const

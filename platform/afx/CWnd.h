@@ -36,8 +36,7 @@ public:
     static CWnd* FromHandlePermanent(HWND hwnd);
     // The bound object when it is a T, else a temporary T wrapper (for
     // GetHeaderCtrl, the scroll bar of OnVScroll and the like).
-    template <class T>
-    static T* FromHandleAs(HWND hwnd);
+    template <class T> static T* FromHandleAs(HWND hwnd);
     // Binds the object to a window without routing its messages.
     BOOL Attach(HWND hwnd);
     HWND Detach();
@@ -50,12 +49,12 @@ public:
 
     // --- Creation and destruction ---
     // className null: the framework's plain window class.
-    virtual BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-        int width, int height, HWND parent, HMENU menuOrId, LPVOID param = nullptr);
-    BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
-        CWnd* parent, UINT id, LPVOID param = nullptr);
-    virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-        UINT id, LPVOID param = nullptr);
+    virtual BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                          int height, HWND parent, HMENU menuOrId, LPVOID param = nullptr);
+    BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id, LPVOID param = nullptr);
+    virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                        LPVOID param = nullptr);
     virtual BOOL DestroyWindow();
     // Called after the window is gone and the object detached (a modeless object may delete itself here).
     virtual void PostNcDestroy() {}
@@ -146,7 +145,10 @@ public:
     UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
     void CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
-    void CheckRadioButton(int firstId, int lastId, int checkId) { ::CheckRadioButton(m_hWnd, firstId, lastId, checkId); }
+    void CheckRadioButton(int firstId, int lastId, int checkId)
+    {
+        ::CheckRadioButton(m_hWnd, firstId, lastId, checkId);
+    }
 
     BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
     BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
@@ -182,7 +184,7 @@ public:
     void ValidateRect(LPCRECT rect) { ::ValidateRect(m_hWnd, rect); }
     void UpdateWindow() { ::UpdateWindow(m_hWnd); }
     BOOL RedrawWindow(LPCRECT rect = nullptr, HRGN region = nullptr,
-        UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     void SetRedraw(BOOL redraw = TRUE) { ::SendMessageW(m_hWnd, WM_SETREDRAW, redraw, 0); }
 
     void SetFont(CFont* font, BOOL redraw = TRUE);
@@ -248,8 +250,7 @@ private:
     void HandleNcDestroy();
 };
 
-template <class T>
-T* CWnd::FromHandleAs(HWND hwnd)
+template <class T> T* CWnd::FromHandleAs(HWND hwnd)
 {
     if (T* bound = dynamic_cast<T*>(FromHandlePermanent(hwnd)))
         return bound;

@@ -18,7 +18,8 @@ unsigned long long RealMilliseconds()
     return static_cast<unsigned long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-struct Timeline {
+struct Timeline
+{
     std::mutex lock;
     unsigned long long anchorReal = RealMilliseconds();
 #ifdef _WIN32
@@ -55,8 +56,10 @@ void Clock::Sleep(unsigned ms)
 #ifdef _WIN32
     ::Sleep(real);
 #else
-    if (real == 0) std::this_thread::yield();
-    else std::this_thread::sleep_for(std::chrono::milliseconds(real));
+    if (real == 0)
+        std::this_thread::yield();
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(real));
 #endif
 }
 

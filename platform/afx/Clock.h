@@ -6,7 +6,8 @@
 // the same number of ticks go by.
 #pragma once
 
-class Clock {
+class Clock
+{
 public:
     static void Sleep(unsigned ms);
     // The real time for a wait of ms program milliseconds: ms / factor,

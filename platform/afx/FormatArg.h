@@ -16,17 +16,18 @@ namespace afx {
 // What a placeholder prints when its argument is missing or of the wrong kind.
 constexpr const wchar_t* FormatMismatchMarker = L"<?>";
 
-struct FormatArg {
+struct FormatArg
+{
     enum class Kind : unsigned char { None, Integer, Real, WideText, NarrowText, Pointer };
 
     Kind kind = Kind::None;
     bool isSigned = false;
-    unsigned char bytes = 0;       // size of the integer argument
-    unsigned long long bits = 0;   // integer value, sign-extended when isSigned
+    unsigned char bytes = 0; // size of the integer argument
+    unsigned long long bits = 0; // integer value, sign-extended when isSigned
     double real = 0.0;
     const wchar_t* wide = nullptr; // text arguments; nullptr prints "(null)"
-    const char* narrow = nullptr;  // 8-bit text in the ANSI code page
-    std::size_t length = 0;        // length of text arguments when knownLength
+    const char* narrow = nullptr; // 8-bit text in the ANSI code page
+    std::size_t length = 0; // length of text arguments when knownLength
     bool knownLength = false;
     const void* pointer = nullptr;
 };
@@ -38,8 +39,7 @@ FormatArg MakeFormatArg(const CStringA& text);
 FormatArg MakeFormatArg(const std::wstring& text);
 FormatArg MakeFormatArg(const std::string& text);
 
-template <class T>
-FormatArg MakeFormatArg(const T& value)
+template <class T> FormatArg MakeFormatArg(const T& value)
 {
     using U = std::decay_t<T>;
     FormatArg arg;

@@ -16,20 +16,22 @@ namespace {
 // needs more, and a pattern must not make the formatter allocate gigabytes.
 constexpr int kMaxField = 4096;
 
-struct Spec {
+struct Spec
+{
     bool left = false;
     bool plus = false;
     bool space = false;
     bool zero = false;
     bool alternate = false;
     int width = 0;
-    int precision = -1;  // -1: none given
-    int sizeBits = 0;    // 0: the argument's own size
+    int precision = -1; // -1: none given
+    int sizeBits = 0; // 0: the argument's own size
     bool narrowChar = false;
     wchar_t conversion = 0;
 };
 
-class Formatter {
+class Formatter
+{
 public:
     Formatter(const FormatArg* args, std::size_t count) : m_args(args), m_count(count) {}
 
@@ -51,7 +53,7 @@ private:
     const FormatArg* m_args;
     std::size_t m_count;
     std::size_t m_next = 0;
-    bool m_failed = false;  // a '*' of the current placeholder had no integer argument
+    bool m_failed = false; // a '*' of the current placeholder had no integer argument
     std::wstring m_out;
 };
 
@@ -84,12 +86,15 @@ bool Formatter::ReadNumber(const wchar_t*& p, int& value)
         }
         const long long v = arg->isSigned ? static_cast<long long>(arg->bits)
                                           : static_cast<long long>(std::min(arg->bits, 0x7FFFFFFFull));
-        value = static_cast<int>(std::max(-static_cast<long long>(kMaxField), std::min(v, static_cast<long long>(kMaxField))));
+        value = static_cast<int>(
+            std::max(-static_cast<long long>(kMaxField), std::min(v, static_cast<long long>(kMaxField))));
         return true;
     }
-    if (*p < L'0' || *p > L'9') return false;
+    if (*p < L'0' || *p > L'9')
+        return false;
     long long v = 0;
-    for (; *p >= L'0' && *p <= L'9'; ++p) v = std::min(v * 10 + (*p - L'0'), static_cast<long long>(kMaxField));
+    for (; *p >= L'0' && *p <= L'9'; ++p)
+        v = std::min(v * 10 + (*p - L'0'), static_cast<long long>(kMaxField));
     value = static_cast<int>(v);
     return true;
 }
@@ -128,17 +133,18 @@ void Formatter::ReadSize(const wchar_t*& p, Spec& spec)
         ++p;
         spec.sizeBits = 64;
         return;
-    case L'L': case L'w': case L'z': case L't':
-        ++p;
-        return;
-    default:
-        return;
+    case L'L':
+    case L'w':
+    case L'z':
+    case L't': ++p; return;
+    default: return;
     }
 }
 
 std::wstring Formatter::Run(const wchar_t* pattern)
 {
-    if (!pattern) return m_out;
+    if (!pattern)
+        return m_out;
     const wchar_t* p = pattern;
     while (*p) {
         if (*p != L'%') {
@@ -173,7 +179,8 @@ std::wstring Formatter::Run(const wchar_t* pattern)
         }
         ++p;
         const FormatArg* arg = Next();
-        if (m_failed) arg = nullptr;
+        if (m_failed)
+            arg = nullptr;
         Convert(spec, arg);
     }
     return m_out;
@@ -184,10 +191,10 @@ void Formatter::Convert(const Spec& spec, const FormatArg* arg)
     using Kind = FormatArg::Kind;
     const wchar_t c = spec.conversion;
     const Kind want = std::wcschr(L"diuoxXcC", c) ? Kind::Integer
-                      : (c == L's' || c == L'S') ? Kind::WideText
-                      : c == L'p' ? Kind::Pointer
-                      : c == L'n' ? Kind::None  // never writes through a pointer
-                                  : Kind::Real;
+        : (c == L's' || c == L'S')                ? Kind::WideText
+        : c == L'p'                               ? Kind::Pointer
+        : c == L'n'                               ? Kind::None // never writes through a pointer
+                                                  : Kind::Real;
     const bool isText = arg && (arg->kind == Kind::WideText || arg->kind == Kind::NarrowText);
     if (!arg || want == Kind::None || (want == Kind::WideText ? !isText : arg->kind != want)) {
         m_out += FormatMismatchMarker;
@@ -195,8 +202,10 @@ void Formatter::Convert(const Spec& spec, const FormatArg* arg)
     }
     switch (want) {
     case Kind::Integer:
-        if (c == L'c' || c == L'C') Character(spec, *arg);
-        else Integer(spec, *arg);
+        if (c == L'c' || c == L'C')
+            Character(spec, *arg);
+        else
+            Integer(spec, *arg);
         break;
     case Kind::WideText: Text(spec, *arg); break;
     case Kind::Pointer: Pointer(spec, *arg); break;
@@ -237,23 +246,30 @@ void Formatter::Integer(const Spec& spec, const FormatArg& arg)
         if (magnitude & signBit) {
             negative = true;
             magnitude = (~magnitude & mask) + 1;
-            if (bits >= 64 && magnitude == 0) magnitude = signBit;
+            if (bits >= 64 && magnitude == 0)
+                magnitude = signBit;
         }
     }
     const unsigned base = (c == L'x' || c == L'X') ? 16 : c == L'o' ? 8 : 10;
     const wchar_t* digitSet = c == L'X' ? L"0123456789ABCDEF" : L"0123456789abcdef";
     std::wstring digits;
-    for (unsigned long long v = magnitude; v; v /= base) digits += digitSet[v % base];
+    for (unsigned long long v = magnitude; v; v /= base)
+        digits += digitSet[v % base];
     const std::size_t minDigits = spec.precision < 0 ? 1 : static_cast<std::size_t>(spec.precision);
-    while (digits.size() < minDigits) digits += L'0';
-    if (base == 8 && spec.alternate && (digits.empty() || digits.back() != L'0')) digits += L'0';
+    while (digits.size() < minDigits)
+        digits += L'0';
+    if (base == 8 && spec.alternate && (digits.empty() || digits.back() != L'0'))
+        digits += L'0';
     std::reverse(digits.begin(), digits.end());
 
     std::wstring prefix;
     if (c == L'd' || c == L'i') {
-        if (negative) prefix = L"-";
-        else if (spec.plus) prefix = L"+";
-        else if (spec.space) prefix = L" ";
+        if (negative)
+            prefix = L"-";
+        else if (spec.plus)
+            prefix = L"+";
+        else if (spec.space)
+            prefix = L" ";
     } else if (base == 16 && spec.alternate && magnitude != 0) {
         prefix = c == L'X' ? L"0X" : L"0x";
     }
@@ -270,7 +286,8 @@ void Formatter::Character(const Spec& spec, const FormatArg& arg)
     } else {
         const unsigned long long mask = sizeof(wchar_t) == 2 ? 0xFFFF : 0x1FFFFF;
         unsigned long long code = arg.bits & mask;
-        if (code > 0x10FFFF) code = 0xFFFD;
+        if (code > 0x10FFFF)
+            code = 0xFFFD;
         body.assign(1, static_cast<wchar_t>(code));
     }
     Pad(spec, body, false, 0);
@@ -287,7 +304,8 @@ void Formatter::Text(const Spec& spec, const FormatArg& arg)
             // Never look further than the precision allows: the text need not be terminated then.
             std::size_t length = arg.knownLength ? arg.length : 0;
             if (!arg.knownLength) {
-                while (length < limit && arg.wide[length]) ++length;
+                while (length < limit && arg.wide[length])
+                    ++length;
             }
             body.assign(arg.wide, std::min(length, limit));
         }
@@ -297,28 +315,37 @@ void Formatter::Text(const Spec& spec, const FormatArg& arg)
         } else {
             std::size_t length = arg.knownLength ? arg.length : 0;
             if (!arg.knownLength) {
-                while (length < limit && arg.narrow[length]) ++length;
+                while (length < limit && arg.narrow[length])
+                    ++length;
             }
             body = AnsiToWide(std::string_view(arg.narrow, std::min(length, limit)));
         }
     }
-    if (body.size() > limit) body.resize(limit);
+    if (body.size() > limit)
+        body.resize(limit);
     Pad(spec, body, false, 0);
 }
 
 void Formatter::Real(const Spec& spec, const FormatArg& arg)
 {
     std::string format = "%";
-    if (spec.left) format += '-';
-    if (spec.plus) format += '+';
-    if (spec.space) format += ' ';
-    if (spec.zero) format += '0';
-    if (spec.alternate) format += '#';
+    if (spec.left)
+        format += '-';
+    if (spec.plus)
+        format += '+';
+    if (spec.space)
+        format += ' ';
+    if (spec.zero)
+        format += '0';
+    if (spec.alternate)
+        format += '#';
     format += std::to_string(spec.width);
-    if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
+    if (spec.precision >= 0)
+        format += "." + std::to_string(spec.precision);
     format += static_cast<char>(spec.conversion);
     const int needed = std::snprintf(nullptr, 0, format.c_str(), arg.real);
-    if (needed <= 0) return;
+    if (needed <= 0)
+        return;
     std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
     std::snprintf(buffer.data(), buffer.size(), format.c_str(), arg.real);
     m_out += AnsiToWide(std::string_view(buffer.data(), static_cast<std::size_t>(needed)));
@@ -329,7 +356,8 @@ void Formatter::Pointer(const Spec& spec, const FormatArg& arg)
     // Upper-case hex digits over the pointer's full width, without "0x".
     unsigned long long value = reinterpret_cast<std::uintptr_t>(arg.pointer);
     std::wstring digits(sizeof(void*) * 2, L'0');
-    for (std::size_t i = digits.size(); i > 0; value >>= 4) digits[--i] = L"0123456789ABCDEF"[value & 0xF];
+    for (std::size_t i = digits.size(); i > 0; value >>= 4)
+        digits[--i] = L"0123456789ABCDEF"[value & 0xF];
     Pad(spec, digits, false, 0);
 }
 

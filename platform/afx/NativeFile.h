@@ -34,13 +34,14 @@ long LastError();
 bool RenameFile(const wchar_t* from, const wchar_t* to, int& cause, long& osError);
 bool RemoveFile(const wchar_t* path, int& cause, long& osError);
 
-struct FoundEntry {
+struct FoundEntry
+{
     std::wstring name;
     bool directory = false;
     bool readOnly = false;
     bool hidden = false;
     unsigned long long length = 0;
-    long long modified = 0;  // seconds since 1970
+    long long modified = 0; // seconds since 1970
 };
 
 // Entries matching a pattern whose last part may hold '*' and '?'.

@@ -29,12 +29,20 @@ int CauseOfErrno(int error)
 {
     switch (error) {
     case ENOENT: return CFileException::fileNotFound;
-    case ENOTDIR: case ENAMETOOLONG: case EINVAL: return CFileException::badPath;
-    case EACCES: case EPERM: case EISDIR: case EROFS: case EEXIST: return CFileException::accessDenied;
-    case EMFILE: case ENFILE: return CFileException::tooManyOpenFiles;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL: return CFileException::badPath;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case EEXIST: return CFileException::accessDenied;
+    case EMFILE:
+    case ENFILE: return CFileException::tooManyOpenFiles;
     case ENOSPC: return CFileException::diskFull;
     case EIO: return CFileException::hardIO;
-    case EBUSY: case ETXTBSY: return CFileException::sharingViolation;
+    case EBUSY:
+    case ETXTBSY: return CFileException::sharingViolation;
     default: return CFileException::genericException;
     }
 }
@@ -58,7 +66,8 @@ bool Matches(const wchar_t* pattern, const wchar_t* name)
             return false;
         }
     }
-    while (*pattern == L'*') ++pattern;
+    while (*pattern == L'*')
+        ++pattern;
     return *pattern == L'\0';
 }
 
@@ -74,7 +83,8 @@ FileId OpenFile(const wchar_t* path, unsigned openFlags, int& cause, long& osErr
     }
     if (openFlags & CFile::modeCreate) {
         flags |= O_CREAT;
-        if (!(openFlags & CFile::modeNoTruncate)) flags |= O_TRUNC;
+        if (!(openFlags & CFile::modeNoTruncate))
+            flags |= O_TRUNC;
     }
     const std::string hostPath = HostPath(path);
     const int fd = hostPath.empty() ? -1 : ::open(hostPath.c_str(), flags, 0666);
@@ -98,7 +108,8 @@ long long ReadFile(FileId file, void* buffer, std::size_t count)
 {
     for (;;) {
         const ssize_t n = ::read(static_cast<int>(file), buffer, count);
-        if (n >= 0 || errno != EINTR) return n;
+        if (n >= 0 || errno != EINTR)
+            return n;
     }
 }
 
@@ -107,8 +118,10 @@ long long WriteFile(FileId file, const void* buffer, std::size_t count)
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::write(static_cast<int>(file), static_cast<const char*>(buffer) + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return -1;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return -1;
         done += static_cast<std::size_t>(n);
     }
     return static_cast<long long>(done);
@@ -123,7 +136,8 @@ long long SeekFile(FileId file, long long offset, int from)
 long long FileLength(FileId file)
 {
     struct stat info;
-    if (::fstat(static_cast<int>(file), &info) != 0) return -1;
+    if (::fstat(static_cast<int>(file), &info) != 0)
+        return -1;
     return info.st_size;
 }
 
@@ -177,16 +191,21 @@ std::vector<FoundEntry> FindEntries(const wchar_t* pattern)
     const std::size_t slash = hostPattern.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : hostPattern.substr(0, slash == 0 ? 1 : slash);
     std::wstring namePattern = Utf8ToWide(slash == std::string::npos ? hostPattern : hostPattern.substr(slash + 1));
-    if (namePattern == L"*.*") namePattern = L"*";  // Windows matches names without a dot too
-    if (namePattern.empty()) return found;
+    if (namePattern == L"*.*")
+        namePattern = L"*"; // Windows matches names without a dot too
+    if (namePattern.empty())
+        return found;
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return found;
+    if (!dir)
+        return found;
     while (const dirent* entry = ::readdir(dir)) {
         const std::wstring name = Utf8ToWide(entry->d_name);
-        if (!Matches(namePattern.c_str(), name.c_str())) continue;
+        if (!Matches(namePattern.c_str(), name.c_str()))
+            continue;
         struct stat info;
         const std::string full = folder + "/" + entry->d_name;
-        if (::stat(full.c_str(), &info) != 0) continue;
+        if (::stat(full.c_str(), &info) != 0)
+            continue;
         FoundEntry e;
         e.name = name;
         e.directory = S_ISDIR(info.st_mode);

@@ -14,17 +14,18 @@ constexpr char32_t kReplacement = 0xFFFD;
 #ifndef _WIN32
 // Windows-1252 bytes 0x80..0x9F; the undefined ones map to C1 controls.
 constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char ByteFromCodePoint(char32_t cp)
 {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<char>(cp);
     for (int i = 0; i < 32; ++i) {
-        if (kCp1252High[i] == cp) return static_cast<char>(0x80 + i);
+        if (kCp1252High[i] == cp)
+            return static_cast<char>(0x80 + i);
     }
     return '?';
 }
@@ -58,7 +59,8 @@ char32_t NextCodePoint(std::wstring_view text, std::size_t& i)
             }
         }
     }
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kReplacement;
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return kReplacement;
     return c;
 }
 
@@ -67,22 +69,36 @@ char32_t NextCodePoint(std::wstring_view text, std::size_t& i)
 char32_t NextUtf8(std::string_view text, std::size_t& i)
 {
     const unsigned char lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
+    if (lead < 0x80)
+        return lead;
     int extra;
     char32_t cp;
     char32_t minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; minimum = 0x80; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; cp = lead & 0x0F; minimum = 0x800; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; cp = lead & 0x07; minimum = 0x10000; }
-    else return kReplacement;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+        minimum = 0x10000;
+    } else
+        return kReplacement;
     for (int k = 0; k < extra; ++k) {
-        if (i >= text.size()) return kReplacement;
+        if (i >= text.size())
+            return kReplacement;
         const unsigned char next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return kReplacement;
+        if ((next & 0xC0) != 0x80)
+            return kReplacement;
         cp = (cp << 6) | (next & 0x3F);
         ++i;
     }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return kReplacement;
     return cp;
 }
 
@@ -110,10 +126,12 @@ void AppendUtf8(std::string& out, char32_t cp)
 #ifdef _WIN32
 std::wstring AnsiToWide(std::string_view text)
 {
-    if (text.empty()) return std::wstring();
+    if (text.empty())
+        return std::wstring();
     const int size = static_cast<int>(text.size());
     const int needed = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-    if (needed <= 0) return std::wstring();
+    if (needed <= 0)
+        return std::wstring();
     std::wstring out(static_cast<std::size_t>(needed), L'\0');
     MultiByteToWideChar(CP_ACP, 0, text.data(), size, &out[0], needed);
     return out;
@@ -121,10 +139,12 @@ std::wstring AnsiToWide(std::string_view text)
 
 std::string WideToAnsi(std::wstring_view text)
 {
-    if (text.empty()) return std::string();
+    if (text.empty())
+        return std::string();
     const int size = static_cast<int>(text.size());
     const int needed = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    if (needed <= 0) return std::string();
+    if (needed <= 0)
+        return std::string();
     std::string out(static_cast<std::size_t>(needed), '\0');
     WideCharToMultiByte(CP_ACP, 0, text.data(), size, &out[0], needed, nullptr, nullptr);
     return out;
@@ -145,7 +165,8 @@ std::string WideToAnsi(std::wstring_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) out += ByteFromCodePoint(NextCodePoint(text, i));
+    for (std::size_t i = 0; i < text.size();)
+        out += ByteFromCodePoint(NextCodePoint(text, i));
     return out;
 }
 #endif
@@ -154,7 +175,8 @@ std::wstring Utf8ToWide(std::string_view text)
 {
     std::wstring out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) AppendCodePoint(out, NextUtf8(text, i));
+    for (std::size_t i = 0; i < text.size();)
+        AppendCodePoint(out, NextUtf8(text, i));
     return out;
 }
 
@@ -162,7 +184,8 @@ std::string WideToUtf8(std::wstring_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) AppendUtf8(out, NextCodePoint(text, i));
+    for (std::size_t i = 0; i < text.size();)
+        AppendUtf8(out, NextCodePoint(text, i));
     return out;
 }
 

@@ -9,7 +9,8 @@
 
 namespace afx {
 
-class TextLineReader {
+class TextLineReader
+{
 public:
     // Fills buffer with up to room bytes and returns how many; 0 at the end.
     using Source = std::function<std::size_t(char* buffer, std::size_t room)>;

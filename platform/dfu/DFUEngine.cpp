@@ -38,7 +38,7 @@ bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>* bytes)
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 DFUEngine::DFUEngine() : worker_([this] { Run(); }) {}
 
@@ -114,7 +114,8 @@ bool DFUEngine::StartDownload(const CStringX& imagePath)
             return;
         }
         for (int i = 0; i < DOWNLOAD_PROGRESS_STEPS; ++i)
-            Report(KIND_PROGRESS, i * 100 / DOWNLOAD_PROGRESS_STEPS, Status(STEP_IN_DFU_MODE, Result(), SUB_DOWNLOADING));
+            Report(KIND_PROGRESS, i * 100 / DOWNLOAD_PROGRESS_STEPS,
+                   Status(STEP_IN_DFU_MODE, Result(), SUB_DOWNLOADING));
         int code = backend != nullptr ? backend->Download(name, image) : RESULT_NOT_BOUND;
         Report(KIND_COMPLETE, 100, Status(STEP_DOWNLOADED, Result(code)));
     });
@@ -197,14 +198,8 @@ void DFUEngine::Report(int kind, int value, const Status& status)
     if (callback == nullptr)
         return;
     switch (kind) {
-    case KIND_STATUS:
-        callback->OnDfuStatus(value, status);
-        break;
-    case KIND_PROGRESS:
-        callback->OnDfuProgress(value, status);
-        break;
-    default:
-        callback->OnDfuComplete(value, status);
-        break;
+    case KIND_STATUS: callback->OnDfuStatus(value, status); break;
+    case KIND_PROGRESS: callback->OnDfuProgress(value, status); break;
+    default: callback->OnDfuComplete(value, status); break;
     }
 }

@@ -39,8 +39,7 @@ public:
     public:
         Status(int step = 0, const Result& result = Result(), int subState = 0)
             : step_(step), result_(result), subState_(subState)
-        {
-        }
+        {}
         int GetStep() const { return step_; }
         const Result& GetResult() const { return result_; }
         int GetSubState() const { return subState_; }
@@ -100,7 +99,7 @@ private:
     void Report(int kind, int value, const Status& status);
 
     std::mutex mutex_;
-    std::mutex callbackMutex_;  // held by the engine's thread while a callback runs
+    std::mutex callbackMutex_; // held by the engine's thread while a callback runs
     std::condition_variable wake_;
     std::deque<std::function<void()>> steps_;
     bool stopping_ = false;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int RESULT_NO_DEVICE = 1;
 
-}  // namespace
+} // namespace
 
 int DFURequestsUSB::EnumerateDevices(CStringListX& names)
 {

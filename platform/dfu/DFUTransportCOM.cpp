@@ -6,7 +6,7 @@ namespace {
 
 constexpr int RESULT_NOT_CONNECTED = 1;
 
-}  // namespace
+} // namespace
 
 DFUEngine::Result DFUTransportCOM::BCCMDGetPS(int key, unsigned char* buffer, int length, int* actualLength)
 {

@@ -8,7 +8,7 @@ namespace {
 
 std::atomic<int> openCount{0};
 
-}  // namespace
+} // namespace
 
 void DFUTransportUSB::init()
 {

@@ -6,7 +6,7 @@ namespace {
 
 std::atomic<DfuBackend*> installedBackend{nullptr};
 
-}  // namespace
+} // namespace
 
 DfuBackend* DfuBackend::Current()
 {

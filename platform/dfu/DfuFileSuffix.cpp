@@ -7,7 +7,7 @@ uint16_t ReadWord(const uint8_t* p)
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-}  // namespace
+} // namespace
 
 uint32_t DfuSuffixCrc(const uint8_t* data, size_t size)
 {
@@ -30,8 +30,8 @@ bool ParseDfuFileSuffix(const uint8_t* data, size_t size, DfuFileSuffix* suffix)
     int version = ReadWord(s + 6);
     if (version != 0x0100 && version != 0x011A)
         return false;
-    uint32_t stored = static_cast<uint32_t>(s[12]) | (static_cast<uint32_t>(s[13]) << 8) |
-                      (static_cast<uint32_t>(s[14]) << 16) | (static_cast<uint32_t>(s[15]) << 24);
+    uint32_t stored = static_cast<uint32_t>(s[12]) | (static_cast<uint32_t>(s[13]) << 8)
+        | (static_cast<uint32_t>(s[14]) << 16) | (static_cast<uint32_t>(s[15]) << 24);
     if (DfuSuffixCrc(data, size - 4) != stored)
         return false;
     if (suffix != nullptr) {

@@ -8,7 +8,7 @@ namespace {
 
 std::atomic<HidEnumerator*> installedEnumerator{nullptr};
 
-}  // namespace
+} // namespace
 
 HidEnumerator& HidEnumerator::Current()
 {

@@ -7,7 +7,7 @@ namespace {
 ShellSeam windowsSeam;
 ShellSeam* installed = nullptr;
 
-}  // namespace
+} // namespace
 
 bool ShellSeam::Open(HWND owner, const wchar_t* verb, const std::wstring& target, int show)
 {

@@ -23,7 +23,7 @@ public:
 };
 #endif
 
-}  // namespace
+} // namespace
 
 UsbEnumerator& UsbEnumerator::Current()
 {

@@ -8,7 +8,7 @@ namespace {
 // The hardware id property is read into a buffer of this size, as the program always did.
 constexpr DWORD HARDWARE_ID_BUFFER_SIZE = 256;
 
-}  // namespace
+} // namespace
 
 bool Win32UsbEnumerator::EnumerateHardwareIds(std::vector<std::string>* hardwareIds)
 {
@@ -20,9 +20,8 @@ bool Win32UsbEnumerator::EnumerateHardwareIds(std::vector<std::string>* hardware
     device.cbSize = sizeof(device);
     for (DWORD index = 0; SetupDiEnumDeviceInfo(set, index, &device); ++index) {
         char buffer[HARDWARE_ID_BUFFER_SIZE + 1] = {};
-        if (!SetupDiGetDeviceRegistryPropertyA(set, &device, SPDRP_HARDWAREID, nullptr,
-                                               reinterpret_cast<BYTE*>(buffer), HARDWARE_ID_BUFFER_SIZE,
-                                               nullptr))
+        if (!SetupDiGetDeviceRegistryPropertyA(set, &device, SPDRP_HARDWAREID, nullptr, reinterpret_cast<BYTE*>(buffer),
+                                               HARDWARE_ID_BUFFER_SIZE, nullptr))
             continue;
         // The property is a list of zero-terminated strings; the first is the full id.
         hardwareIds->push_back(std::string(buffer));

@@ -39,7 +39,8 @@ TEST(CString, IndexingOutOfRangeIsHarmless)
     EXPECT_EQ(s, L"ac");
 }
 
-struct SearchCase {
+struct SearchCase
+{
     const char* name;
     std::function<int()> run;
     int expected;
@@ -61,10 +62,12 @@ TEST(CString, Searches)
         {"reverse find missing", [&] { return s.ReverseFind(L'!'); }, -1},
         {"find one of", [&] { return s.FindOneOf(L"&#"); }, 7},
     };
-    for (const SearchCase& c : cases) EXPECT_EQ(c.run(), c.expected) << "case: " << c.name;
+    for (const SearchCase& c : cases)
+        EXPECT_EQ(c.run(), c.expected) << "case: " << c.name;
 }
 
-struct TextCase {
+struct TextCase
+{
     const char* name;
     std::function<CString()> run;
     const wchar_t* expected;
@@ -86,7 +89,8 @@ TEST(CString, Pieces)
         {"span including", [] { return CString(L"0x1234zz").SpanIncluding(L"0x123"); }, L"0x123"},
         {"span excluding", [] { return CString(L"key=value").SpanExcluding(L"="); }, L"key"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(c.run(), CString(c.expected)) << "case: " << c.name;
+    for (const TextCase& c : cases)
+        EXPECT_EQ(c.run(), CString(c.expected)) << "case: " << c.name;
 }
 
 TEST(CString, EditingOperations)
@@ -102,20 +106,81 @@ TEST(CString, EditingOperations)
         {"upper", [] { return CString(L"abc é ą я").MakeUpper(); }, L"ABC É Ą Я"},
         {"lower", [] { return CString(L"ABC É Ł Ж").MakeLower(); }, L"abc é ł ж"},
         {"reverse", [] { return CString(L"abc").MakeReverse(); }, L"cba"},
-        {"replace char", [] { CString s(L"a.b.c"); s.Replace(L'.', L'_'); return s; }, L"a_b_c"},
-        {"replace string", [] { CString s(L"aXXbXX"); s.Replace(L"XX", L"-"); return s; }, L"a-b-"},
-        {"replace growing", [] { CString s(L"aa"); s.Replace(L"a", L"aa"); return s; }, L"aaaa"},
-        {"remove", [] { CString s(L"1,234,567"); s.Remove(L','); return s; }, L"1234567"},
-        {"insert char", [] { CString s(L"ac"); s.Insert(1, L'b'); return s; }, L"abc"},
-        {"insert string past end", [] { CString s(L"ab"); s.Insert(9, L"cd"); return s; }, L"abcd"},
-        {"delete", [] { CString s(L"abcdef"); s.Delete(1, 2); return s; }, L"adef"},
-        {"delete past end", [] { CString s(L"abc"); s.Delete(2, 10); return s; }, L"ab"},
+        {"replace char",
+         [] {
+             CString s(L"a.b.c");
+             s.Replace(L'.', L'_');
+             return s;
+         },
+         L"a_b_c"},
+        {"replace string",
+         [] {
+             CString s(L"aXXbXX");
+             s.Replace(L"XX", L"-");
+             return s;
+         },
+         L"a-b-"},
+        {"replace growing",
+         [] {
+             CString s(L"aa");
+             s.Replace(L"a", L"aa");
+             return s;
+         },
+         L"aaaa"},
+        {"remove",
+         [] {
+             CString s(L"1,234,567");
+             s.Remove(L',');
+             return s;
+         },
+         L"1234567"},
+        {"insert char",
+         [] {
+             CString s(L"ac");
+             s.Insert(1, L'b');
+             return s;
+         },
+         L"abc"},
+        {"insert string past end",
+         [] {
+             CString s(L"ab");
+             s.Insert(9, L"cd");
+             return s;
+         },
+         L"abcd"},
+        {"delete",
+         [] {
+             CString s(L"abcdef");
+             s.Delete(1, 2);
+             return s;
+         },
+         L"adef"},
+        {"delete past end",
+         [] {
+             CString s(L"abc");
+             s.Delete(2, 10);
+             return s;
+         },
+         L"ab"},
         {"concatenation", [] { return CString(L"a") + L"b" + CString(L"c") + L'd'; }, L"abcd"},
         {"wide literal first", [] { return L"x" + CString(L"y"); }, L"xy"},
-        {"append ansi", [] { CString s(L"a"); s += "b"; return s; }, L"ab"},
-        {"self append", [] { CString s(L"ab"); s += s; return s; }, L"abab"},
+        {"append ansi",
+         [] {
+             CString s(L"a");
+             s += "b";
+             return s;
+         },
+         L"ab"},
+        {"self append",
+         [] {
+             CString s(L"ab");
+             s += s;
+             return s;
+         },
+         L"abab"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(c.run(), CString(c.expected)) << "case: " << c.name;
+    for (const TextCase& c : cases)
+        EXPECT_EQ(c.run(), CString(c.expected)) << "case: " << c.name;
 }
 
 TEST(CString, Comparisons)
@@ -162,7 +227,7 @@ TEST(CString, Buffer)
     CString s(L"keep");
     wchar_t* p = s.GetBuffer(10);
     EXPECT_EQ(std::wcsncmp(p, L"keep", 4), 0) << "GetBuffer keeps the content";
-    std::wcscpy(p, L"0123456789");  // writes the terminator at index 10
+    std::wcscpy(p, L"0123456789"); // writes the terminator at index 10
     s.ReleaseBuffer();
     EXPECT_EQ(s, L"0123456789");
 

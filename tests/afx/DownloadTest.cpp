@@ -18,7 +18,8 @@ CString Environment(const wchar_t* name)
     return n > 0 && n < 1024 ? CString(value) : CString();
 }
 
-class Download : public ::testing::Test {
+class Download : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -32,7 +33,8 @@ protected:
     void Serve(const wchar_t* name, const std::string& bytes)
     {
         CFile file;
-        ASSERT_TRUE(file.Open(m_root + L"\\" + name, CFile::modeCreate | CFile::modeWrite)) << "cannot write the fixture";
+        ASSERT_TRUE(file.Open(m_root + L"\\" + name, CFile::modeCreate | CFile::modeWrite))
+            << "cannot write the fixture";
         file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     }
 
@@ -41,14 +43,16 @@ protected:
     {
         std::string body;
         char chunk[1024];
-        for (UINT n; (n = file.Read(chunk, sizeof chunk)) > 0;) body.append(chunk, n);
+        for (UINT n; (n = file.Read(chunk, sizeof chunk)) > 0;)
+            body.append(chunk, n);
         return body;
     }
 
     static std::string Pattern(std::size_t size)
     {
         std::string bytes(size, '\0');
-        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
         return bytes;
     }
 
@@ -60,7 +64,7 @@ constexpr DWORD kFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_TRANSFER_BINARY;
 
 TEST_F(Download, BodyStatusAndLength)
 {
-    const std::string image = Pattern(10240);  // zero bytes included
+    const std::string image = Pattern(10240); // zero bytes included
     Serve(L"image.bin", image);
     CInternetSession session;
     CHttpFile* file = session.OpenURL(m_url + L"image.bin", 1, kFlags);
@@ -116,7 +120,8 @@ TEST_F(Download, ReadStringOverHttp)
     ASSERT_NE(file, nullptr);
     std::vector<CString> lines;
     CString line;
-    while (file->ReadString(line)) lines.push_back(line);
+    while (file->ReadString(line))
+        lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<CString>{L"0x6460,1.2,English", L"0x6480,2.0,French", L"last"}));
     delete file;
 }

@@ -26,7 +26,8 @@ void WriteBytes(const CString& path, const std::string& bytes)
 std::string ReadBytes(const CString& path)
 {
     CFile file;
-    if (!file.Open(path, CFile::modeRead)) return "<cannot open>";
+    if (!file.Open(path, CFile::modeRead))
+        return "<cannot open>";
     std::string bytes(static_cast<std::size_t>(file.GetLength()), '\0');
     const UINT n = bytes.empty() ? 0 : file.Read(&bytes[0], static_cast<UINT>(bytes.size()));
     bytes.resize(n);
@@ -37,9 +38,11 @@ std::vector<CString> ReadLines(const CString& path)
 {
     std::vector<CString> lines;
     CStdioFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeText)) return {CString(L"<cannot open>")};
+    if (!file.Open(path, CFile::modeRead | CFile::typeText))
+        return {CString(L"<cannot open>")};
     CString line;
-    while (file.ReadString(line)) lines.push_back(line);
+    while (file.ReadString(line))
+        lines.push_back(line);
     EXPECT_TRUE(line.IsEmpty()) << "ReadString leaves an empty line at the end";
     return lines;
 }
@@ -123,7 +126,7 @@ TEST(CFile, RenameAndRemove)
     WriteBytes(from, "second");
     bool thrown = false;
     try {
-        CFile::Rename(from, to);  // the target exists: refused, nothing replaced
+        CFile::Rename(from, to); // the target exists: refused, nothing replaced
     } catch (CFileException* e) {
         thrown = true;
         e->Delete();
@@ -164,7 +167,8 @@ TEST(CFile, ShareModes)
 }
 #endif
 
-struct LineCase {
+struct LineCase
+{
     const char* name;
     std::string bytes;
     std::vector<CString> lines;
@@ -173,7 +177,7 @@ struct LineCase {
 TEST(CStdioFile, ReadStringLineEnds)
 {
     const std::string longLine(10000, 'x');
-    const std::string boundary(4095, 'b');  // its CR ends the first read chunk, the LF starts the next
+    const std::string boundary(4095, 'b'); // its CR ends the first read chunk, the LF starts the next
     const LineCase cases[] = {
         {"CR LF", "first\r\nsecond\r\n", {L"first", L"second"}},
         {"LF", "first\nsecond\n", {L"first", L"second"}},
@@ -196,7 +200,8 @@ TEST(CStdioFile, ReadStringLineEnds)
 
 TEST(CStdioFile, ReadsAnsiText)
 {
-    if (afx::AnsiToWide("\xE9") != L"\u00E9") GTEST_SKIP() << "the ANSI code page here is not Windows-1252";
+    if (afx::AnsiToWide("\xE9") != L"\u00E9")
+        GTEST_SKIP() << "the ANSI code page here is not Windows-1252";
     TempFolder folder;
     const CString path = folder.Path(L"ansi.txt");
     WriteBytes(path, "caf\xE9=\x80\r\n");
@@ -225,7 +230,8 @@ TEST(CStdioFile, WriteStringUsesCrLfInTextMode)
 
 TEST(CStdioFile, WriteStringConvertsToAnsi)
 {
-    if (afx::AnsiToWide("\xE9") != L"\u00E9") GTEST_SKIP() << "the ANSI code page here is not Windows-1252";
+    if (afx::AnsiToWide("\xE9") != L"\u00E9")
+        GTEST_SKIP() << "the ANSI code page here is not Windows-1252";
     TempFolder folder;
     const CString path = folder.Path(L"ansi-out.txt");
     {
@@ -267,7 +273,8 @@ TEST(CFileFind, FindsMatchesIgnoringCase)
     EXPECT_TRUE(more);
     while (more) {
         more = find.FindNextFile();
-        if (find.IsDirectory()) continue;
+        if (find.IsDirectory())
+            continue;
         names.push_back(find.GetFileName());
         EXPECT_EQ(find.GetFilePath(), folder.Path(find.GetFileName()));
     }
@@ -295,8 +302,10 @@ TEST(CFileFind, AllEntriesWithDots)
     BOOL more = find.FindFile(folder.Path(L"*.*"));
     while (more) {
         more = find.FindNextFile();
-        if (find.IsDots()) ++dots;
-        else if (!find.IsDirectory()) ++files;
+        if (find.IsDots())
+            ++dots;
+        else if (!find.IsDirectory())
+            ++files;
     }
     EXPECT_EQ(files, 1) << "*.* also matches a name without a dot";
     EXPECT_EQ(dots, 2);

@@ -9,7 +9,8 @@
 
 namespace {
 
-struct FormatCase {
+struct FormatCase
+{
     const char* name;
     std::function<CString()> run;
     const wchar_t* expected;
@@ -22,8 +23,7 @@ CString F(const wchar_t* pattern)
     return s;
 }
 
-template <class... A>
-CString F(const wchar_t* pattern, const A&... args)
+template <class... A> CString F(const wchar_t* pattern, const A&... args)
 {
     CString s;
     s.Format(pattern, args...);
@@ -91,7 +91,12 @@ TEST(Format, TableOfCases)
         {"trailing percent kept", [] { return F(L"50%"); }, L"50%"},
         {"surplus arguments ignored", [] { return F(L"no placeholder", L"extra", 5); }, L"no placeholder"},
         {"null pattern", [] { return F(nullptr); }, L""},
-        {"enum arg", [] { enum E { kSeven = 7 }; return F(L"%d", kSeven); }, L"7"},
+        {"enum arg",
+         [] {
+             enum E { kSeven = 7 };
+             return F(L"%d", kSeven);
+         },
+         L"7"},
         {"bool arg", [] { return F(L"%d", true); }, L"1"},
         {"embedded percent in argument is not expanded", [] { return F(L"%s", L"%d%s"); }, L"%d%s"},
     };
@@ -111,11 +116,21 @@ TEST(Format, MismatchIsHarmless)
         {"string for hex", [] { return F(L"%04X", CString(L"ab")); }, L"<?>"},
         {"double for int", [] { return F(L"%d", 1.5); }, L"<?>"},
         {"int for double", [] { return F(L"%f", 1); }, L"<?>"},
-        {"pointer for string", [] { static int x; return F(L"%s", &x); }, L"<?>"},
+        {"pointer for string",
+         [] {
+             static int x;
+             return F(L"%s", &x);
+         },
+         L"<?>"},
         {"string for char", [] { return F(L"%c", L"x"); }, L"<?>"},
         {"missing star width", [] { return F(L"[%*d]"); }, L"[<?>]"},
         {"string for star width", [] { return F(L"[%*d]", L"w", 5); }, L"[<?>]"},
-        {"%n never writes", [] { static int n; return F(L"ab%n", &n); }, L"ab<?>"},
+        {"%n never writes",
+         [] {
+             static int n;
+             return F(L"ab%n", &n);
+         },
+         L"ab<?>"},
         {"later placeholders still filled", [] { return F(L"%d %s %d", L"a", L"b", 3); }, L"<?> b 3"},
     };
     for (const FormatCase& c : cases) {

@@ -12,8 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1) return 0;
-    const std::size_t step = 1 + data[0] % 64;  // bytes per read
+    if (size < 1)
+        return 0;
+    const std::size_t step = 1 + data[0] % 64; // bytes per read
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::size_t offset = 0;
     afx::TextLineReader reader([&](char* buffer, std::size_t room) {
@@ -27,20 +28,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line;
     bool first = true;
     while (reader.ReadLine(line)) {
-        if (line.find('\n') != std::string::npos) std::abort();
-        if (!first) joined += '\n';
+        if (line.find('\n') != std::string::npos)
+            std::abort();
+        if (!first)
+            joined += '\n';
         joined += line;
         first = false;
     }
-    if (!line.empty()) std::abort();
+    if (!line.empty())
+        std::abort();
 
     // The same text with CR LF turned into LF and a final LF dropped.
     std::string expected;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
         expected += text[i];
     }
-    if (!expected.empty() && expected.back() == '\n') expected.pop_back();
-    if (joined != expected) std::abort();
+    if (!expected.empty() && expected.back() == '\n')
+        expected.pop_back();
+    if (joined != expected)
+        std::abort();
     return 0;
 }

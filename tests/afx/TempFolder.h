@@ -9,14 +9,15 @@
 #include <string>
 #include <system_error>
 
-class TempFolder {
+class TempFolder
+{
 public:
     TempFolder()
     {
         static std::atomic<int> counter{0};
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        m_path = std::filesystem::temp_directory_path() /
-                 ("velacor-afx-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+        m_path = std::filesystem::temp_directory_path()
+            / ("velacor-afx-" + std::to_string(stamp) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(m_path);
     }
     ~TempFolder()

@@ -13,9 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Decoding is stable: what came out of UTF-8 goes through again unchanged.
     const std::wstring wide = afx::Utf8ToWide(bytes);
-    if (afx::Utf8ToWide(afx::WideToUtf8(wide)) != wide) std::abort();
+    if (afx::Utf8ToWide(afx::WideToUtf8(wide)) != wide)
+        std::abort();
 
     // Every byte of the ANSI code page survives a round trip.
-    if (afx::WideToAnsi(afx::AnsiToWide(bytes)) != bytes) std::abort();
+    if (afx::WideToAnsi(afx::AnsiToWide(bytes)) != bytes)
+        std::abort();
     return 0;
 }

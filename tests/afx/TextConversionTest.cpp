@@ -8,7 +8,8 @@
 
 namespace {
 
-struct Utf8Case {
+struct Utf8Case
+{
     const char* name;
     std::string utf8;
     std::wstring wide;
@@ -56,7 +57,8 @@ TEST(TextConversion, MalformedUtf8BecomesReplacementCharacters)
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", Wide({0xFFFD})},
         {"lead without continuation", "\xC3(", Wide({0xFFFD, '('})},
     };
-    for (const Utf8Case& c : cases) EXPECT_EQ(afx::Utf8ToWide(c.utf8), c.wide) << "case: " << c.name;
+    for (const Utf8Case& c : cases)
+        EXPECT_EQ(afx::Utf8ToWide(c.utf8), c.wide) << "case: " << c.name;
 }
 
 TEST(TextConversion, LoneSurrogateIsWrittenAsReplacement)
@@ -71,9 +73,11 @@ bool AnsiIsWindows1252()
 
 TEST(TextConversion, AnsiRoundTripsEveryByte)
 {
-    if (!AnsiIsWindows1252()) GTEST_SKIP() << "the ANSI code page here is not Windows-1252";
+    if (!AnsiIsWindows1252())
+        GTEST_SKIP() << "the ANSI code page here is not Windows-1252";
     std::string all;
-    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
     const std::wstring wide = afx::AnsiToWide(all);
     EXPECT_EQ(wide.size(), all.size());
     EXPECT_EQ(afx::WideToAnsi(wide), all);
@@ -81,10 +85,14 @@ TEST(TextConversion, AnsiRoundTripsEveryByte)
 
 TEST(TextConversion, AnsiMapsWindows1252)
 {
-    if (!AnsiIsWindows1252()) GTEST_SKIP() << "the ANSI code page here is not Windows-1252";
+    if (!AnsiIsWindows1252())
+        GTEST_SKIP() << "the ANSI code page here is not Windows-1252";
     const Utf8Case cases[] = {
         {"ASCII", "key=value", L"key=value"},
-        {"Latin-1 letters", "Fran\xE7" "ais \xFC", Wide({'F', 'r', 'a', 'n', 0xE7, 'a', 'i', 's', ' ', 0xFC})},
+        {"Latin-1 letters",
+         "Fran\xE7"
+         "ais \xFC",
+         Wide({'F', 'r', 'a', 'n', 0xE7, 'a', 'i', 's', ' ', 0xFC})},
         {"euro and quotes", "\x80\x93\x94", Wide({0x20AC, 0x201C, 0x201D})},
         {"trade mark", "\x99", Wide({0x2122})},
     };

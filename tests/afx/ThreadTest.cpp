@@ -11,12 +11,12 @@
 namespace {
 
 // Polls cond with short pauses for at most limitMs of real time.
-template <class Cond>
-bool WaitUntil(Cond cond, unsigned limitMs = 5000)
+template <class Cond> bool WaitUntil(Cond cond, unsigned limitMs = 5000)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (!cond()) {
-        if (std::chrono::steady_clock::now() > end) return false;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
         Clock::Sleep(1);
     }
     return true;
@@ -71,14 +71,15 @@ TEST(CWinThread, OwnerMayDeleteARunningThread)
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
     EXPECT_TRUE(WaitUntil([&] { return beats.load() > 2; }));
-    delete thread;  // the thread goes on without its object
+    delete thread; // the thread goes on without its object
     const int seen = beats.load();
     EXPECT_TRUE(WaitUntil([&] { return beats.load() > seen + 2; }));
 }
 
 UINT RunForever(LPVOID)
 {
-    for (;;) Clock::Sleep(5);
+    for (;;)
+        Clock::Sleep(5);
 }
 
 // The program never joins its threads; the test binary ending with this one
@@ -88,9 +89,10 @@ TEST(CWinThread, ThreadLeftRunningAtExit)
     EXPECT_NE(AfxBeginThread(RunForever, nullptr), nullptr);
 }
 
-struct Counter {
+struct Counter
+{
     CCriticalSection lock;
-    int value = 0;  // guarded by lock, deliberately not atomic
+    int value = 0; // guarded by lock, deliberately not atomic
 };
 
 UINT CountUnderLock(LPVOID param)
@@ -160,7 +162,8 @@ TEST(Clock, SpeedupShortensLongWaits)
     const unsigned ticksBefore = Clock::TickCount();
     const auto realBefore = std::chrono::steady_clock::now();
     Clock::Sleep(60000);
-    const auto realMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - realBefore).count();
+    const auto realMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - realBefore).count();
     const unsigned ticksPassed = Clock::TickCount() - ticksBefore;
     Clock::SetSpeedup(1);
     EXPECT_LT(realMs, 1000);
@@ -178,8 +181,8 @@ TEST(Clock, ScaledIntervals)
         unsigned expected;
     };
     const ScaleCase cases[] = {
-        {1, 500, 500}, {1, 0, 0}, {20, 500, 25}, {20, 510, 26}, {20, 1, 1},
-        {20, 0, 0}, {1000, 100, 1}, {3, 0xFFFFFFFFu, 0x55555555u},
+        {1, 500, 500}, {1, 0, 0},  {20, 500, 25},  {20, 510, 26},
+        {20, 1, 1},    {20, 0, 0}, {1000, 100, 1}, {3, 0xFFFFFFFFu, 0x55555555u},
     };
     for (const ScaleCase& c : cases) {
         Clock::SetSpeedup(c.factor);
@@ -209,7 +212,8 @@ TEST(Clock, RealTimeWithoutSpeedup)
     const unsigned ticksBefore = Clock::TickCount();
     const auto realBefore = std::chrono::steady_clock::now();
     Clock::Sleep(30);
-    const auto realMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - realBefore).count();
+    const auto realMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - realBefore).count();
     EXPECT_GE(realMs, 25);
     EXPECT_GE(Clock::TickCount() - ticksBefore, 25u);
 }

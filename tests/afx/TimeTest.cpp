@@ -6,7 +6,8 @@
 
 namespace {
 
-struct TimeFormatCase {
+struct TimeFormatCase
+{
     const char* name;
     const wchar_t* pattern;
     const wchar_t* expected;
@@ -32,7 +33,8 @@ TEST(CTime, FormatLocalParts)
         {"trailing percent", L"x%", L"x%"},
         {"empty pattern", L"", L""},
     };
-    for (const TimeFormatCase& c : cases) EXPECT_EQ(t.Format(c.pattern), CString(c.expected)) << "case: " << c.name;
+    for (const TimeFormatCase& c : cases)
+        EXPECT_EQ(t.Format(c.pattern), CString(c.expected)) << "case: " << c.name;
 }
 
 TEST(CTime, PartsAndDayOfWeek)
@@ -62,7 +64,8 @@ TEST(CTime, UnconvertibleOrTooLongGivesEmptyText)
     EXPECT_EQ(CTime(-1).GetYear(), 0);
     const CTime t(2021, 1, 1, 0, 0, 0);
     CString pattern;
-    for (int i = 0; i < 40; ++i) pattern += L"%Y";  // 160 characters
+    for (int i = 0; i < 40; ++i)
+        pattern += L"%Y"; // 160 characters
     EXPECT_EQ(t.Format(pattern), L"");
     EXPECT_EQ(t.Format(pattern.Left(64)).GetLength(), 128) << "128 characters still fit";
 }

@@ -86,14 +86,12 @@ bool FitsTwoLines(HDC dc, HFONT font, const CString& text, const CaptionFit& fit
 {
     const CString joined = fit.First + (fit.First.Right(1) == L"-" ? L"" : L" ") + fit.Second;
     CString plain = text;
-    while (plain.Replace(L"  ", L" ") > 0) {
-    }
+    while (plain.Replace(L"  ", L" ") > 0) {}
     CString joinedPlain = joined;
-    while (joinedPlain.Replace(L"  ", L" ") > 0) {
-    }
+    while (joinedPlain.Replace(L"  ", L" ") > 0) {}
     const LONG width = area.right - area.left;
     return joinedPlain == plain && 2 * LineHeight(dc, font) <= area.bottom - area.top
-           && Extent(dc, font, fit.First).cx <= width && Extent(dc, font, fit.Second).cx <= width;
+        && Extent(dc, font, fit.First).cx <= width && Extent(dc, font, fit.Second).cx <= width;
 }
 
 // What is wrong with the caption in control id, or empty when it fits.
@@ -103,8 +101,8 @@ std::string Overflow(HWND main, int id, const CString& text)
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
     RECT client;
     ::GetClientRect(control, &client);
-    const bool ownerDrawn = (::GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW
-                            && id != IDC_MAIN_STATUS_TEXT;
+    const bool ownerDrawn =
+        (::GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW && id != IDC_MAIN_STATUS_TEXT;
     const RECT area = ownerDrawn ? CUpdaterDlg::CaptionArea(control, client) : client;
     HDC dc = ::GetDC(control);
     std::string problem;
@@ -183,8 +181,8 @@ TEST_F(MainDialogTest, EveryCaptionFitsItsControlInEveryLanguage)
         Dialog->ApplyLanguage(lang, Dialog->ApplyLanguageToFirmware);
         for (const Caption& caption : CaptionsIn(lang)) {
             const std::string problem = Overflow(Main(), caption.Id, caption.Text);
-            EXPECT_EQ(problem, "") << "language " << lang << ", control " << caption.Id << ": \""
-                                   << Utf8(caption.Text) << "\"";
+            EXPECT_EQ(problem, "") << "language " << lang << ", control " << caption.Id << ": \"" << Utf8(caption.Text)
+                                   << "\"";
         }
     }
 }
@@ -222,8 +220,8 @@ TEST_F(MainDialogTest, ChineseJapaneseAndKoreanCaptionsHaveRealGlyphs)
                     continue;
                 ++checked;
                 const bool drawn = Drawing(font, CString(c)) != missing;
-                EXPECT_TRUE(drawn) << "language " << lang << ": U+" << std::hex << static_cast<int>(c)
-                                   << " in control " << std::dec << caption.Id << " is drawn as a missing glyph";
+                EXPECT_TRUE(drawn) << "language " << lang << ": U+" << std::hex << static_cast<int>(c) << " in control "
+                                   << std::dec << caption.Id << " is drawn as a missing glyph";
                 if (!drawn)
                     break;
             }

@@ -80,9 +80,10 @@ TEST_F(ConfigurationReadTest, StartsInTheStoredLanguageAndWritesAtClose)
     Dialog->TargetProduct = 0x4D10;
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_CLOSE));
     EXPECT_FALSE(Dialog->IsWindowVisible());
-    EXPECT_EQ(ReadBytes(ConfigPath()), "keyManagerVersion=v1.1\r\nkeyManagerLanguage=German\r\n"
-                                       "keyApplyToFirmwareLanguage=0\r\nkeyDeviceTarget=19728\r\n"
-                                       "keyFirmwareLanguage=French\r\nkeyCurrentPath=D:\\new\\\r\n");
+    EXPECT_EQ(ReadBytes(ConfigPath()),
+              "keyManagerVersion=v1.1\r\nkeyManagerLanguage=German\r\n"
+              "keyApplyToFirmwareLanguage=0\r\nkeyDeviceTarget=19728\r\n"
+              "keyFirmwareLanguage=French\r\nkeyCurrentPath=D:\\new\\\r\n");
 }
 
 class ConfigurationWithoutFolderTest : public ConfigurationTest

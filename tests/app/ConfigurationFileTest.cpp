@@ -2,7 +2,6 @@
 // written, what every kind of line reads as, and files that cannot be had.
 #include <gtest/gtest.h>
 
-
 #include "app/ConfigurationFile.h"
 #include "platform/afx/CFile.h"
 #include "tests/afx/TempFolder.h"
@@ -30,12 +29,13 @@ TEST(ConfigurationFile, WritesKeysInOrderWithCrLfInAnsi)
     TempFolder folder;
     const CString path = folder.Path(L"conf");
     ASSERT_TRUE(WriteConfigurationFile(path, values));
-    EXPECT_EQ(ReadBytes(path), "keyManagerVersion=v1.1\r\n"
-                               "keyManagerLanguage=German\r\n"
-                               "keyApplyToFirmwareLanguage=1\r\n"
-                               "keyDeviceTarget=25697\r\n"
-                               "keyFirmwareLanguage=English\r\n"
-                               "keyCurrentPath=C:\\Users\\rider\\Documents\\Caf\xe9\\\r\n");
+    EXPECT_EQ(ReadBytes(path),
+              "keyManagerVersion=v1.1\r\n"
+              "keyManagerLanguage=German\r\n"
+              "keyApplyToFirmwareLanguage=1\r\n"
+              "keyDeviceTarget=25697\r\n"
+              "keyFirmwareLanguage=English\r\n"
+              "keyCurrentPath=C:\\Users\\rider\\Documents\\Caf\xe9\\\r\n");
 
     ConfigurationValues back;
     ASSERT_TRUE(ReadConfigurationFile(path, &back));
@@ -51,8 +51,9 @@ TEST(ConfigurationFile, EmptyTextsLeaveFourLines)
     ConfigurationValues values;
     values.FirmwareLanguage = L"";
     values.ApplyLanguageToFirmware = 0;
-    EXPECT_EQ(BuildConfigurationText(values), L"keyManagerVersion=v1.1\r\nkeyManagerLanguage=English\r\n"
-                                              L"keyApplyToFirmwareLanguage=0\r\nkeyDeviceTarget=0\r\n");
+    EXPECT_EQ(BuildConfigurationText(values),
+              L"keyManagerVersion=v1.1\r\nkeyManagerLanguage=English\r\n"
+              L"keyApplyToFirmwareLanguage=0\r\nkeyDeviceTarget=0\r\n");
 }
 
 TEST(ConfigurationFile, LinesReadAsTheReaderTakesThem)
@@ -75,8 +76,9 @@ TEST(ConfigurationFile, LinesReadAsTheReaderTakesThem)
         {"hex is no number", L"keyDeviceTarget=0x4D10\r\n", 0, 1, 0, L"English", L""},
         {"sign and trailing text", L"keyDeviceTarget=-12abc\n", 0, 1, -12, L"English", L""},
         {"= inside the value", L"keyCurrentPath=C:\\a=b\\c=\\\r\n", 0, 1, 0, L"English", L"C:\\a=b\\c=\\"},
-        {"LF-only lines", L"keyManagerLanguage=Polish\nkeyApplyToFirmwareLanguage=0\nkeyDeviceTarget=7\n"
-                          L"keyFirmwareLanguage=Czech\nkeyCurrentPath=D:\\x\\",
+        {"LF-only lines",
+         L"keyManagerLanguage=Polish\nkeyApplyToFirmwareLanguage=0\nkeyDeviceTarget=7\n"
+         L"keyFirmwareLanguage=Czech\nkeyCurrentPath=D:\\x\\",
          12, 0, 7, L"Czech", L"D:\\x\\"},
         {"apply any non-zero", L"keyApplyToFirmwareLanguage=  -3\r\n", 0, 1, 0, L"English", L""},
         {"last of a twice-given key", L"keyDeviceTarget=1\r\nkeyDeviceTarget=2\r\n", 0, 1, 2, L"English", L""},
@@ -140,7 +142,7 @@ TEST(ConfigurationFile, DoubleBytePathAcrossTheFirstKilobyteIsReadWhole)
     // The same bytes converted in 1,024-byte blocks break the character: the
     // stand-in does tell the two ways apart.
     const std::wstring blockwise = DecodeDoubleByte(std::string_view(bytes).substr(0, 1024))
-                                   + DecodeDoubleByte(std::string_view(bytes).substr(1024));
+        + DecodeDoubleByte(std::string_view(bytes).substr(1024));
     EXPECT_NE(blockwise.find(L'\u30FB'), std::wstring::npos);
 }
 

@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConfigurationValues back;
     ParseConfigurationText(BuildConfigurationText(values), &back);
     if (back.UiLanguage != values.UiLanguage || back.TargetProduct != values.TargetProduct
-        || back.ApplyLanguageToFirmware != values.ApplyLanguageToFirmware
-        || back.CurrentPath != values.CurrentPath
+        || back.ApplyLanguageToFirmware != values.ApplyLanguageToFirmware || back.CurrentPath != values.CurrentPath
         || (!values.FirmwareLanguage.IsEmpty() && back.FirmwareLanguage != values.FirmwareLanguage))
         std::abort();
     return 0;

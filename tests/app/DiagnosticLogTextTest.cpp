@@ -78,13 +78,13 @@ TEST(DiagnosticLogText, WindowsNamesAndBitness)
         int Code;
     };
     const Case cases[] = {
-        {1, 4, 0, 950, L"Windows95", 1},      {1, 4, 10, 1998, L"Windows98", 2},
-        {1, 4, 90, 3000, L"WindowsME", 3},    {2, 4, 0, 1381, L"WindowsNT", 4},
-        {2, 5, 0, 2195, L"Windows2000", 5},   {2, 5, 1, 2600, L"WindowsXP", 6},
-        {2, 6, 0, 6002, L"WindowsVista", 7},  {2, 6, 1, 7601, L"Windows7", 8},
-        {2, 6, 2, 9200, L"Windows8", 9},      {2, 6, 3, 9600, L"Windows8.1", 10},
-        {2, 10, 0, 19045, L"Windows10", 11},  {2, 10, 0, 22631, L"Windows11", 12},
-        {2, 11, 0, 30000, L"???", 0},         {3, 10, 0, 1, L"???", 0},
+        {1, 4, 0, 950, L"Windows95", 1},     {1, 4, 10, 1998, L"Windows98", 2},
+        {1, 4, 90, 3000, L"WindowsME", 3},   {2, 4, 0, 1381, L"WindowsNT", 4},
+        {2, 5, 0, 2195, L"Windows2000", 5},  {2, 5, 1, 2600, L"WindowsXP", 6},
+        {2, 6, 0, 6002, L"WindowsVista", 7}, {2, 6, 1, 7601, L"Windows7", 8},
+        {2, 6, 2, 9200, L"Windows8", 9},     {2, 6, 3, 9600, L"Windows8.1", 10},
+        {2, 10, 0, 19045, L"Windows10", 11}, {2, 10, 0, 22631, L"Windows11", 12},
+        {2, 11, 0, 30000, L"???", 0},        {3, 10, 0, 1, L"???", 0},
     };
     for (const Case& c : cases) {
         const WindowsName name = NameWindowsVersion(c.Platform, c.Major, c.Minor, c.Build);

@@ -44,8 +44,7 @@ void ExpectMainDialogIn(MainDialogTest& test, HWND main, CUpdaterDlg& dialog, in
             << name << ": tab " << step;
     }
     EXPECT_EQ(guitest::GetText(main, IDC_MAIN_NEXT), std::wstring(GetNextButtonCaption(language))) << name;
-    EXPECT_EQ(guitest::GetText(main, IDC_MAIN_STATUS_TEXT),
-              std::wstring(GetTextStepPrompt(STEP_WELCOME, 0, language)))
+    EXPECT_EQ(guitest::GetText(main, IDC_MAIN_STATUS_TEXT), std::wstring(GetTextStepPrompt(STEP_WELCOME, 0, language)))
         << name << ": the stored status message in the new language";
     const struct
     {
@@ -132,7 +131,8 @@ TEST_F(MainDialogTest, LanguageDialogReadsInTheAsianLanguagesAndRussian)
             EXPECT_EQ(guitest::GetText(box, IDC_LANGUAGE_GROUP), std::wstring(c.Group.GetString())) << name;
             EXPECT_EQ(guitest::GetText(box, IDOK), std::wstring(c.Ok.GetString())) << name;
             EXPECT_EQ(guitest::GetText(box, IDC_LANGUAGE_LABEL_ENGLISH), std::wstring(c.English.GetString())) << name;
-            EXPECT_EQ(guitest::GetText(box, CDialogLanguageManager::ROWS[c.Language].Label), std::wstring(c.Own.GetString()))
+            EXPECT_EQ(guitest::GetText(box, CDialogLanguageManager::ROWS[c.Language].Label),
+                      std::wstring(c.Own.GetString()))
                 << name;
             guitest::Click(box, IDCANCEL);
         });
@@ -168,8 +168,8 @@ std::vector<std::wstring> ReadOpenMenuAndClose()
     if (menuWindow == nullptr)
         return texts;
     HMENU menu = reinterpret_cast<HMENU>(::SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
-    for (UINT command : {ID_MENU_ABOUT, ID_MENU_ONLINE_HELP, ID_MENU_MANAGER_LANGUAGE, ID_MENU_DIAGNOSTIC_LOG,
-                         ID_MENU_CLOSE}) {
+    for (UINT command :
+         {ID_MENU_ABOUT, ID_MENU_ONLINE_HELP, ID_MENU_MANAGER_LANGUAGE, ID_MENU_DIAGNOSTIC_LOG, ID_MENU_CLOSE}) {
         wchar_t text[128] = {};
         ::GetMenuStringW(menu, command, text, 128, MF_BYCOMMAND);
         texts.push_back(text);

@@ -14,7 +14,7 @@ struct SettingsRuleCase
     int UsbStatus;
     int Major;
     int Minor;
-    int ExpectedNext;  // step NEXT leads to from FIRMWARE UPDATE / RESTORE
+    int ExpectedNext; // step NEXT leads to from FIRMWARE UPDATE / RESTORE
 };
 
 const SettingsRuleCase SETTINGS_RULE_CASES[] = {
@@ -67,12 +67,25 @@ TEST(NavigationRules, SuccessorModelsMatchTheirTarget)
         int Expected;
     };
     const Case cases[] = {
-        {0x4D10, 0x4D10, 1}, {0x4D10, 0x4D30, 1}, {0x4D10, 0x4D40, 1}, {0x4D10, 0x4D50, 0},
-        {0x4D05, 0x4D35, 1}, {0x4D05, 0x4D55, 1}, {0x4D15, 0x4D45, 1}, {0x4D15, 0x4D65, 1},
-        {0x5040, 0x5050, 1}, {0x4D20, 0x4D50, 1}, {0x5010, 0x5060, 1}, {0x5010, 0x5061, 1},
-        {0x5020, 0x5070, 1}, {0x5030, 0x5080, 1},
+        {0x4D10, 0x4D10, 1},
+        {0x4D10, 0x4D30, 1},
+        {0x4D10, 0x4D40, 1},
+        {0x4D10, 0x4D50, 0},
+        {0x4D05, 0x4D35, 1},
+        {0x4D05, 0x4D55, 1},
+        {0x4D15, 0x4D45, 1},
+        {0x4D15, 0x4D65, 1},
+        {0x5040, 0x5050, 1},
+        {0x4D20, 0x4D50, 1},
+        {0x5010, 0x5060, 1},
+        {0x5010, 0x5061, 1},
+        {0x5020, 0x5070, 1},
+        {0x5030, 0x5080, 1},
         // Pairs are one-way: the successor as target does not accept the original.
-        {0x4D30, 0x4D10, 0}, {0x5050, 0x5040, 0}, {0x6461, 0x6460, 0}, {0, 0x4D10, 0},
+        {0x4D30, 0x4D10, 0},
+        {0x5050, 0x5040, 0},
+        {0x6461, 0x6460, 0},
+        {0, 0x4D10, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesTargetProductCode(c.Target, c.Code), c.Expected)

@@ -15,12 +15,12 @@ namespace {
 struct NextCase
 {
     const char* Name;
-    int Step;       // 3 or 4
+    int Step; // 3 or 4
     int Code;
     int UsbStatus;
     int Major;
     int Minor;
-    int NextStep;   // where NEXT leads
+    int NextStep; // where NEXT leads
     bool NewDevice; // NEXT reads NEW DEVICE
 };
 
@@ -126,9 +126,9 @@ struct FrameCase
 {
     const char* Name;
     int Step;
-    int Recognised;       // DeviceRecognized once the step shows
-    const wchar_t* Path;  // the update page's firmware file, null to leave it
-    int DetailsVisible;   // the restore page's archive flag, -1 to leave it
+    int Recognised; // DeviceRecognized once the step shows
+    const wchar_t* Path; // the update page's firmware file, null to leave it
+    int DetailsVisible; // the restore page's archive flag, -1 to leave it
     int Busy;
     bool ActionShown;
     bool ActionEnabled;
@@ -212,8 +212,13 @@ TEST_F(MainDialogTest, NextOnWelcomeAlwaysTargetsTheDefaultModel)
 TEST_F(MainDialogTest, NavigationIsRefusedWhileBusyOrWhileTheListIsOpen)
 {
     RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_FIRMWARE_UPDATE);
-    const int controls[] = {IDC_MAIN_NEXT, IDC_MAIN_BACK, IDC_MAIN_ACTION, IDC_MAIN_TAB_WELCOME,
-                            IDC_MAIN_TAB_RECOGNITION, IDC_MAIN_TAB_RESTORE, IDC_MAIN_TAB_SETTING,
+    const int controls[] = {IDC_MAIN_NEXT,
+                            IDC_MAIN_BACK,
+                            IDC_MAIN_ACTION,
+                            IDC_MAIN_TAB_WELCOME,
+                            IDC_MAIN_TAB_RECOGNITION,
+                            IDC_MAIN_TAB_RESTORE,
+                            IDC_MAIN_TAB_SETTING,
                             IDC_MAIN_RESTORE_LINK};
     for (int busy : {1, 0}) {
         Dialog->Busy = busy;
@@ -343,9 +348,9 @@ struct SaveCase
     const char* Name;
     int From;
     int Control;
-    int Answer;          // IDOK (YES) or IDCANCEL (NO)
+    int Answer; // IDOK (YES) or IDCANCEL (NO)
     int ExpectedPending;
-    int ExpectedStep;    // after the answer (YES: recognition runs first)
+    int ExpectedStep; // after the answer (YES: recognition runs first)
 };
 
 const SaveCase SAVE_CASES[] = {

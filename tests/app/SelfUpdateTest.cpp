@@ -53,7 +53,8 @@ std::string ReadBytes(const CString& path)
 void WriteBytes(const CString& path, const std::string& bytes)
 {
     CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) << CStringA(path).GetString();
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        << CStringA(path).GetString();
     file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     file.Close();
 }
@@ -63,7 +64,7 @@ void WriteBytes(const CString& path, const std::string& bytes)
 struct ScriptedUser
 {
     bool AcceptOffer = true;
-    std::wstring SavePath;          // empty: cancel the save dialog
+    std::wstring SavePath; // empty: cancel the save dialog
     std::wstring OfferText;
     std::wstring OfferThirdCaption;
     std::wstring FailureText;
@@ -143,8 +144,8 @@ protected:
             const wchar_t* Built;
             const wchar_t* Served;
         } installers[] = {
-            {L"signed.exe", L"Setup.exe"},   {L"signed.exe", L"Slow.exe"},     {L"signed.exe", L"Trunc.exe"},
-            {L"unsigned.exe", L"Plain.exe"}, {L"other.exe", L"Other.exe"},     {L"tampered.exe", L"Changed.exe"},
+            {L"signed.exe", L"Setup.exe"},   {L"signed.exe", L"Slow.exe"},  {L"signed.exe", L"Trunc.exe"},
+            {L"unsigned.exe", L"Plain.exe"}, {L"other.exe", L"Other.exe"},  {L"tampered.exe", L"Changed.exe"},
             {L"signed.exe", L"Locked.exe"},  {L"signed.exe", L"Stall.exe"},
         };
         for (const auto& i : installers)
@@ -169,7 +170,7 @@ protected:
     void SetList(const wchar_t* installer, const char* version, int build)
     {
         std::string list = "Other:v9.0:Other.exe\r\nVelacorDeviceManagerForWindows:" + std::string(version) + ":"
-                           + CStringA(installer).GetString() + "\r\n";
+            + CStringA(installer).GetString() + "\r\n";
         if (build > 0)
             list += "VelacorDeviceManagerForWindows:" + std::to_string(build) + "\r\n";
         WriteBytes(ServerFolder() + L"x64\\Software", list);

@@ -69,23 +69,27 @@ TEST(SoftwareList, OffersWhatTheKeySays)
     };
     const Case cases[] = {
         {"version only", L"VelacorDeviceManagerForWindows:v1.2:Setup.exe\n", 1, 2, 0, L"Setup.exe", 1},
-        {"build after", L"VelacorDeviceManagerForWindows:v1.2:Setup.exe\r\nVelacorDeviceManagerForWindows:3\r\n",
-         1, 2, 3, L"Setup.exe", 1},
+        {"build after", L"VelacorDeviceManagerForWindows:v1.2:Setup.exe\r\nVelacorDeviceManagerForWindows:3\r\n", 1, 2,
+         3, L"Setup.exe", 1},
         {"build before", L"VelacorDeviceManagerForWindows:4\nVelacorDeviceManagerForWindows:v1.1:S.exe\n", 1, 1, 4,
          L"S.exe", 1},
         {"same version", L"VelacorDeviceManagerForWindows:v1.1:S.exe\n", 1, 1, 0, L"S.exe", 0},
-        {"same version build 1", L"VelacorDeviceManagerForWindows:v1.1:S.exe\nVelacorDeviceManagerForWindows:1\n",
-         1, 1, 1, L"S.exe", 1},
+        {"same version build 1", L"VelacorDeviceManagerForWindows:v1.1:S.exe\nVelacorDeviceManagerForWindows:1\n", 1, 1,
+         1, L"S.exe", 1},
         {"no letter loses a digit", L"VelacorDeviceManagerForWindows:12:S.exe\n", 0, 0, 0, L"S.exe", 0},
         {"key in other case", L"velacordevicemanagerforwindows:v9.0:S.exe\n", 1, 1, 0, L"S.exe", 0},
         {"other products first", L"Other:v7.0:Other.exe\nVelacorDeviceManagerForWindows:v2.0:Mine.exe\n", 2, 0, 0,
          L"Mine.exe", 1},
-        {"scan ends after the line after", L"VelacorDeviceManagerForWindows:v1.2:A.exe\nnoise\n"
-                                           L"VelacorDeviceManagerForWindows:5\n", 1, 2, 0, L"A.exe", 1},
-        {"first version line counts", L"VelacorDeviceManagerForWindows:v1.3:A.exe\n"
-                                      L"VelacorDeviceManagerForWindows:v3.0:B.exe\n", 1, 3, 0, L"A.exe", 1},
-        {"build not a number", L"VelacorDeviceManagerForWindows:v1.1:A.exe\nVelacorDeviceManagerForWindows:x\n",
-         1, 1, 0, L"A.exe", 0},
+        {"scan ends after the line after",
+         L"VelacorDeviceManagerForWindows:v1.2:A.exe\nnoise\n"
+         L"VelacorDeviceManagerForWindows:5\n",
+         1, 2, 0, L"A.exe", 1},
+        {"first version line counts",
+         L"VelacorDeviceManagerForWindows:v1.3:A.exe\n"
+         L"VelacorDeviceManagerForWindows:v3.0:B.exe\n",
+         1, 3, 0, L"A.exe", 1},
+        {"build not a number", L"VelacorDeviceManagerForWindows:v1.1:A.exe\nVelacorDeviceManagerForWindows:x\n", 1, 1,
+         0, L"A.exe", 0},
         {"no key", L"Other:v7.0:Other.exe\n", 1, 1, 0, L"Other.exe", 0},
         {"empty", L"", 1, 1, 0, L"", 0},
         {"older major", L"VelacorDeviceManagerForWindows:v0.9:A.exe\n", 0, 9, 0, L"A.exe", 0},

@@ -83,8 +83,8 @@ TEST_F(MainDialogTest, HeaderGroundIsTheBackgroundUnderIt)
         const int width = rect.right - rect.left;
         const int height = rect.bottom - rect.top;
         HDC dc = ::GetDC(control);
-        HBRUSH brush = reinterpret_cast<HBRUSH>(::SendMessageW(Main(), WM_CTLCOLORSTATIC,
-            reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+        HBRUSH brush = reinterpret_cast<HBRUSH>(
+            ::SendMessageW(Main(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
         ::ReleaseDC(control, dc);
         ASSERT_NE(brush, nullptr) << id;
         const auto ground = Pixels(width, height, [&](HDC memory) {
@@ -106,11 +106,12 @@ TEST_F(MainDialogTest, HeaderGroundIsTheBackgroundUnderIt)
 // and the recognised device's firmware.
 TEST_F(MainDialogTest, TextsWithoutLanguageFollowTheMainDialog)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         int language;
         int major, minor;
-        int modesFromFirmware;  // >= 0: three video modes
+        int modesFromFirmware; // >= 0: three video modes
     };
     const Case cases[] = {
         {"German, firmware 2.0", 2, 2, 0, 0},

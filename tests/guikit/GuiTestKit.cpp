@@ -44,7 +44,7 @@ HWND Item(HWND dialog, int id)
     return dialog != nullptr ? ::GetDlgItem(dialog, id) : nullptr;
 }
 
-}
+} // namespace
 
 void PumpPending()
 {
@@ -122,18 +122,18 @@ BOOL CALLBACK MatchOwnedDialog(HWND hwnd, LPARAM param)
     auto* search = reinterpret_cast<OwnedSearch*>(param);
     wchar_t name[16] = {};
     ::GetClassNameW(hwnd, name, 16);
-    if (std::wstring(name) == L"#32770" && ::GetWindow(hwnd, GW_OWNER) == search->owner &&
-        ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd)) {
+    if (std::wstring(name) == L"#32770" && ::GetWindow(hwnd, GW_OWNER) == search->owner && ::IsWindowVisible(hwnd)
+        && ::IsWindowEnabled(hwnd)) {
         search->found = hwnd;
         return FALSE;
     }
     return TRUE;
 }
-}
+} // namespace
 
 HWND FindOwnedDialog(HWND owner)
 {
-    OwnedSearch search = { owner, nullptr };
+    OwnedSearch search = {owner, nullptr};
     ::EnumThreadWindows(::GetCurrentThreadId(), &MatchOwnedDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -176,7 +176,7 @@ bool MouseClick(HWND dialog, int id)
         return false;
     RECT client;
     ::GetClientRect(control, &client);
-    POINT centre = { (client.left + client.right) / 2, (client.top + client.bottom) / 2 };
+    POINT centre = {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
     return MouseClickAt(control, centre);
 }
 
@@ -290,4 +290,4 @@ std::wstring ListViewCell(HWND dialog, int id, int row, int column)
     return std::wstring(buffer);
 }
 
-}
+} // namespace guitest

@@ -78,4 +78,4 @@ int ListViewRowCount(HWND dialog, int id);
 int ListViewColumnCount(HWND dialog, int id);
 std::wstring ListViewCell(HWND dialog, int id, int row, int column);
 
-}
+} // namespace guitest

@@ -57,7 +57,7 @@ struct BusCase
     int TargetProduct;
     int UsbStatus;
     int Recognised;
-    int ProductCode;  // of the main profile (0: untouched)
+    int ProductCode; // of the main profile (0: untouched)
 };
 
 std::shared_ptr<EmulatedDfuDevice> Plug(EmulatorBus& bus, int code)
@@ -69,12 +69,9 @@ TEST_F(DfuRecognitionTest, BusStatesGiveTheirResults)
 {
     const BusCase cases[] = {
         {"no device", [](EmulatorBus&, EmulatedShell&) {}, RECOGNITION_NO_DEVICE, 0x4D10, 0, 0, 0},
-        {"0x6460", [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6460); }, RECOGNITION_OK, 0x6460, 0x6460, 1,
-         0x6460},
-        {"0x6480", [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6480); }, RECOGNITION_OK, 0x6480, 0x6480, 1,
-         0x6480},
-        {"0x6490", [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6490); }, RECOGNITION_OK, 0x6490, 0x6490, 1,
-         0x6490},
+        {"0x6460", [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6460); }, RECOGNITION_OK, 0x6460, 0x6460, 1, 0x6460},
+        {"0x6480", [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6480); }, RECOGNITION_OK, 0x6480, 0x6480, 1, 0x6480},
+        {"0x6490", [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6490); }, RECOGNITION_OK, 0x6490, 0x6490, 1, 0x6490},
         {"management mode, not connecting",
          [](EmulatorBus& b, EmulatedShell&) {
              auto d = Plug(b, 0x6460);
@@ -85,9 +82,8 @@ TEST_F(DfuRecognitionTest, BusStatesGiveTheirResults)
         {"boot id on a device that connects is odd",
          [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6490)->SetFirmwareManagementMode(true); },
          RECOGNITION_ODD_INTERFACES, 0x6490, 0xE490, 1, 0x6490},
-        {"normal mode, not connecting",
-         [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6480)->FailConnects(-1); }, RECOGNITION_NO_DEVICE, 0x6480,
-         0, 0, 0},
+        {"normal mode, not connecting", [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6480)->FailConnects(-1); },
+         RECOGNITION_NO_DEVICE, 0x6480, 0, 0, 0},
         {"unreadable product code",
          [](EmulatorBus& b, EmulatedShell&) { Plug(b, 0x6460)->MakeKeyUnreadable(PS_KEY_PRODUCT_CODE); },
          RECOGNITION_OTHER_DEVICE, 0x6460, 0, 0, 0},
@@ -106,8 +102,8 @@ TEST_F(DfuRecognitionTest, BusStatesGiveTheirResults)
              b.AddUsbDevice(MAKER_USB_6460);
          },
          RECOGNITION_MORE_INTERFACES_OBTAINED, 0x6460, 0x6460, 1, 0x6460},
-        {"system lists one, library none",
-         [](EmulatorBus& b, EmulatedShell&) { b.AddUsbDevice(MAKER_USB_6460); }, RECOGNITION_NO_DEVICE, 0, 0, 0, 0},
+        {"system lists one, library none", [](EmulatorBus& b, EmulatedShell&) { b.AddUsbDevice(MAKER_USB_6460); },
+         RECOGNITION_NO_DEVICE, 0, 0, 0, 0},
         {"other vendor's and other ids are skipped",
          [](EmulatorBus& b, EmulatedShell&) {
              b.PlugDfu(std::make_shared<EmulatedDfuDevice>(0x6461));
@@ -137,8 +133,8 @@ TEST_F(DfuRecognitionTest, BusStatesGiveTheirResults)
         EXPECT_EQ(S().MainProfile.ProductCode, c.ProductCode);
         if (c.Recognised) {
             int count = 0, kinds[MAX_SUB_PAGES] = {}, selected = -1;
-            GetSettingSubPages(c.ProductCode, S().MainProfile.Firmware.Major, S().MainProfile.Firmware.Minor,
-                               &count, kinds, &selected, S().HidDeviceMode);
+            GetSettingSubPages(c.ProductCode, S().MainProfile.Firmware.Major, S().MainProfile.Firmware.Minor, &count,
+                               kinds, &selected, S().HidDeviceMode);
             EXPECT_EQ(S().SubPageCount, count);
             EXPECT_EQ(S().SubPageKinds[0], kinds[0]);
         } else {
@@ -150,7 +146,7 @@ TEST_F(DfuRecognitionTest, BusStatesGiveTheirResults)
 TEST_F(DfuRecognitionTest, ANormalDeviceFillsTheMainProfile)
 {
     auto device = Plug(bus, 0x6480);
-    device->SetKeyWords(PS_KEY_FEATURE_WORD, {0x0005, 0});  // VOX Phone, EDR bit
+    device->SetKeyWords(PS_KEY_FEATURE_WORD, {0x0005, 0}); // VOX Phone, EDR bit
     device->SetKey(PS_KEY_FIRMWARE_VERSION, {23, 0, 7, 1});
     std::vector<uint8_t> dial(PS_SPEED_DIAL_BYTES, 0);
     dial[0] = '5';
@@ -180,9 +176,9 @@ std::string TraceText(const EmulatedDfuDevice& device)
     for (const DfuTraceEntry& e : device.Trace()) {
         char line[64];
         const char* kind = e.Operation == DfuTraceEntry::Connect ? "connect"
-                           : e.Operation == DfuTraceEntry::GetPS ? "get"
-                           : e.Operation == DfuTraceEntry::SetPS ? "set"
-                                                                   : "other";
+            : e.Operation == DfuTraceEntry::GetPS                ? "get"
+            : e.Operation == DfuTraceEntry::SetPS                ? "set"
+                                                                 : "other";
         if (e.Operation == DfuTraceEntry::Connect)
             std::snprintf(line, sizeof(line), "%s\n", kind);
         else
@@ -355,8 +351,8 @@ TEST_F(DfuOtherModelTest, VersionsFallBackPerModel)
     {
         const char* Name;
         int Code;
-        std::vector<uint8_t> Version;  // empty: unreadable
-        std::vector<uint8_t> Alternate;  // empty: unreadable
+        std::vector<uint8_t> Version; // empty: unreadable
+        std::vector<uint8_t> Alternate; // empty: unreadable
         int Major, Minor;
         bool VersionZeroed;
     };
@@ -387,8 +383,7 @@ TEST_F(DfuOtherModelTest, VersionsFallBackPerModel)
         Recognise(nullptr, {c.Code});
         EXPECT_EQ(S().MainProfile.Firmware.Major, c.Major) << c.Name;
         EXPECT_EQ(S().MainProfile.Firmware.Minor, c.Minor) << c.Name;
-        EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS, PS_KEY_FIRMWARE_VERSION), c.VersionZeroed ? 1u : 0u)
-            << c.Name;
+        EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS, PS_KEY_FIRMWARE_VERSION), c.VersionZeroed ? 1u : 0u) << c.Name;
     }
 }
 
@@ -429,8 +424,8 @@ TEST_F(DfuOtherModelTest, UnreadableFeatureWordGivesTheDefaults)
     unit->MakeKeyUnreadable(PS_KEY_FEATURE_WORD);
     ASSERT_EQ(RecogniseOther(0x4120), RECOGNITION_OK);
     const DeviceProfile& p = S().MainProfile;
-    const int values[] = {p.HandsfreeVox, p.IntercomVox, p.Edr, p.VoicePrompt, p.Plc, p.BitpoolRate,
-                          p.MicrophoneBoost, p.Sidetone, p.Hushwell, p.AutoGainControl};
+    const int values[] = {p.HandsfreeVox, p.IntercomVox,     p.Edr,      p.VoicePrompt, p.Plc,
+                          p.BitpoolRate,  p.MicrophoneBoost, p.Sidetone, p.Hushwell,    p.AutoGainControl};
     const int defaults[] = {1, 0, 0, 0, 1, 1, 1, 0, 0, 0};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(values[i], defaults[i]) << "setting " << i;
@@ -443,16 +438,22 @@ TEST_F(DfuOtherModelTest, WriteBackRowsFollowTheTargetAndTheSavedFirmware)
         const char* Name;
         int Code;
         int SavedMajor, SavedMinor;
-        std::vector<int> Keys;  // written, in order
+        std::vector<int> Keys; // written, in order
     };
     const RowCase cases[] = {
         {"older headset below 4.0", 0x4D10, 3, 9, {PS_KEY_SETTING_WORD_A, PS_KEY_SETTING_WORD_B}},
         {"older headset 4.2", 0x4D10, 4, 2, {PS_KEY_FEATURE_WORD}},
-        {"older headset 4.3", 0x4D10, 4, 3,
+        {"older headset 4.3",
+         0x4D10,
+         4,
+         3,
          {PS_KEY_FEATURE_WORD, PS_KEY_SPEED_DIAL_1, PS_KEY_SPEED_DIAL_2, PS_KEY_SPEED_DIAL_3}},
         {"older headset with FM", 0x5040, 3, 0, {PS_KEY_SETTING_WORD_A, PS_KEY_SETTING_WORD_B, PS_KEY_FM_BLOCK}},
         {"compact 1.3", 0x4D05, 1, 3, {PS_KEY_FEATURE_WORD}},
-        {"compact with FM 1.4", 0x4D15, 1, 4,
+        {"compact with FM 1.4",
+         0x4D15,
+         1,
+         4,
          {PS_KEY_FEATURE_WORD, PS_KEY_SPEED_DIAL_1, PS_KEY_SPEED_DIAL_2, PS_KEY_SPEED_DIAL_3, PS_KEY_FM_BLOCK}},
         {"0x4040", 0x4040, 1, 0, {PS_KEY_FEATURE_WORD}},
         {"0x5210", 0x5210, 1, 0, {PS_KEY_MODEL_VALUE, PS_KEY_MODEL_VALUE_X1000}},
@@ -469,7 +470,7 @@ TEST_F(DfuOtherModelTest, WriteBackRowsFollowTheTargetAndTheSavedFirmware)
         saved.Firmware.Minor = c.SavedMinor;
         saved.RadioTransmitGain = 17;
         saved.AudioChannelTimeout = 30;
-        saved.Values[SLOT_FM_MAGIC] = FM_MAGIC_DEFAULT;  // a valid block needs no repair afterwards
+        saved.Values[SLOT_FM_MAGIC] = FM_MAGIC_DEFAULT; // a valid block needs no repair afterwards
         Recognise(&saved, {c.Code});
         std::vector<int> written;
         for (const DfuTraceEntry& e : unit->Trace()) {
@@ -541,4 +542,4 @@ TEST_F(DfuOtherModelTest, AUnitListedUnderProductIdOneIsGivenItsUsbIdentity)
     EXPECT_EQ(S().DeviceRecognized, 0) << "an activated unit is recognised again later";
 }
 
-}  // namespace
+} // namespace

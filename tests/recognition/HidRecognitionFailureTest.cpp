@@ -85,8 +85,9 @@ TEST_F(HidRecognitionFailureTest, SilentDeviceCannotBeOpenedAndKeepsThePreviousR
     const SilentCase cases[] = {
         {"0x6461", 0x6461, {"1: 01 03 3C 00", "1: 01 01 00 00"}},
         {"0x4210 two interfaces", 0x4210, {"2: 01 03 1D 00", "1: 01 01 00 00", "2: 01 01 00 00"}},
-        {"0x5345 without name request", 0x5345, {"1: 01 30 00 00", "1: 01 01 00 00", "2: 01 30 00 00",
-                                                 "2: 01 01 00 00"}},
+        {"0x5345 without name request",
+         0x5345,
+         {"1: 01 30 00 00", "1: 01 01 00 00", "2: 01 30 00 00", "2: 01 01 00 00"}},
     };
     const DeviceProfile saved = SavedSpeedDials();
     ShortenReadTimeout();
@@ -163,10 +164,14 @@ TEST_F(HidRecognitionFailureTest, PartialAnswersKeepTheSubstituteValues)
         {"name of count 1", [](EmulatedHidDevice& d) { d.SetBlock(0x3C, {0}); }, L"", 1, 2, L"001A7D[646101]"},
         {"name of count 0", [](EmulatedHidDevice& d) { d.SetBlock(0x3C, {}); }, L"Velacor V42", 1, 2,
          L"001A7D[646101]"},
-        {"name with a zero byte and UTF-8", [](EmulatedHidDevice& d) { d.SetBlock(0x3C, {5, 0xC3, 0xA9, 'X', 0, 'Y'}); },
+        {"name with a zero byte and UTF-8",
+         [](EmulatedHidDevice& d) {
+             d.SetBlock(0x3C, {5, 0xC3, 0xA9, 'X', 0, 'Y'});
+         },
          L"\u00e9X", 1, 2, L"001A7D[646101]"},
-        {"name count beyond the reply", [](EmulatedHidDevice& d) { d.InjectFault(HidFault::WrongCount(200).ForCommand(0x03)); },
-         L"Velacor V42", 1, 2, L"001A7D[646101]"},
+        {"name count beyond the reply",
+         [](EmulatedHidDevice& d) { d.InjectFault(HidFault::WrongCount(200).ForCommand(0x03)); }, L"Velacor V42", 1, 2,
+         L"001A7D[646101]"},
         {"version refused", [](EmulatedHidDevice& d) { d.InjectFault(HidFault::Status(2).ForCommand(0x01)); },
          L"Velacor V42", 1, 0, L"001A7D[646101]"},
         {"address refused", [](EmulatedHidDevice& d) { d.InjectFault(HidFault::Status(2).ForCommand(0x02)); },
@@ -266,29 +271,37 @@ TEST_F(HidRecognitionFailureTest, BatchFixOf4210)
         const char* Name;
         uint8_t AddressLow[3];
         uint16_t Variant;
-        std::vector<std::string> Requests;  // from the address read to the second address read
+        std::vector<std::string> Requests; // from the address read to the second address read
         uint16_t VariantAfter;
     };
     const BatchCase cases[] = {
-        {"in the batch", {0x33, 0x3D, 0x55}, 0x0010,
+        {"in the batch",
+         {0x33, 0x3D, 0x55},
+         0x0010,
          {"1: 01 02 00 00", "1: 01 03 05 00", "1: 01 04 05 01 00 0B", "2: 01 04 05 01 00 0B", "1: 01 03 05 00",
           "2: 01 02 00 00"},
          0x000B},
-        {"in the batch, already corrected", {0x2E, 0x90, 0xBA}, 0x000B,
-         {"1: 01 02 00 00", "1: 01 03 05 00", "1: 01 03 05 00", "2: 01 02 00 00"}, 0x000B},
-        {"outside the batch", {0x2E, 0x90, 0xBB}, 0x0010, {"1: 01 02 00 00", "1: 01 03 05 00", "2: 01 02 00 00"},
+        {"in the batch, already corrected",
+         {0x2E, 0x90, 0xBA},
+         0x000B,
+         {"1: 01 02 00 00", "1: 01 03 05 00", "1: 01 03 05 00", "2: 01 02 00 00"},
+         0x000B},
+        {"outside the batch",
+         {0x2E, 0x90, 0xBB},
+         0x0010,
+         {"1: 01 02 00 00", "1: 01 03 05 00", "2: 01 02 00 00"},
          0x0010},
     };
     for (const BatchCase& c : cases) {
         HidBlockModel model = MakeHidBlockModel(0x4210);
         model.Device->SetBlock(0x05, {c.Variant});
         const std::array<uint8_t, 6> address = {0x00, 0x1A, 0x7D, c.AddressLow[0], c.AddressLow[1], c.AddressLow[2]};
-        model.Device->SetCommandHandler(HID_CMD_GET_BD_ADDRESS, [address](EmulatedHidDevice&, int iface,
-                                                                          const std::vector<uint8_t>&,
-                                                                          std::vector<uint8_t>& reply) {
-            const auto& answer = iface == 0 ? address : HID_MODULE2_ADDRESS;
-            std::copy(answer.begin(), answer.end(), reply.begin() + 3);
-        });
+        model.Device->SetCommandHandler(
+            HID_CMD_GET_BD_ADDRESS,
+            [address](EmulatedHidDevice&, int iface, const std::vector<uint8_t>&, std::vector<uint8_t>& reply) {
+                const auto& answer = iface == 0 ? address : HID_MODULE2_ADDRESS;
+                std::copy(answer.begin(), answer.end(), reply.begin() + 3);
+            });
         Connect(model);
         ASSERT_EQ(Recognize(), RECOGNITION_OK) << c.Name;
         std::vector<std::string> trace = TraceLines(*model.Device);
@@ -302,4 +315,4 @@ TEST_F(HidRecognitionFailureTest, BatchFixOf4210)
     }
 }
 
-}  // namespace
+} // namespace

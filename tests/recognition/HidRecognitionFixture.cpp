@@ -30,7 +30,7 @@ std::wstring InterfacePath(int productId, int n)
     return std::wstring();
 }
 
-}  // namespace
+} // namespace
 
 void HidRecognitionFixture::SetUp()
 {

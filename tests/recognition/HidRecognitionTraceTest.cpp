@@ -53,8 +53,8 @@ protected:
         EXPECT_EQ(p.BdAddressRaw, CString(c.AddressRaw)) << name;
         EXPECT_EQ(p.HardwareVersionText, CString(L"stale hardware")) << name;
         // Factory word 0x1C21: VOX Phone, HQ A2DP, Audio Boost off-flag, HD Intercom, FM Station Guide.
-        const int general[] = {p.HandsfreeVox, p.IntercomVox, p.Edr,     p.VoicePrompt, p.Plc,
-                               p.BitpoolRate,  p.MicrophoneBoost, p.Sidetone, p.Hushwell, p.AutoGainControl,
+        const int general[] = {p.HandsfreeVox,      p.IntercomVox,        p.Edr,      p.VoicePrompt, p.Plc,
+                               p.BitpoolRate,       p.MicrophoneBoost,    p.Sidetone, p.Hushwell,    p.AutoGainControl,
                                p.RadioTransmitGain, p.AudioChannelTimeout};
         const int expected[] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
         for (int i = 0; i < 12; ++i)
@@ -97,10 +97,10 @@ TEST_F(HidRecognitionTraceTest, SavedSpeedDialsAreWrittenBackBeforeTheReads)
     DeviceProfile saved = StaleProfile();
     saved.SpeedDial[0] = L"123";
     saved.SpeedDial[1] = L"";
-    saved.SpeedDial[2] = L"+4930#*0123456789012345";  // 23 characters: the first 20 are kept
+    saved.SpeedDial[2] = L"+4930#*0123456789012345"; // 23 characters: the first 20 are kept
     const std::vector<std::string> writes = {
         "1: 01 04 37 03 00 31 00 32 00 33",
-        "1: 01 04 38 01",  // an empty number: one zero word
+        "1: 01 04 38 01", // an empty number: one zero word
         "1: 01 04 39 14 00 2B 00 34 00 39 00 33 00 30 00 23 00 2A 00 30 00 31 00 32 00 3"
         "3 00 34 00 35 00 36 00 37 00 38 00 39 00 30 00 31 00 32",
     };
@@ -121,4 +121,4 @@ TEST_F(HidRecognitionTraceTest, SavedSpeedDialsAreWrittenBackBeforeTheReads)
     }
 }
 
-}  // namespace
+} // namespace

@@ -20,8 +20,8 @@ struct ReadBackCase
     const char* Name;
     int ProductCode;
     int Major, Minor;
-    std::vector<int> MissingBlocks;  // blocks the device does not hold: their reads fail
-    bool NoLoader;                   // the model's loader never appears
+    std::vector<int> MissingBlocks; // blocks the device does not hold: their reads fail
+    bool NoLoader; // the model's loader never appears
     std::function<void(const DeviceProfile& p, const std::string& name)> Check;
 };
 
@@ -48,9 +48,9 @@ void ExpectFlagsOfA52B(const DeviceProfile& p, const std::string& name, const st
 // Every general setting and Values[18..33] at 0.
 void ExpectNoGeneralSettings(const DeviceProfile& p, const std::string& name)
 {
-    const int general[] = {p.HandsfreeVox, p.IntercomVox, p.Edr, p.VoicePrompt, p.Plc, p.BitpoolRate,
-                           p.MicrophoneBoost, p.Sidetone, p.Hushwell, p.AutoGainControl, p.RadioTransmitGain,
-                           p.AudioChannelTimeout};
+    const int general[] = {p.HandsfreeVox,      p.IntercomVox,        p.Edr,      p.VoicePrompt, p.Plc,
+                           p.BitpoolRate,       p.MicrophoneBoost,    p.Sidetone, p.Hushwell,    p.AutoGainControl,
+                           p.RadioTransmitGain, p.AudioChannelTimeout};
     for (int value : general)
         EXPECT_EQ(value, 0) << name;
     for (int slot = 18; slot <= 33; ++slot)
@@ -101,7 +101,12 @@ void ExpectVersion(const VersionQuad& v, int major, int minor, int type, int bui
 const CString SECOND_ADDRESS = L" _ 001A7D[ABCDEF]";
 
 const ReadBackCase CASES[] = {
-    {"0x5610 feature word", 0x5610, 1, 2, {}, false,
+    {"0x5610 feature word",
+     0x5610,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectFlagsOfA52B(p, n, {18, 22, 24});
          ExpectSlots(p, n, 0, std::vector<int>(18, 77));
@@ -110,7 +115,12 @@ const ReadBackCase CASES[] = {
          EXPECT_EQ(p.DeviceName, CString(L"Model 22032")) << n;
          EXPECT_EQ(p.BdAddressText, CString(L"001A7D[421010]")) << n;
      }},
-    {"0x5412 VOX and smart volume", 0x5412, 1, 2, {}, false,
+    {"0x5412 VOX and smart volume",
+     0x5412,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectFlagsOfA52B(p, n, {18, 22, 24});
          ExpectBlockInSlots(p, n, 14, 0x14, 2);
@@ -118,33 +128,58 @@ const ReadBackCase CASES[] = {
          ExpectFmBlock(p, n, 0x15, 10);
          ExpectSpeedDials(p, n, true);
      }},
-    {"0x6014 Routelle and short FM", 0x6014, 1, 2, {}, false,
+    {"0x6014 Routelle and short FM",
+     0x6014,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
-         ExpectFlagsOfA52B(p, n, {18, 25});  // bit 13 is Routelle; bits 12, 14 and 15 are not decoded
+         ExpectFlagsOfA52B(p, n, {18, 25}); // bit 13 is Routelle; bits 12, 14 and 15 are not decoded
          ExpectSlots(p, n, 2, {W(4, 2), W(4, 3)});
          ExpectBlockInSlots(p, n, 14, 0x14, 2);
          ExpectFmBlock(p, n, 0x15, 6);
          ExpectSpeedDials(p, n, true);
      }},
-    {"0x6020 state block 0x12", 0x6020, 1, 2, {}, false,
+    {"0x6020 state block 0x12",
+     0x6020,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
-         ExpectFlagsOfA52B(p, n, {18, 25});  // bit 13 is Routelle; bits 12, 14 and 15 are not decoded
+         ExpectFlagsOfA52B(p, n, {18, 25}); // bit 13 is Routelle; bits 12, 14 and 15 are not decoded
          ExpectSlots(p, n, 2, {77, 77});
          ExpectBlockInSlots(p, n, 14, 0x12, 2);
          ExpectSlots(p, n, 34, std::vector<int>(15, 0));
          ExpectSpeedDials(p, n, true);
      }},
-    {"0x5510 camera below 2.0", 0x5510, 1, 9, {}, false,
+    {"0x5510 camera below 2.0",
+     0x5510,
+     1,
+     9,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectBlockInSlots(p, n, 10, 0x07, 2);
          ExpectSlots(p, n, 12, {77, 77});
      }},
-    {"0x5510 camera from 2.0", 0x5510, 2, 0, {}, false,
+    {"0x5510 camera from 2.0",
+     0x5510,
+     2,
+     0,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectBlockInSlots(p, n, 10, 0x07, 2);
          ExpectBlockInSlots(p, n, 12, 0x1C, 2);
      }},
-    {"0x3110 boot loader", 0x3110, 1, 2, {}, false,
+    {"0x3110 boot loader",
+     0x3110,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectNoGeneralSettings(p, n);
          ExpectBlockInSlots(p, n, 0, 0x04, 5);
@@ -156,7 +191,12 @@ const ReadBackCase CASES[] = {
          ExpectSlots(p, n, 34, {0, 0x56E9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
          ExpectSpeedDials(p, n, false);
      }},
-    {"0x6510 loader on the short channel", 0x6510, 1, 2, {}, false,
+    {"0x6510 loader on the short channel",
+     0x6510,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectNoGeneralSettings(p, n);
          ExpectBlockInSlots(p, n, 0, 0x36, 2);
@@ -166,7 +206,12 @@ const ReadBackCase CASES[] = {
          ExpectFmBlock(p, n, 0x44, 10);
          ExpectSpeedDials(p, n, true);
      }},
-    {"0x4D16 block 0x36", 0x4D16, 1, 2, {}, false,
+    {"0x4D16 block 0x36",
+     0x4D16,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectNoGeneralSettings(p, n);
          ExpectBlockInSlots(p, n, 0, 0x36, 2);
@@ -174,7 +219,12 @@ const ReadBackCase CASES[] = {
          ExpectFmBlock(p, n, 0x44, 10);
          ExpectSpeedDials(p, n, true);
      }},
-    {"0x4210 two interfaces", 0x4210, 1, 6, {}, false,
+    {"0x4210 two interfaces",
+     0x4210,
+     1,
+     6,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          EXPECT_EQ(p.DeviceName, CString(L"Model 16912")) << n;
          ExpectNoGeneralSettings(p, n);
@@ -187,12 +237,22 @@ const ReadBackCase CASES[] = {
          ExpectFmBlock(p, n, 0x15, 10);
          ExpectSpeedDials(p, n, true);
      }},
-    {"0x3560 channel values", 0x3560, 1, 2, {}, false,
+    {"0x3560 channel values",
+     0x3560,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectSlots(p, n, 0, {W(0x20, 0), W(0x1F, 0)});
          ExpectSlots(p, n, 34, std::vector<int>(15, 0));
      }},
-    {"0x5345 dual module", 0x5345, 1, 2, {}, false,
+    {"0x5345 dual module",
+     0x5345,
+     1,
+     2,
+     {},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          EXPECT_EQ(p.DeviceName, CString(L"GORK")) << n;
          ExpectVersion(p.Firmware, 1, 2, 2, 0, n);
@@ -204,7 +264,12 @@ const ReadBackCase CASES[] = {
          ExpectSlots(p, n, 34, std::vector<int>(15, 0));
      }},
     // Blocks that cannot be read.
-    {"0x6461 block 4 and FM fail", 0x6461, 1, 2, {0x04, 0x15}, false,
+    {"0x6461 block 4 and FM fail",
+     0x6461,
+     1,
+     2,
+     {0x04, 0x15},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          EXPECT_EQ(p.HandsfreeVox, 1) << n;
          EXPECT_EQ(p.IntercomVox, 0) << n;
@@ -212,25 +277,50 @@ const ReadBackCase CASES[] = {
          ExpectSlots(p, n, 18, {1, 0, 1, 1, 0, 0, 0, 0, 0});
          ExpectSlots(p, n, 34, {0, 0x56E9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
      }},
-    {"0x4210 firmware 1.1 block 4 and FM fail", 0x4210, 1, 1, {0x04, 0x15}, false,
+    {"0x4210 firmware 1.1 block 4 and FM fail",
+     0x4210,
+     1,
+     1,
+     {0x04, 0x15},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectSlots(p, n, 0, {5, 3, 0xEC00, 3, 77, 77, 77, 77, 77, 77});
          ExpectSlots(p, n, 34, {1, 0x56E9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
      }},
-    {"0x4210 firmware 1.2 block 4 fails", 0x4210, 1, 2, {0x04}, false,
+    {"0x4210 firmware 1.2 block 4 fails",
+     0x4210,
+     1,
+     2,
+     {0x04},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectSlots(p, n, 0, {5, 3, 0xED80, 3, 0, 0, 0, 0, 0, 0});
      }},
-    {"0x4210 firmware 1.0 FM fails", 0x4210, 1, 0, {0x15}, false,
+    {"0x4210 firmware 1.0 FM fails",
+     0x4210,
+     1,
+     0,
+     {0x15},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectSlots(p, n, 34, {0, 0x56E9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
      }},
-    {"0x5410 block 4 fails", 0x5410, 1, 2, {0x04}, false,
+    {"0x5410 block 4 fails",
+     0x5410,
+     1,
+     2,
+     {0x04},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectSlots(p, n, 14, {2, 77, 0, 0});
          ExpectSlots(p, n, 34, std::vector<int>(15, 0));
      }},
-    {"0x5424 block 4 fails, its other blocks are still read", 0x5424, 1, 2, {0x04}, false,
+    {"0x5424 block 4 fails, its other blocks are still read",
+     0x5424,
+     1,
+     2,
+     {0x04},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          EXPECT_EQ(p.HandsfreeVox, 1) << n;
          ExpectSlots(p, n, 18, {1, 0, 1, 1, 1});
@@ -238,18 +328,42 @@ const ReadBackCase CASES[] = {
          ExpectBlockInSlots(p, n, 14, 0x14, 2);
          ExpectBlockInSlots(p, n, 16, 0x03, 2);
      }},
-    {"0x6028 block 4 and FM fail", 0x6028, 1, 2, {0x04, 0x15}, false,
+    {"0x6028 block 4 and FM fail",
+     0x6028,
+     1,
+     2,
+     {0x04, 0x15},
+     false,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectSlots(p, n, 2, {0x6B, 0});
          ExpectSlots(p, n, 14, {2});
-         ExpectSlots(p, n, 18, {1, 0, 1, 0, 0, 0, 0, 0, 1});  // bit 12 is not decoded
+         ExpectSlots(p, n, 18, {1, 0, 1, 0, 0, 0, 0, 0, 1}); // bit 12 is not decoded
          ExpectSlots(p, n, 34, {0, 0x56E9, 0, 0, 0, 0, 0, 0, 0, 0, 77, 77, 77, 77, 1});
      }},
-    {"0x3140 block 4 fails", 0x3140, 1, 2, {0x04}, false,
-     [](const DeviceProfile& p, const std::string& n) { ExpectSlots(p, n, 0, {0x1821, 0x583, 77, 0x20, 77}); }},
-    {"0x5510 block 7 fails", 0x5510, 1, 2, {0x07}, false,
-     [](const DeviceProfile& p, const std::string& n) { ExpectSlots(p, n, 10, {0x7C0, 0}); }},
-    {"0x6510 block 0x36 fails, loader never appears", 0x6510, 1, 2, {0x36}, true,
+    {"0x3140 block 4 fails",
+     0x3140,
+     1,
+     2,
+     {0x04},
+     false,
+     [](const DeviceProfile& p, const std::string& n) {
+         ExpectSlots(p, n, 0, {0x1821, 0x583, 77, 0x20, 77});
+     }},
+    {"0x5510 block 7 fails",
+     0x5510,
+     1,
+     2,
+     {0x07},
+     false,
+     [](const DeviceProfile& p, const std::string& n) {
+         ExpectSlots(p, n, 10, {0x7C0, 0});
+     }},
+    {"0x6510 block 0x36 fails, loader never appears",
+     0x6510,
+     1,
+     2,
+     {0x36},
+     true,
      [](const DeviceProfile& p, const std::string& n) {
          ExpectSlots(p, n, 0, {0x1C21, 0x1980});
          ExpectVersion(p.Module2Firmware, 1, 0, 0, 0, n);
@@ -259,8 +373,7 @@ const ReadBackCase CASES[] = {
 };
 
 class HidSettingsReadBackTest : public HidRecognitionFixture
-{
-};
+{};
 
 TEST_F(HidSettingsReadBackTest, BlockLayouts)
 {
@@ -288,11 +401,11 @@ TEST_F(HidSettingsReadBackTest, RequestOrderOfPreparedBlocks)
     Connect(model);
     ASSERT_EQ(Recognize(), RECOGNITION_OK);
     const std::vector<std::string> expected = {
-        "1: 01 03 1D 00", "1: 01 01 00 00", "1: 01 02 00 00",                    // name, version, address
-        "1: 01 10 04 00", "1: 01 10 14 00", "1: 01 10 03 00",                    // preparations
-        "1: 01 03 04 00", "1: 01 03 14 00", "1: 01 03 03 00",                    // block 4, VOX, smart volume
-        "1: 01 10 15 00", "1: 01 03 15 00",                                      // FM
-        "1: 01 10 5A 00", "1: 01 10 5B 00", "1: 01 10 5C 00",                    // speed dials
+        "1: 01 03 1D 00", "1: 01 01 00 00", "1: 01 02 00 00", // name, version, address
+        "1: 01 10 04 00", "1: 01 10 14 00", "1: 01 10 03 00", // preparations
+        "1: 01 03 04 00", "1: 01 03 14 00", "1: 01 03 03 00", // block 4, VOX, smart volume
+        "1: 01 10 15 00", "1: 01 03 15 00", // FM
+        "1: 01 10 5A 00", "1: 01 10 5B 00", "1: 01 10 5C 00", // speed dials
         "1: 01 03 5A 00", "1: 01 03 5B 00", "1: 01 03 5C 00",
     };
     EXPECT_EQ(TraceLines(*model.Device), expected);
@@ -308,13 +421,13 @@ TEST_F(HidSettingsReadBackTest, LoaderRoundTrips)
     };
     const LoaderCase cases[] = {
         {0x6510,
-         {"1: 01 03 3C 00", "1: 01 01 00 00", "1: 01 0F 00 00", "1: 01 02 00 00", "1: 01 10 00 00",
-          "1: 01 03 36 00", "1: 01 03 44 00", "1: 01 03 37 00", "1: 01 03 38 00", "1: 01 03 39 00"},
+         {"1: 01 03 3C 00", "1: 01 01 00 00", "1: 01 0F 00 00", "1: 01 02 00 00", "1: 01 10 00 00", "1: 01 03 36 00",
+          "1: 01 03 44 00", "1: 01 03 37 00", "1: 01 03 38 00", "1: 01 03 39 00"},
          {"1: 01 00 00 00 (65 bytes)", "1: 01 01 00 00 (65 bytes)", "1: 01 00 00 00 (65 bytes)",
           "1: 01 02 00 00 (65 bytes)"}},
         {0x3110,
-         {"1: 01 03 1D 00", "1: 01 01 00 00", "1: 01 50 00 00", "1: 01 02 00 00", "1: 01 03 04 00",
-          "1: 01 03 15 00", "1: 01 03 5A 00", "1: 01 03 5B 00", "1: 01 03 5C 00"},
+         {"1: 01 03 1D 00", "1: 01 01 00 00", "1: 01 50 00 00", "1: 01 02 00 00", "1: 01 03 04 00", "1: 01 03 15 00",
+          "1: 01 03 5A 00", "1: 01 03 5B 00", "1: 01 03 5C 00"},
          {"1: 01 01 00 00", "1: 01 02 00 00"}},
     };
     for (const LoaderCase& c : cases) {
@@ -330,4 +443,4 @@ TEST_F(HidSettingsReadBackTest, LoaderRoundTrips)
     }
 }
 
-}  // namespace
+} // namespace

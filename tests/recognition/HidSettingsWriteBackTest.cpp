@@ -39,7 +39,7 @@ public:
     int MatchesAddressBatch4210(const CString&) override { return 0; }
 
     std::vector<std::string> Requests;
-    size_t FailAt = 0;  // 1-based request that fails; 0 none
+    size_t FailAt = 0; // 1-based request that fails; 0 none
 };
 
 DeviceProfile Saved(int productCode, int major, int minor)
@@ -49,7 +49,7 @@ DeviceProfile Saved(int productCode, int major, int minor)
     saved.Firmware.Major = major;
     saved.Firmware.Minor = minor;
     for (int i = 0; i < PROFILE_VALUE_COUNT; ++i)
-        saved.Values[i] = 0x0100 + i;  // word i is 01 ii on the wire
+        saved.Values[i] = 0x0100 + i; // word i is 01 ii on the wire
     // General-settings word 0x0009 for every model: VOX Phone and Voice Prompt only.
     for (int i = SLOT_AUDIO_BOOST; i <= 33; ++i)
         saved.Values[i] = 0;
@@ -94,7 +94,12 @@ TEST(HidSettingsWriteBackTest, RowsByModelAndSavedFirmware)
         {"0x3110 saved 2.1", 0x3110, 2, 1, {"1: 01 04 04 04 01 00 01 01 01 02 01 03"}},
         {"0x3154 five words", 0x3154, 1, 0, {"1: 01 04 04 05 01 00 01 01 01 02 01 03 01 04"}},
         {"0x6491 speed dials only", 0x6491, 1, 0, {"1: 01 04 37 01 00 31", "1: 01 04 38 01", "1: 01 04 39 01"}},
-        {"0x3150 block 0x36 and FM 0x44", 0x3150, 1, 0, {"1: 01 04 36 02 01 00 01 01", "1: 01 04 44 0F 66 E9 01 24 01 25 01 26 01 27 01 28 01 29 01 2A 01 2B 01 2C 01 2D 01 2E 01 2F 01 30 01 22"}},
+        {"0x3150 block 0x36 and FM 0x44",
+         0x3150,
+         1,
+         0,
+         {"1: 01 04 36 02 01 00 01 01",
+          "1: 01 04 44 0F 66 E9 01 24 01 25 01 26 01 27 01 28 01 29 01 2A 01 2B 01 2C 01 2D 01 2E 01 2F 01 30 01 22"}},
         {"0x5622 saved 1.0: no VOX block", 0x5622, 1, 0,
          Plus({"1: 01 04 04 02 00 09", "1: 01 04 03 01 01 10", "1: 01 04" + FM_15}, SD_5A)},
         {"0x5622 saved 1.1: VOX then smart volume", 0x5622, 1, 1,
@@ -112,7 +117,8 @@ TEST(HidSettingsWriteBackTest, RowsByModelAndSavedFirmware)
               SD_5A)},
         {"0x6010 short FM block", 0x6010, 1, 0,
          Plus({"1: 01 04 04 04 00 09 00 00 01 02", "1: 01 11 04 04 09 00 00 00 02 01", "1: 01 04 14 01 01 0E",
-               "1: 01 11 14 01 0E 01", "1: 01 04 15 0B 56 E9 01 24 01 25 01 26 01 27 01 28 01 29 01 2A 01 2B 01 30 01 22",
+               "1: 01 11 14 01 0E 01",
+               "1: 01 04 15 0B 56 E9 01 24 01 25 01 26 01 27 01 28 01 29 01 2A 01 2B 01 30 01 22",
                "1: 01 11 15 0B E9 56 24 01 25 01 26 01 27 01 28 01 29 01 2A 01 2B 01 30 01 22 01"},
               SD_5A)},
         {"0x5345 nothing", 0x5345, 1, 0, {}},
@@ -139,4 +145,4 @@ TEST(HidSettingsWriteBackTest, EveryFailureIsReportedAndTheRestStillWritten)
     }
 }
 
-}  // namespace
+} // namespace

@@ -66,14 +66,10 @@ TEST(ProductionBatchTest, AddressRangesIncludeBothBounds)
     for (const LapCase& c : cases)
         EXPECT_EQ(MatchesAddressBatch5060(c.Lap, c.Target), c.Later) << c.Name;
     const LapCase cases4210[] = {
-        {"4210 first range low", L"333D55", 0x4210, 1},
-        {"4210 below first", L"333D54", 0x4210, 0},
-        {"4210 first range high", L"334B7D", 0x4210, 1},
-        {"4210 above first", L"334B7E", 0x4210, 0},
-        {"4210 second range low", L"2E9057", 0x4210, 1},
-        {"4210 second range high", L"2E90BA", 0x4210, 1},
-        {"4210 above second", L"2E90BB", 0x4210, 0},
-        {"4210 between the ranges", L"300000", 0x4210, 0},
+        {"4210 first range low", L"333D55", 0x4210, 1},  {"4210 below first", L"333D54", 0x4210, 0},
+        {"4210 first range high", L"334B7D", 0x4210, 1}, {"4210 above first", L"334B7E", 0x4210, 0},
+        {"4210 second range low", L"2E9057", 0x4210, 1}, {"4210 second range high", L"2E90BA", 0x4210, 1},
+        {"4210 above second", L"2E90BB", 0x4210, 0},     {"4210 between the ranges", L"300000", 0x4210, 0},
         {"another target", L"2E90BA", 0x4310, 0},
     };
     for (const LapCase& c : cases4210)
@@ -142,24 +138,37 @@ TEST_F(BatchWriteTest, EachGroupWritesItsKeysInColumnOrderWithTheExactValues)
         return head;
     };
     const GroupCase cases[] = {
-        {"A", 0x5040,
-         {{0x0017, Word(0x10)}, {0x0021, Word(0x08)},
+        {"A",
+         0x5040,
+         {{0x0017, Word(0x10)},
+          {0x0021, Word(0x08)},
           {0x0031, Bytes("0B00 0000 1100 0000 0000 1600 0000 1100 0000 0800 2700 0000 1600 0000 1000")}}},
         {"B", 0x4D85,
-         with({{0x0017, Word(0x08)}, {0x0021, Word(0x08)}, {0x002D, Word(0x08)},
+         with({{0x0017, Word(0x08)},
+               {0x0021, Word(0x08)},
+               {0x002D, Word(0x08)},
                {0x0031, Bytes("0B00 0000 1100 0000 0000 1200 0000 1100 0000 0400 1900 0000 1600 0000 0800")}})},
         {"C", 0x4D50,
-         with({{0x0017, Word(0x10)}, {0x0021, Word(0x0C)}, {0x002D, Word(0x10)},
-               {0x0031, Bytes("1600 0050 1900 0050 FC00 1E00 0050 2000 0050 0000 1C00 0040 1E00 0040 0400 "
-                              "1D00 0030 1F00 0030 0800 1F00 0020 2100 0020 0C00 2000 0000 2200 0000 1000")}})},
+         with({{0x0017, Word(0x10)},
+               {0x0021, Word(0x0C)},
+               {0x002D, Word(0x10)},
+               {0x0031,
+                Bytes("1600 0050 1900 0050 FC00 1E00 0050 2000 0050 0000 1C00 0040 1E00 0040 0400 "
+                      "1D00 0030 1F00 0030 0800 1F00 0020 2100 0020 0C00 2000 0000 2200 0000 1000")}})},
         {"D", 0x6110,
-         with({{0x0017, Word(0x0A)}, {0x0021, Word(0x0A)}, {0x002D, Word(0x10)},
-               {0x0031, Bytes("0500 0000 0600 0000 FA00 0A00 0000 0A00 0000 FE00 0F00 0000 1100 0000 0200 "
-                              "1500 0000 1700 0000 0600 1C00 0000 1E00 0000 0A00")}})},
+         with({{0x0017, Word(0x0A)},
+               {0x0021, Word(0x0A)},
+               {0x002D, Word(0x10)},
+               {0x0031,
+                Bytes("0500 0000 0600 0000 FA00 0A00 0000 0A00 0000 FE00 0F00 0000 1100 0000 0200 "
+                      "1500 0000 1700 0000 0600 1C00 0000 1E00 0000 0A00")}})},
         {"E", 0x6120,
-         with({{0x0017, Word(0x0A)}, {0x0021, Word(0x0A)}, {0x002D, Word(0x0A)},
-               {0x0031, Bytes("0F00 0000 1100 0000 0200 1500 0000 1700 0000 0600 1C00 0000 1E00 0000 0A00 "
-                              "0000 2200 0000 1000")}})},
+         with({{0x0017, Word(0x0A)},
+               {0x0021, Word(0x0A)},
+               {0x002D, Word(0x0A)},
+               {0x0031,
+                Bytes("0F00 0000 1100 0000 0200 1500 0000 1700 0000 0600 1C00 0000 1E00 0000 0A00 "
+                      "0000 2200 0000 1000")}})},
         {"no group", 0x6460, {}},
     };
     for (const GroupCase& c : cases) {
@@ -171,8 +180,8 @@ TEST_F(BatchWriteTest, EachGroupWritesItsKeysInColumnOrderWithTheExactValues)
             EXPECT_EQ(trace[i].Operation, DfuTraceEntry::SetPS) << c.Name << " write " << i;
             EXPECT_EQ(trace[i].Key, c.Expected[i].Key) << c.Name << " write " << i;
             EXPECT_EQ(trace[i].Length, static_cast<int>(c.Expected[i].Bytes.size())) << c.Name << " write " << i;
-            EXPECT_EQ(device->Key(c.Expected[i].Key), c.Expected[i].Bytes) << c.Name << " key " << std::hex
-                                                                          << c.Expected[i].Key;
+            EXPECT_EQ(device->Key(c.Expected[i].Key), c.Expected[i].Bytes)
+                << c.Name << " key " << std::hex << c.Expected[i].Key;
         }
     }
 }
@@ -186,4 +195,4 @@ TEST_F(BatchWriteTest, EarlierBatchTableFIsSixtyBytes)
                     "2B00 0020 3100 0020 0800 2E00 0010 3600 0010 0C00 3800 0000 3A00 0000 1000"));
 }
 
-}  // namespace
+} // namespace

@@ -118,7 +118,7 @@ struct RoutineCase
     const char* Name;
     std::function<void(EmulatorBus&)> Plug;
     int Step;
-    std::wstring Status;  // English; empty: not checked
+    std::wstring Status; // English; empty: not checked
     int StatusIsError;
     int UsbStatus;
     int SubPages;
@@ -145,8 +145,7 @@ TEST_F(RecognitionRoutineTest, NextOnRecognitionGivesTheStatusStepAndHeaderOfEac
              d->SetFirmwareManagementMode(true);
              d->FailConnects(-1);
          },
-         STEP_FIRMWARE_UPDATE, L"Firmware management mode. " + promptOfUpdate, 1, 0xE480, 1,
-         HeaderTextFirmware[0], 0},
+         STEP_FIRMWARE_UPDATE, L"Firmware management mode. " + promptOfUpdate, 1, 0xE480, 1, HeaderTextFirmware[0], 0},
         {"connect failure", [](EmulatorBus& b) { b.PlugDfu(MakeDfuRecognitionModel(0x6480))->FailConnects(-1); },
          STEP_DEVICE_RECOGNITION, failed + L". Cannot open USB", 1, 0, 0, noDevice, 0},
         {"unreadable product code: another device",
@@ -230,7 +229,8 @@ TEST_F(RecognitionRoutineTest, OtherDeviceBoxNamesTheTarget)
     PressNextAndSettle();
     ASSERT_EQ(closer.Boxes().size(), 1u);
     EXPECT_EQ(closer.Boxes()[0].Text,
-              L"A device other than the " + English(GetModelName(0x6460, 0)) + L" is recognized. Select the appropriate device.\n");
+              L"A device other than the " + English(GetModelName(0x6460, 0))
+                  + L" is recognized. Select the appropriate device.\n");
     EXPECT_EQ(closer.Boxes()[0].Width, 440);
 }
 
@@ -250,10 +250,18 @@ TEST_F(RecognitionRoutineTest, SilentRecognitionAfterAFirmwareJobWritesTheSavedS
     const FollowUpCase cases[] = {
         {"updated", 3, {}, STEP_FIRMWARE_UPDATE, English(GetTextStepSucceeded(3, 0x6460, 0)), 1},
         {"restored", 4, {}, STEP_FIRMWARE_RESTORE, English(GetTextStepSucceeded(4, 0x6460, 0)), 1},
-        {"updated, write-back failed", 3, {PS_KEY_SPEED_DIAL_3}, STEP_FIRMWARE_UPDATE,
-         English(GetSettingsNotWrittenBackText(3, 0)), 0},
-        {"restored, write-back failed", 4, {PS_KEY_FEATURE_WORD}, STEP_FIRMWARE_RESTORE,
-         English(GetSettingsNotWrittenBackText(4, 0)), 0},
+        {"updated, write-back failed",
+         3,
+         {PS_KEY_SPEED_DIAL_3},
+         STEP_FIRMWARE_UPDATE,
+         English(GetSettingsNotWrittenBackText(3, 0)),
+         0},
+        {"restored, write-back failed",
+         4,
+         {PS_KEY_FEATURE_WORD},
+         STEP_FIRMWARE_RESTORE,
+         English(GetSettingsNotWrittenBackText(4, 0)),
+         0},
     };
     for (const FollowUpCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -272,7 +280,8 @@ TEST_F(RecognitionRoutineTest, SilentRecognitionAfterAFirmwareJobWritesTheSavedS
         EXPECT_EQ(Dialog->WizardStep, c.Step);
         EXPECT_EQ(Status(), c.Status);
         EXPECT_EQ(Dialog->StatusIsNormal, c.StatusIsNormal);
-        EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS, PS_KEY_SPEED_DIAL_3), c.FailingKeys.empty() ? 1u : 1u - c.FailingKeys.count(PS_KEY_SPEED_DIAL_3));
+        EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS, PS_KEY_SPEED_DIAL_3),
+                  c.FailingKeys.empty() ? 1u : 1u - c.FailingKeys.count(PS_KEY_SPEED_DIAL_3));
     }
 }
 
@@ -490,4 +499,4 @@ TEST_F(RecognitionRoutineTest, RescanTimerClosesTheHandlesItReplaces)
     Dialog->RecognitionPage.KillRescanTimer(TIMER_HID_RESCAN);
 }
 
-}  // namespace
+} // namespace

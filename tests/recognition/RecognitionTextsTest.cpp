@@ -54,9 +54,11 @@ TEST(RecognitionTextsTest, InterfaceCountWordsFollowTheResult)
     EXPECT_EQ(GetInterfaceCountTitle(RECOGNITION_FEWER_INTERFACES_FOUND, 0), CString(L"less USB interface(s)"));
     EXPECT_EQ(GetInterfaceCountTitle(RECOGNITION_MORE_INTERFACES_FOUND, 0), CString(L"more USB interface(s)"));
     const CString support = GetSupportMailSentence(0);
-    EXPECT_EQ(support, CString(L"Send email to Technical Support (") + kMakerSupportEmail
-                           + L") with diagnostic log which can be created by pressing the right mouse button and "
-                             L"selecting [" + GetCaptionDiagnosticLog(0) + L"] menu.\n");
+    EXPECT_EQ(support,
+              CString(L"Send email to Technical Support (") + kMakerSupportEmail
+                  + L") with diagnostic log which can be created by pressing the right mouse button and "
+                    L"selecting ["
+                  + GetCaptionDiagnosticLog(0) + L"] menu.\n");
     EXPECT_EQ(GetInterfaceCountMessage(1, RECOGNITION_FEWER_INTERFACES_OBTAINED, 0),
               CString(L"USB interface(s) less than expected is(are) obtained.\n") + support);
     EXPECT_EQ(GetInterfaceCountMessage(0, RECOGNITION_MORE_INTERFACES_FOUND, 0),
@@ -73,13 +75,16 @@ TEST(RecognitionTextsTest, RussianAndChinesePutObtainedOrFoundFirst)
         bool HowFirst;
     };
     for (const OrderCase& c : {OrderCase{8, true}, OrderCase{9, true}, OrderCase{2, false}, OrderCase{4, false}}) {
-        const std::wstring message = GetInterfaceCountMessage(1, RECOGNITION_FEWER_INTERFACES_OBTAINED, c.Language).GetString();
-        const std::wstring how = GetInterfaceCountMessage(0, RECOGNITION_FEWER_INTERFACES_OBTAINED, c.Language).GetString();
+        const std::wstring message =
+            GetInterfaceCountMessage(1, RECOGNITION_FEWER_INTERFACES_OBTAINED, c.Language).GetString();
+        const std::wstring how =
+            GetInterfaceCountMessage(0, RECOGNITION_FEWER_INTERFACES_OBTAINED, c.Language).GetString();
         // The word that differs between the two messages is obtained/found; find where it starts.
         size_t differs = 0;
         while (differs < message.size() && differs < how.size() && message[differs] == how[differs])
             ++differs;
-        const std::wstring more = GetInterfaceCountMessage(1, RECOGNITION_MORE_INTERFACES_OBTAINED, c.Language).GetString();
+        const std::wstring more =
+            GetInterfaceCountMessage(1, RECOGNITION_MORE_INTERFACES_OBTAINED, c.Language).GetString();
         size_t amount = 0;
         while (amount < message.size() && amount < more.size() && message[amount] == more[amount])
             ++amount;
@@ -117,4 +122,4 @@ TEST(RecognitionTextsTest, InstructionTextsAreComposedInEveryLanguage)
     }
 }
 
-}  // namespace
+} // namespace

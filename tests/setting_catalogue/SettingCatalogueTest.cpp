@@ -23,9 +23,9 @@ int MaxCellValue(const SettingDescriptor& s)
 DeviceProfile Patterned(int pattern)
 {
     DeviceProfile p;
-    int* fields[] = {&p.HandsfreeVox, &p.IntercomVox, &p.Edr, &p.VoicePrompt, &p.Plc, &p.BitpoolRate,
-                     &p.MicrophoneBoost, &p.Sidetone, &p.Hushwell, &p.AutoGainControl, &p.RadioTransmitGain,
-                     &p.AudioChannelTimeout};
+    int* fields[] = {&p.HandsfreeVox,      &p.IntercomVox,        &p.Edr,      &p.VoicePrompt, &p.Plc,
+                     &p.BitpoolRate,       &p.MicrophoneBoost,    &p.Sidetone, &p.Hushwell,    &p.AutoGainControl,
+                     &p.RadioTransmitGain, &p.AudioChannelTimeout};
     for (int* f : fields)
         *f = pattern & 0x7;
     for (int& v : p.Values)
@@ -35,11 +35,18 @@ DeviceProfile Patterned(int pattern)
 
 int GeneralFieldsChanged(const DeviceProfile& a, const DeviceProfile& b)
 {
-    const int DeviceProfile::*fields[] = {
-        &DeviceProfile::HandsfreeVox, &DeviceProfile::IntercomVox, &DeviceProfile::Edr,
-        &DeviceProfile::VoicePrompt, &DeviceProfile::Plc, &DeviceProfile::BitpoolRate,
-        &DeviceProfile::MicrophoneBoost, &DeviceProfile::Sidetone, &DeviceProfile::Hushwell,
-        &DeviceProfile::AutoGainControl, &DeviceProfile::RadioTransmitGain, &DeviceProfile::AudioChannelTimeout};
+    const int DeviceProfile::*fields[] = {&DeviceProfile::HandsfreeVox,
+                                          &DeviceProfile::IntercomVox,
+                                          &DeviceProfile::Edr,
+                                          &DeviceProfile::VoicePrompt,
+                                          &DeviceProfile::Plc,
+                                          &DeviceProfile::BitpoolRate,
+                                          &DeviceProfile::MicrophoneBoost,
+                                          &DeviceProfile::Sidetone,
+                                          &DeviceProfile::Hushwell,
+                                          &DeviceProfile::AutoGainControl,
+                                          &DeviceProfile::RadioTransmitGain,
+                                          &DeviceProfile::AudioChannelTimeout};
     int changed = 0;
     for (auto f : fields)
         changed += a.*f != b.*f ? 1 : 0;
@@ -87,12 +94,8 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
             EXPECT_EQ(s.Cell, CellKind::EnableDisable) << "only on/off settings are inverted";
         }
         switch (s.Value.Source) {
-        case ValueSource::Field:
-            EXPECT_NE(s.Value.Field, nullptr);
-            break;
-        case ValueSource::Word:
-            EXPECT_TRUE(s.Value.Slot >= 0 && s.Value.Slot < PROFILE_VALUE_COUNT);
-            break;
+        case ValueSource::Field: EXPECT_NE(s.Value.Field, nullptr); break;
+        case ValueSource::Word: EXPECT_TRUE(s.Value.Slot >= 0 && s.Value.Slot < PROFILE_VALUE_COUNT); break;
         case ValueSource::WordMask:
             EXPECT_TRUE(s.Value.Slot >= 0 && s.Value.Slot < PROFILE_VALUE_COUNT);
             EXPECT_TRUE(s.Value.Width >= 1 && s.Value.Shift >= 0 && s.Value.Shift + s.Value.Width <= 16);
@@ -113,8 +116,8 @@ TEST(SettingCatalogue, ValuesRoundTripAndTouchOnlyTheirStorage)
         const SettingDescriptor& s = all.Rows[i];
         for (int pattern : {0x0000, 0xFFFF, 0x5A5A}) {
             for (int value = 0; value <= MaxCellValue(s); ++value) {
-                SCOPED_TRACE(std::string(s.Id) + " value " + std::to_string(value) + " pattern " +
-                             std::to_string(pattern));
+                SCOPED_TRACE(std::string(s.Id) + " value " + std::to_string(value) + " pattern "
+                             + std::to_string(pattern));
                 const DeviceProfile before = Patterned(pattern);
                 DeviceProfile after = before;
                 WriteSetting(s, after, value);

@@ -13,7 +13,8 @@
 
 namespace {
 
-struct TestCell {
+struct TestCell
+{
     explicit TestCell(int id, std::set<int>& live) : id(id), live(live) { live.insert(id); }
     ~TestCell() { live.erase(id); }
     int id;
@@ -22,13 +23,15 @@ struct TestCell {
 
 enum class Op { Put, Remove, InsertRow, InsertColumn, DeleteRow, Clear };
 
-struct Step {
+struct Step
+{
     Op op;
     int row;
     int column;
 };
 
-struct Case {
+struct Case
+{
     const char* name;
     std::vector<Step> steps;
     // The expected cells afterwards: (row, column) -> id of the cell put there.
@@ -54,33 +57,32 @@ void Apply(CellMap<TestCell>& map, std::set<int>& live, const std::vector<Step>&
 TEST(CellMap, TableOfOperationsKeepsOneCellPerKeyAndDeletesTheRest)
 {
     const std::vector<Case> cases = {
-        { "put three", { { Op::Put, 0, 2 }, { Op::Put, 1, 0 }, { Op::Put, 0, 0 } },
-          { { { 0, 0 }, 2 }, { { 0, 2 }, 0 }, { { 1, 0 }, 1 } } },
-        { "replace deletes the first", { { Op::Put, 3, 1 }, { Op::Put, 3, 1 } }, { { { 3, 1 }, 1 } } },
-        { "remove one", { { Op::Put, 0, 0 }, { Op::Put, 0, 1 }, { Op::Remove, 0, 0 } }, { { { 0, 1 }, 1 } } },
-        { "remove where nothing is", { { Op::Put, 0, 0 }, { Op::Remove, 5, 5 } }, { { { 0, 0 }, 0 } } },
-        { "insert row above moves later rows",
-          { { Op::Put, 0, 0 }, { Op::Put, 1, 0 }, { Op::Put, 2, 2 }, { Op::InsertRow, 1, 0 } },
-          { { { 0, 0 }, 0 }, { { 2, 0 }, 1 }, { { 3, 2 }, 2 } } },
-        { "insert row below every cell", { { Op::Put, 0, 0 }, { Op::InsertRow, 1, 0 } }, { { { 0, 0 }, 0 } } },
-        { "insert row then fill the gap",
-          { { Op::Put, 0, 0 }, { Op::Put, 1, 0 }, { Op::InsertRow, 1, 0 }, { Op::Put, 1, 0 } },
-          { { { 0, 0 }, 0 }, { { 1, 0 }, 2 }, { { 2, 0 }, 1 } } },
-        { "insert column keeps the row",
-          { { Op::Put, 0, 0 }, { Op::Put, 0, 1 }, { Op::Put, 1, 1 }, { Op::InsertColumn, 0, 1 } },
-          { { { 0, 0 }, 0 }, { { 0, 2 }, 1 }, { { 1, 2 }, 2 } } },
-        { "insert column 0", { { Op::Put, 4, 0 }, { Op::InsertColumn, 0, 0 } }, { { { 4, 1 }, 0 } } },
-        { "delete row drops its cells and lifts the rest",
-          { { Op::Put, 0, 0 }, { Op::Put, 1, 0 }, { Op::Put, 1, 2 }, { Op::Put, 2, 1 }, { Op::DeleteRow, 1, 0 } },
-          { { { 0, 0 }, 0 }, { { 1, 1 }, 3 } } },
-        { "delete the last row", { { Op::Put, 0, 0 }, { Op::Put, 1, 0 }, { Op::DeleteRow, 1, 0 } },
-          { { { 0, 0 }, 0 } } },
-        { "row at the key's limit cannot move down",
-          { { Op::Put, kMaxCellRow, 0 }, { Op::Put, 0, 0 }, { Op::InsertRow, 0, 0 } }, { { { 1, 0 }, 1 } } },
-        { "column at the key's limit cannot move right",
-          { { Op::Put, 2, kMaxCellColumn }, { Op::Put, 2, 0 }, { Op::InsertColumn, 0, 1 } },
-          { { { 2, 0 }, 1 } } },
-        { "clear", { { Op::Put, 0, 0 }, { Op::Put, 7, 3 }, { Op::Clear, 0, 0 } }, {} },
+        {"put three", {{Op::Put, 0, 2}, {Op::Put, 1, 0}, {Op::Put, 0, 0}}, {{{0, 0}, 2}, {{0, 2}, 0}, {{1, 0}, 1}}},
+        {"replace deletes the first", {{Op::Put, 3, 1}, {Op::Put, 3, 1}}, {{{3, 1}, 1}}},
+        {"remove one", {{Op::Put, 0, 0}, {Op::Put, 0, 1}, {Op::Remove, 0, 0}}, {{{0, 1}, 1}}},
+        {"remove where nothing is", {{Op::Put, 0, 0}, {Op::Remove, 5, 5}}, {{{0, 0}, 0}}},
+        {"insert row above moves later rows",
+         {{Op::Put, 0, 0}, {Op::Put, 1, 0}, {Op::Put, 2, 2}, {Op::InsertRow, 1, 0}},
+         {{{0, 0}, 0}, {{2, 0}, 1}, {{3, 2}, 2}}},
+        {"insert row below every cell", {{Op::Put, 0, 0}, {Op::InsertRow, 1, 0}}, {{{0, 0}, 0}}},
+        {"insert row then fill the gap",
+         {{Op::Put, 0, 0}, {Op::Put, 1, 0}, {Op::InsertRow, 1, 0}, {Op::Put, 1, 0}},
+         {{{0, 0}, 0}, {{1, 0}, 2}, {{2, 0}, 1}}},
+        {"insert column keeps the row",
+         {{Op::Put, 0, 0}, {Op::Put, 0, 1}, {Op::Put, 1, 1}, {Op::InsertColumn, 0, 1}},
+         {{{0, 0}, 0}, {{0, 2}, 1}, {{1, 2}, 2}}},
+        {"insert column 0", {{Op::Put, 4, 0}, {Op::InsertColumn, 0, 0}}, {{{4, 1}, 0}}},
+        {"delete row drops its cells and lifts the rest",
+         {{Op::Put, 0, 0}, {Op::Put, 1, 0}, {Op::Put, 1, 2}, {Op::Put, 2, 1}, {Op::DeleteRow, 1, 0}},
+         {{{0, 0}, 0}, {{1, 1}, 3}}},
+        {"delete the last row", {{Op::Put, 0, 0}, {Op::Put, 1, 0}, {Op::DeleteRow, 1, 0}}, {{{0, 0}, 0}}},
+        {"row at the key's limit cannot move down",
+         {{Op::Put, kMaxCellRow, 0}, {Op::Put, 0, 0}, {Op::InsertRow, 0, 0}},
+         {{{1, 0}, 1}}},
+        {"column at the key's limit cannot move right",
+         {{Op::Put, 2, kMaxCellColumn}, {Op::Put, 2, 0}, {Op::InsertColumn, 0, 1}},
+         {{{2, 0}, 1}}},
+        {"clear", {{Op::Put, 0, 0}, {Op::Put, 7, 3}, {Op::Clear, 0, 0}}, {}},
     };
     for (const Case& c : cases) {
         std::set<int> live;
@@ -90,7 +92,7 @@ TEST(CellMap, TableOfOperationsKeepsOneCellPerKeyAndDeletesTheRest)
             std::map<std::pair<int, int>, int> actual;
             std::vector<CellKey> keys = map.Keys();
             for (CellKey key : keys)
-                actual[{ CellKeyRow(key), CellKeyColumn(key) }] = map.Find(key)->id;
+                actual[{CellKeyRow(key), CellKeyColumn(key)}] = map.Find(key)->id;
             EXPECT_EQ(c.expected, actual) << c.name;
             EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << c.name;
             EXPECT_EQ(map.Size(), live.size()) << c.name << ": every cell not in the map is deleted";
@@ -127,10 +129,10 @@ TEST(CellMap, CellsRemovedDuringADispatchLiveUntilItEnds)
         EXPECT_EQ(2u, map.ParkedCount());
         EXPECT_FALSE(map.IsLive(clicked));
         EXPECT_EQ(1, clicked->id) << "still readable until the outer handler returns";
-        EXPECT_EQ((std::set<int>{ 1, 2, 3 }), live);
+        EXPECT_EQ((std::set<int>{1, 2, 3}), live);
     }
     EXPECT_EQ(0u, map.ParkedCount());
-    EXPECT_EQ((std::set<int>{ 3 }), live);
+    EXPECT_EQ((std::set<int>{3}), live);
     EXPECT_TRUE(map.IsLive(map.Find(MakeCellKey(0, 2))));
 }
 
@@ -147,7 +149,7 @@ TEST(CellMap, ForEachToleratesRemovalOfLaterCells)
         if (CellKeyRow(key) == 1)
             map.Retire(map.Take(MakeCellKey(2, 0)));
     });
-    EXPECT_EQ((std::vector<int>{ 0, 1, 3 }), seen);
+    EXPECT_EQ((std::vector<int>{0, 1, 3}), seen);
 }
 
-}
+} // namespace

@@ -13,31 +13,32 @@ namespace {
 constexpr unsigned kPrior = 0x21, kNext = 0x22, kEnd = 0x23, kHome = 0x24, kUp = 0x26, kDown = 0x28;
 constexpr unsigned kEnter = 0x0D, kEscape = 0x1B, kF4 = 0x73;
 
-struct Case {
+struct Case
+{
     const char* name;
     int items;
     int selection;
     std::vector<unsigned> keys;
     int position;
     int highlighted;
-    int chosen;  // what a press reports afterwards
+    int chosen; // what a press reports afterwards
 };
 
 TEST(PopupListNavigator, KeysMoveHighlightThenScroll)
 {
     const std::vector<Case> cases = {
-        { "down within the rows", 9, 0, { kDown, kDown }, 0, 2, 2 },
-        { "down on the bottom row scrolls", 9, 5, { kDown }, 1, 5, 6 },
-        { "down at the end changes nothing", 9, 8, { kDown, kDown }, 3, 5, 8 },
-        { "up on the top row scrolls", 9, 8, { kUp, kUp, kUp, kUp, kUp, kUp }, 2, 0, 2 },
-        { "up at the start stays", 9, 0, { kUp }, 0, 0, 0 },
-        { "end shows the last rows, highlight keeps its row", 9, 1, { kEnd }, 3, 1, 4 },
-        { "home", 9, 8, { kHome }, 0, 5, 5 },
-        { "page down: bottom row first, then a page", 20, 0, { kNext, kNext }, 6, 5, 11 },
-        { "page up: top row first, then a page", 20, 19, { kPrior, kPrior }, 8, 0, 8 },
-        { "three items: page down highlights an undrawn row", 3, 0, { kNext }, 0, 5, 5 },
-        { "enter, escape and F4 move nothing", 9, 7, { kEnter, kEscape, kF4 }, 2, 5, 7 },
-        { "no selection opens on no row", 9, -1, {}, 0, -1, -1 },
+        {"down within the rows", 9, 0, {kDown, kDown}, 0, 2, 2},
+        {"down on the bottom row scrolls", 9, 5, {kDown}, 1, 5, 6},
+        {"down at the end changes nothing", 9, 8, {kDown, kDown}, 3, 5, 8},
+        {"up on the top row scrolls", 9, 8, {kUp, kUp, kUp, kUp, kUp, kUp}, 2, 0, 2},
+        {"up at the start stays", 9, 0, {kUp}, 0, 0, 0},
+        {"end shows the last rows, highlight keeps its row", 9, 1, {kEnd}, 3, 1, 4},
+        {"home", 9, 8, {kHome}, 0, 5, 5},
+        {"page down: bottom row first, then a page", 20, 0, {kNext, kNext}, 6, 5, 11},
+        {"page up: top row first, then a page", 20, 19, {kPrior, kPrior}, 8, 0, 8},
+        {"three items: page down highlights an undrawn row", 3, 0, {kNext}, 0, 5, 5},
+        {"enter, escape and F4 move nothing", 9, 7, {kEnter, kEscape, kF4}, 2, 5, 7},
+        {"no selection opens on no row", 9, -1, {}, 0, -1, -1},
     };
     for (const Case& c : cases) {
         const int v = 6;
@@ -89,4 +90,4 @@ TEST(PopupListNavigator, ScrollBarAndWheelKeepTheSameItemHighlighted)
     EXPECT_EQ(1, PopupScrollRequest(1, 8 /* SB_ENDSCROLL */, 0, 6));
 }
 
-}
+} // namespace

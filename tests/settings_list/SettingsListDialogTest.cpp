@@ -21,11 +21,12 @@ namespace {
 
 constexpr int kValue = SettingsListTestDialog::kValueColumn;
 
-class SettingsListDialogTest : public ::testing::Test {
+class SettingsListDialogTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        INITCOMMONCONTROLSEX controls = { sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES };
+        INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
         ::InitCommonControlsEx(&controls);
         CellCensus::touchedAfterDelete = 0;
         ASSERT_TRUE(guitest::CreateModeless(dialog, IDD_SETTINGS_LIST_TEST));
@@ -52,7 +53,7 @@ protected:
         list->GetSubItemRect(row, column, LVIR_LABEL, rect);
         return rect;
     }
-    void ClickAt(int x, int y) { guitest::MouseClickAt(list->m_hWnd, POINT{ x, y }); }
+    void ClickAt(int x, int y) { guitest::MouseClickAt(list->m_hWnd, POINT{x, y}); }
     void ClickCell(int row, int column)
     {
         RECT r = Cell(row, column);
@@ -87,7 +88,7 @@ protected:
         ::GetClientRect(Popup(row)->m_hWnd, &client);
         int rows = Combo(row)->GetItemCount() < 6 ? Combo(row)->GetItemCount() : 6;
         int height = (client.bottom - client.top - 2) / rows;
-        return POINT{ (client.right - client.left) / 3, 1 + height * index + height / 2 };
+        return POINT{(client.right - client.left) / 3, 1 + height * index + height / 2};
     }
     void HoverAndPressPopup(int row, int index)
     {
@@ -107,11 +108,14 @@ protected:
 bool AnyPopupShown()
 {
     bool shown = false;
-    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM found) -> BOOL {
-        if (::IsWindowVisible(window) && CListCtrlCellWnd::IsCellPopupWindow(window))
-            *reinterpret_cast<bool*>(found) = true;
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&shown));
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            if (::IsWindowVisible(window) && CListCtrlCellWnd::IsCellPopupWindow(window))
+                *reinterpret_cast<bool*>(found) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
     return shown;
 }
 
@@ -126,8 +130,8 @@ COLORREF WindowPixel(HWND window, int x, int y)
 
 bool Near(COLORREF a, COLORREF b, int tolerance)
 {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-        std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance
+        && std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
 // Whether any pixel of the rectangle (client coordinates) is near the colour.
@@ -187,13 +191,14 @@ TEST_F(SettingsListDialogTest, FillsTwentyFiveRowsAndSavesAScreenshot)
     EXPECT_EQ(3, guitest::ListViewColumnCount(dialog.m_hWnd, IDC_TEST_SETTING_LIST));
     EXPECT_EQ(50, list->GetCellCount()) << "help button and value cell; the name is plain text";
     EXPECT_EQ(50, CellCensus::live);
-    struct Expected {
+    struct Expected
+    {
         int row;
         std::wstring name;
         std::wstring value;
     };
-    const Expected rows[] = { { 0, L"Setting 0", L"Level 0" }, { 1, L"Setting 1", L"1" }, { 2, L"Setting 2", L"Choice 2" },
-                              { 3, L"Setting 3", L"Level 3" }, { 4, L"Setting 4", L"0" }, { 24, L"Setting 24", L"Level 6" } };
+    const Expected rows[] = {{0, L"Setting 0", L"Level 0"}, {1, L"Setting 1", L"1"}, {2, L"Setting 2", L"Choice 2"},
+                             {3, L"Setting 3", L"Level 3"}, {4, L"Setting 4", L"0"}, {24, L"Setting 24", L"Level 6"}};
     for (const Expected& e : rows) {
         EXPECT_EQ(e.name, Text(e.row, 1)) << "row " << e.row;
         EXPECT_EQ(e.value, Text(e.row, kValue)) << "row " << e.row;
@@ -276,13 +281,13 @@ TEST_F(SettingsListDialogTest, DisabledCellsLookGreyAndTakeNoInput)
     RECT disabledCombo = Cell(6, kValue);
     RECT enabledCombo = Cell(3, kValue);
     EXPECT_TRUE(Near(WindowPixel(list->m_hWnd, disabledCombo.left + 4, disabledCombo.top + 5),
-        ::GetSysColor(COLOR_BTNFACE), 4));
-    EXPECT_TRUE(Near(WindowPixel(list->m_hWnd, enabledCombo.left + 4, enabledCombo.top + 5),
-        ::GetSysColor(COLOR_WINDOW), 4));
+                     ::GetSysColor(COLOR_BTNFACE), 4));
+    EXPECT_TRUE(
+        Near(WindowPixel(list->m_hWnd, enabledCombo.left + 4, enabledCombo.top + 5), ::GetSysColor(COLOR_WINDOW), 4));
     // The radio rims: navy when enabled (row 7), grey images when disabled (row 4).
     auto radio = [&](int row) {
         RECT cell = Cell(row, kValue);
-        return RECT{ cell.left, cell.top + 1, cell.left + 20, cell.top + 21 };
+        return RECT{cell.left, cell.top + 1, cell.left + 20, cell.top + 21};
     };
     const COLORREF navy = RGB(34, 66, 120);
     EXPECT_TRUE(AnyPixelNear(list->m_hWnd, radio(7), navy, 30));
@@ -292,7 +297,7 @@ TEST_F(SettingsListDialogTest, DisabledCellsLookGreyAndTakeNoInput)
 
 TEST_F(SettingsListDialogTest, PopupKeysWheelAndF4)
 {
-    ClickCell(0, kValue);  // nine items, "Level 0" selected
+    ClickCell(0, kValue); // nine items, "Level 0" selected
     ASSERT_TRUE(PopupShown(0));
     CPopUpScrollList* popup = Popup(0);
     EXPECT_EQ(popup->m_hWnd, ::GetFocus());
@@ -340,7 +345,7 @@ TEST_F(SettingsListDialogTest, PressOutsideClosesThePopupButItsScrollBarWorks)
     HWND bar = Popup(0)->GetScrollBar().m_hWnd;
     RECT barRect;
     ::GetClientRect(bar, &barRect);
-    guitest::MouseClickAt(bar, POINT{ barRect.right / 2, barRect.bottom - 4 });
+    guitest::MouseClickAt(bar, POINT{barRect.right / 2, barRect.bottom - 4});
     EXPECT_TRUE(PopupShown(0)) << "a press on the scroll bar reaches it";
     EXPECT_GE(Popup(0)->GetScrollPosition(), 1);
     EXPECT_TRUE(list->reports.empty());
@@ -360,8 +365,8 @@ TEST_F(SettingsListDialogTest, PopupOpensAboveWhenTheScreenEndsBelow)
     list->GetClientRect(&client);
     int low = 0;
     for (int row = 0; row < SettingsListTestDialog::kRows; ++row) {
-        if (SettingsListTestDialog::IsComboRow(row) && !SettingsListTestDialog::IsDisabledRow(row) &&
-            Cell(row, kValue).bottom <= client.bottom)
+        if (SettingsListTestDialog::IsComboRow(row) && !SettingsListTestDialog::IsDisabledRow(row)
+            && Cell(row, kValue).bottom <= client.bottom)
             low = row;
     }
     ASSERT_GT(low, 10);
@@ -371,7 +376,7 @@ TEST_F(SettingsListDialogTest, PopupOpensAboveWhenTheScreenEndsBelow)
     dialog.GetWindowRect(&dialogRect);
     int bottom = ::GetSystemMetrics(SM_CYFULLSCREEN) - 2;
     dialog.SetWindowPos(nullptr, dialogRect.left, dialogRect.top + bottom - cell.bottom, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER);
+                        SWP_NOSIZE | SWP_NOZORDER);
     Repaint();
     ClickCell(low, kValue);
     ASSERT_TRUE(PopupShown(low)) << "row " << low;
@@ -400,10 +405,10 @@ TEST_F(SettingsListDialogTest, TabVisitsEnabledCellsRowByRow)
     std::vector<std::pair<int, int>> visited;
     for (int i = 0; i < 10; ++i) {
         Key(VK_TAB);
-        visited.push_back({ list->GetCurrentRow(), list->GetCurrentColumn() });
+        visited.push_back({list->GetCurrentRow(), list->GetCurrentColumn()});
     }
-    const std::vector<std::pair<int, int>> expected = { { 0, 0 }, { 0, 2 }, { 1, 0 }, { 1, 2 }, { 2, 0 },
-                                                        { 2, 2 }, { 3, 0 }, { 3, 2 }, { 4, 0 }, { 5, 0 } };
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 2}, {1, 0}, {1, 2}, {2, 0},
+                                                       {2, 2}, {3, 0}, {3, 2}, {4, 0}, {5, 0}};
     EXPECT_EQ(expected, visited) << "row 4's disabled value is skipped";
     EXPECT_FALSE(PopupShown(2)) << "Tab does not open a combo";
     SetShift(true);
@@ -458,7 +463,6 @@ TEST_F(SettingsListDialogTest, PressWatchThreadEndsWithItsCell)
     EXPECT_EQ(0, DropButtonWatch::LiveThreadCount()) << "stopped and joined, not left to run out its wait";
 }
 
-
 TEST_F(SettingsListDialogTest, RowsAndColumnsInsertedAndDeletedCarryTheirCells)
 {
     CCellCtrl* check = list->GetCellCtrl(1, kValue);
@@ -501,8 +505,8 @@ TEST_F(SettingsListDialogTest, ColumnsFitTheirContent)
         << "help buttons are 20 wide, column 0 an edge more";
     list->AutoFitColumn(1);
     CString widest = L"Setting 24i";
-    int expected = static_cast<int>(::SendMessageW(list->m_hWnd, LVM_GETSTRINGWIDTHW, 0,
-        reinterpret_cast<LPARAM>(widest.GetString())));
+    int expected = static_cast<int>(
+        ::SendMessageW(list->m_hWnd, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(widest.GetString())));
     EXPECT_EQ(expected, list->GetColumnWidth(1)) << "plain texts measured with an extra i";
 }
 
@@ -513,11 +517,11 @@ TEST_F(SettingsListDialogTest, HeaderLayoutClosesTheOpenPopup)
     RECT area = {};
     list->GetClientRect(&area);
     WINDOWPOS position = {};
-    HDLAYOUT layout = { &area, &position };
+    HDLAYOUT layout = {&area, &position};
     ::SendMessageW(list->GetHeaderCtrl()->m_hWnd, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&layout));
     EXPECT_FALSE(PopupShown(0));
     EXPECT_EQ(0, dialog.popupOpen);
     EXPECT_TRUE(list->reports.empty());
 }
 
-}
+} // namespace

@@ -16,7 +16,7 @@ std::set<const void*> CellCensus::deleted;
 LRESULT RecordingListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CELL_POPUP_CLOSED)
-        reports.push_back({ wParam, lParam });
+        reports.push_back({wParam, lParam});
     return CConfigListCtrl::WindowProc(message, wParam, lParam);
 }
 
@@ -30,7 +30,7 @@ BOOL SettingsListTestDialog::OnInitDialog()
     CDialog::OnInitDialog();
     list.SetInteraction(this);
     list.SetPopupOpenFlag(&popupOpen);
-    const int widths[] = { 30, 230, 220 };
+    const int widths[] = {30, 230, 220};
     for (int column = 0; column < 3; ++column) {
         list.RekeyCellsForInsertedColumn(column);
         list.InsertColumn(column, L"", LVCFMT_LEFT, widths[column], column);
@@ -52,8 +52,8 @@ void SettingsListTestDialog::Fill()
         if (IsComboRow(row)) {
             std::wstring items;
             for (int i = 0; i < ComboItemCount(row); ++i)
-                items += (i ? L"\n" : L"") + std::wstring(ComboItemCount(row) == 9 ? L"Level " : L"Choice ") +
-                    std::to_wstring(i);
+                items += (i ? L"\n" : L"") + std::wstring(ComboItemCount(row) == 9 ? L"Level " : L"Choice ")
+                    + std::to_wstring(i);
             auto* combo = new Counted<CCellComboBox>(CCellComboBox::InitText::ItemsOnly);
             list.SetCellCtrl(row, kValueColumn, combo, items.c_str());
             combo->SetCurSel(row % ComboItemCount(row));
@@ -69,14 +69,14 @@ void SettingsListTestDialog::Fill()
 
 void SettingsListTestDialog::OnListClicked(CConfigListCtrl&, int row, int column)
 {
-    hooks.push_back({ false, row, column });
+    hooks.push_back({false, row, column});
     if (afterHook)
         afterHook();
 }
 
 void SettingsListTestDialog::OnListPopupClosed(CConfigListCtrl&, int row, int column)
 {
-    hooks.push_back({ true, row, column });
+    hooks.push_back({true, row, column});
     if (afterHook)
         afterHook();
 }

@@ -15,18 +15,18 @@
 #include <vector>
 
 // Live cells of the test, and calls reaching a cell after its deletion.
-struct CellCensus {
+struct CellCensus
+{
     static int live;
     static int touchedAfterDelete;
     static std::set<const void*> deleted;
 };
 
 // A cell kind that counts itself and notices calls made after its deletion.
-template <class Base>
-class Counted : public Base {
+template <class Base> class Counted : public Base
+{
 public:
-    template <class... Args>
-    explicit Counted(Args... args) : Base(args...)
+    template <class... Args> explicit Counted(Args... args) : Base(args...)
     {
         ++CellCensus::live;
         CellCensus::deleted.erase(this);
@@ -36,11 +36,31 @@ public:
         --CellCensus::live;
         CellCensus::deleted.insert(this);
     }
-    void Deactivate() override { Check(); Base::Deactivate(); }
-    DWORD GetStyle() override { Check(); return Base::GetStyle(); }
-    void OnAfterClick(UINT flags, int x, int y) override { Check(); Base::OnAfterClick(flags, x, y); }
-    void OnPopupClosed(WPARAM wParam, LPARAM lParam) override { Check(); Base::OnPopupClosed(wParam, lParam); }
-    void Draw(CDC* dc, RECT* rect, UINT state) override { Check(); Base::Draw(dc, rect, state); }
+    void Deactivate() override
+    {
+        Check();
+        Base::Deactivate();
+    }
+    DWORD GetStyle() override
+    {
+        Check();
+        return Base::GetStyle();
+    }
+    void OnAfterClick(UINT flags, int x, int y) override
+    {
+        Check();
+        Base::OnAfterClick(flags, x, y);
+    }
+    void OnPopupClosed(WPARAM wParam, LPARAM lParam) override
+    {
+        Check();
+        Base::OnPopupClosed(wParam, lParam);
+    }
+    void Draw(CDC* dc, RECT* rect, UINT state) override
+    {
+        Check();
+        Base::Draw(dc, rect, state);
+    }
 
 private:
     void Check() const
@@ -51,9 +71,11 @@ private:
 };
 
 // The list with the pop-up reports it received.
-class RecordingListCtrl : public CConfigListCtrl {
+class RecordingListCtrl : public CConfigListCtrl
+{
 public:
-    struct Report {
+    struct Report
+    {
         WPARAM code;
         LPARAM index;
     };
@@ -61,7 +83,8 @@ public:
     std::vector<Report> reports;
 };
 
-class SettingsListTestDialog : public CDialog, public IConfigListInteraction {
+class SettingsListTestDialog : public CDialog, public IConfigListInteraction
+{
 public:
     static constexpr int kRows = 25;
     static constexpr int kValueColumn = 2;
@@ -85,7 +108,8 @@ public:
 
     RecordingListCtrl list;
     int popupOpen = 0;
-    struct Hook {
+    struct Hook
+    {
         bool popup;
         int row;
         int column;

@@ -11,7 +11,8 @@
 namespace {
 
 // One press: Tab or Shift+Tab, with or without a key-up before it.
-struct Press {
+struct Press
+{
     bool backward;
     bool keyUpBefore;
 };
@@ -24,7 +25,8 @@ std::string Show(const TabDecision& decision)
     return std::to_string(CellKeyRow(decision.target)) + "," + std::to_string(CellKeyColumn(decision.target));
 }
 
-struct Case {
+struct Case
+{
     const char* name;
     std::vector<CellKey> keys;
     std::set<CellKey> disabled;
@@ -32,38 +34,59 @@ struct Case {
     std::vector<std::string> expected;
 };
 
-constexpr Press kTab = { false, true };
-constexpr Press kShiftTab = { true, true };
-constexpr Press kHeldTab = { false, false };
+constexpr Press kTab = {false, true};
+constexpr Press kShiftTab = {true, true};
+constexpr Press kHeldTab = {false, false};
 
-const std::vector<CellKey> kGrid = { MakeCellKey(0, 0), MakeCellKey(0, 2), MakeCellKey(1, 0), MakeCellKey(1, 2) };
+const std::vector<CellKey> kGrid = {MakeCellKey(0, 0), MakeCellKey(0, 2), MakeCellKey(1, 0), MakeCellKey(1, 2)};
 
 TEST(TabNavigator, VisitsCellsInKeyOrderSkippingDisabledOnes)
 {
     const std::vector<Case> cases = {
-        { "forward through all, out, and in again", kGrid, {}, { kTab, kTab, kTab, kTab, kTab, kTab },
-          { "0,0", "0,2", "1,0", "1,2", "out", "0,0" } },
-        { "backward mirrors forward", kGrid, {}, { kShiftTab, kShiftTab, kShiftTab, kShiftTab, kShiftTab, kShiftTab },
-          { "1,2", "1,0", "0,2", "0,0", "out", "1,2" } },
-        { "disabled cells are skipped", kGrid, { MakeCellKey(0, 2), MakeCellKey(1, 0) }, { kTab, kTab, kTab },
-          { "0,0", "1,2", "out" } },
-        { "disabled first cell skipped when entering", kGrid, { MakeCellKey(0, 0) }, { kTab, kShiftTab, kShiftTab },
-          { "0,2", "out", "1,2" } },
-        { "disabled last cell skipped when entering backward", kGrid, { MakeCellKey(1, 2) }, { kShiftTab },
-          { "1,0" } },
-        { "only disabled cells beyond the current one", kGrid, { MakeCellKey(1, 0), MakeCellKey(1, 2) },
-          { kTab, kTab, kTab, kTab }, { "0,0", "0,2", "out", "0,0" } },
-        { "every cell disabled leaves the list alone", kGrid, { kGrid.begin(), kGrid.end() }, { kTab, kShiftTab },
-          { "out", "out" } },
-        { "no cells at all", {}, {}, { kTab, kShiftTab }, { "out", "out" } },
-        { "direction changes in the middle", kGrid, {}, { kTab, kTab, kShiftTab, kShiftTab },
-          { "0,0", "0,2", "0,0", "out" } },
-        { "a held Tab keeps moving", kGrid, {}, { kTab, kHeldTab, kHeldTab, kHeldTab },
-          { "0,0", "0,2", "1,0", "1,2" } },
-        { "a held Tab leaves after the last cell", kGrid, {}, { kTab, kHeldTab, kHeldTab, kHeldTab, kHeldTab },
-          { "0,0", "0,2", "1,0", "1,2", "out" } },
-        { "a Tab before any key-up without a current cell goes out", kGrid, {}, { kHeldTab, kTab },
-          { "out", "0,0" } },
+        {"forward through all, out, and in again",
+         kGrid,
+         {},
+         {kTab, kTab, kTab, kTab, kTab, kTab},
+         {"0,0", "0,2", "1,0", "1,2", "out", "0,0"}},
+        {"backward mirrors forward",
+         kGrid,
+         {},
+         {kShiftTab, kShiftTab, kShiftTab, kShiftTab, kShiftTab, kShiftTab},
+         {"1,2", "1,0", "0,2", "0,0", "out", "1,2"}},
+        {"disabled cells are skipped",
+         kGrid,
+         {MakeCellKey(0, 2), MakeCellKey(1, 0)},
+         {kTab, kTab, kTab},
+         {"0,0", "1,2", "out"}},
+        {"disabled first cell skipped when entering",
+         kGrid,
+         {MakeCellKey(0, 0)},
+         {kTab, kShiftTab, kShiftTab},
+         {"0,2", "out", "1,2"}},
+        {"disabled last cell skipped when entering backward", kGrid, {MakeCellKey(1, 2)}, {kShiftTab}, {"1,0"}},
+        {"only disabled cells beyond the current one",
+         kGrid,
+         {MakeCellKey(1, 0), MakeCellKey(1, 2)},
+         {kTab, kTab, kTab, kTab},
+         {"0,0", "0,2", "out", "0,0"}},
+        {"every cell disabled leaves the list alone",
+         kGrid,
+         {kGrid.begin(), kGrid.end()},
+         {kTab, kShiftTab},
+         {"out", "out"}},
+        {"no cells at all", {}, {}, {kTab, kShiftTab}, {"out", "out"}},
+        {"direction changes in the middle",
+         kGrid,
+         {},
+         {kTab, kTab, kShiftTab, kShiftTab},
+         {"0,0", "0,2", "0,0", "out"}},
+        {"a held Tab keeps moving", kGrid, {}, {kTab, kHeldTab, kHeldTab, kHeldTab}, {"0,0", "0,2", "1,0", "1,2"}},
+        {"a held Tab leaves after the last cell",
+         kGrid,
+         {},
+         {kTab, kHeldTab, kHeldTab, kHeldTab, kHeldTab},
+         {"0,0", "0,2", "1,0", "1,2", "out"}},
+        {"a Tab before any key-up without a current cell goes out", kGrid, {}, {kHeldTab, kTab}, {"out", "0,0"}},
     };
     for (const Case& c : cases) {
         TabNavigator navigator;
@@ -90,7 +113,7 @@ TEST(TabNavigator, VisitsCellsInKeyOrderSkippingDisabledOnes)
 
 TEST(TabNavigator, SkipStopsAtTheEndsOfTheOrder)
 {
-    const std::vector<CellKey> keys = { 1, 2, 3 };
+    const std::vector<CellKey> keys = {1, 2, 3};
     auto allDisabled = [](CellKey) { return true; };
     EXPECT_EQ(3u, TabNavigator::SkipDisabled(keys, 0, false, allDisabled));
     EXPECT_EQ(1u, TabNavigator::SkipDisabled(keys, 2, true, allDisabled));
@@ -99,4 +122,4 @@ TEST(TabNavigator, SkipStopsAtTheEndsOfTheOrder)
     EXPECT_EQ(1u, TabNavigator::SkipDisabled(keys, 1, true, twoDisabled));
 }
 
-}
+} // namespace

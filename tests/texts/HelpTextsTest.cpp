@@ -35,15 +35,19 @@ enum Lang { EN, FR, DE, IT, JA, KO, ES, NL, RU, ZH, FI, CS, PL };
 
 const std::vector<int> kAsianRussianFinnishCzechPolish = {JA, KO, RU, ZH, FI, CS, PL};
 
-struct HelpCase {
+struct HelpCase
+{
     std::string name;
     std::function<CString(int)> text;
-    std::vector<int> showsEnglish;     // languages 1..12 whose text is the English one
-    const wchar_t* fixedTitle;         // the title every language shares, or nullptr
-    std::map<int, int> placeholderCount = {};  // languages whose wording leaves out a fill-in
+    std::vector<int> showsEnglish; // languages 1..12 whose text is the English one
+    const wchar_t* fixedTitle; // the title every language shares, or nullptr
+    std::map<int, int> placeholderCount = {}; // languages whose wording leaves out a fill-in
 };
 
-#define HELP(fn, ...) {#fn, [](int l) { return fn(l); }, __VA_ARGS__}
+#define HELP(fn, ...)                                                                                                  \
+    {                                                                                                                  \
+#fn, [](int l) { return fn(l); }, __VA_ARGS__                                                                  \
+    }
 
 std::vector<HelpCase> AllHelpCases()
 {
@@ -105,10 +109,8 @@ std::vector<HelpCase> AllHelpCases()
         HELP(GetHelpTextDateCaption, {}, nullptr),
         HELP(GetHelpTextSpeakerSoundRecording, {}, nullptr),
         HELP(GetHelpTextAutoCameraSleep, {}, nullptr),
-        {"GetHelpTextVideoMode(two modes)", [](int l) { return GetHelpTextVideoMode(-1, l); },
-         {}, nullptr},
-        {"GetHelpTextVideoMode(three modes)", [](int l) { return GetHelpTextVideoMode(0, l); },
-         {}, nullptr},
+        {"GetHelpTextVideoMode(two modes)", [](int l) { return GetHelpTextVideoMode(-1, l); }, {}, nullptr},
+        {"GetHelpTextVideoMode(three modes)", [](int l) { return GetHelpTextVideoMode(0, l); }, {}, nullptr},
     };
 }
 
@@ -141,7 +143,8 @@ std::wstring Title(const CString& text)
     return ::testing::AssertionSuccess();
 }
 
-class HelpTexts : public ::testing::Test {};
+class HelpTexts : public ::testing::Test
+{};
 
 TEST_F(HelpTexts, EveryHelpTextInEveryLanguage)
 {
@@ -164,8 +167,7 @@ TEST_F(HelpTexts, EveryHelpTextInEveryLanguage)
             } else {
                 const std::vector<std::wstring> found = Placeholders(wording);
                 EXPECT_EQ(static_cast<std::size_t>(fewer->second), found.size()) << where;
-                EXPECT_TRUE(std::all_of(found.begin(), found.end(),
-                                        [](const std::wstring& p) { return p == L"%s"; }))
+                EXPECT_TRUE(std::all_of(found.begin(), found.end(), [](const std::wstring& p) { return p == L"%s"; }))
                     << where;
             }
             EXPECT_TRUE(FormatsWithSamples(wording)) << where;
@@ -237,8 +239,10 @@ TEST_F(HelpTexts, ItalianAudioBoostLeavesTheNameOut)
 {
     CString text;
     text.Format(GetHelpTextAudioBoost(IT), SettingNameAudioBoost[IT]);
-    EXPECT_EQ(CString(L"[Aumento del volume medio]\nSe è abilitato, è possibile ascoltare l'audio al livello di volume massimo."),
-              text);
+    EXPECT_EQ(
+        CString(
+            L"[Aumento del volume medio]\nSe è abilitato, è possibile ascoltare l'audio al livello di volume massimo."),
+        text);
 }
 
 TEST_F(HelpTexts, FinnishNavigationAppSupportNamesTheFeatureOnce)
@@ -254,7 +258,8 @@ TEST_F(HelpTexts, FinnishNavigationAppSupportNamesTheFeatureOnce)
 
 TEST_F(HelpTexts, ModelNameFillsBothPlaceholders)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         CString (*text)(int);
     };
@@ -306,7 +311,8 @@ TEST_F(HelpTexts, NamedFallbacksAndMendedMessageKeys)
 
 TEST_F(HelpTexts, LayoutLinesOfTheEnglishTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         CString text;
         const wchar_t* ending;
@@ -321,7 +327,8 @@ TEST_F(HelpTexts, LayoutLinesOfTheEnglishTexts)
         {"BluetoothIntercomConcurrix", GetHelpTextBluetoothIntercomConcurrix(EN),
          L"once the conversation is finished. "},
         {"HdSpeakerAccessory", GetHelpTextHdSpeakerAccessory(EN),
-         L"If the “HD Speaker Accessory” setting is activated, you can hear optimal sound from the connected HD speakers."},
+         L"If the “HD Speaker Accessory” setting is activated, you can hear optimal sound from the connected HD "
+         L"speakers."},
         {"VoxIntercom", GetHelpTextVoxIntercom(EN), L"only by tapping the Jog Dial."},
     };
     for (const Case& c : cases) {
@@ -370,7 +377,8 @@ TEST_F(HelpTexts, EveryLanguageDescribesThreeVideoModesFromFirmwareTwo)
 
 TEST_F(HelpTexts, NotesInEveryLanguage)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         CString (*text)(int);
         const wchar_t* english;
@@ -378,8 +386,7 @@ TEST_F(HelpTexts, NotesInEveryLanguage)
     const Case cases[] = {
         {"GetTextEdrNote", GetTextEdrNote,
          L"If you use Talvane Bluetooth onboard audio system (e.g. Talvane R9T/R9TL), please disable this option."},
-        {"GetTextRestartNote", GetTextRestartNote,
-         L"NOTE: Changes will be applied after device restarts."},
+        {"GetTextRestartNote", GetTextRestartNote, L"NOTE: Changes will be applied after device restarts."},
         {"GetTextTimeoutRange", GetTextTimeoutRange, L"seconds (3 ~ 60)"},
     };
     for (const Case& c : cases) {
@@ -407,21 +414,23 @@ TEST_F(HelpTexts, TimeoutRangeChangesOnlyTheWordForSeconds)
 // settings list shows, or the user cannot match the two.
 TEST_F(HelpTexts, ChoicesAreNamedAsTheListShowsThem)
 {
-    struct ChoiceCase {
+    struct ChoiceCase
+    {
         const char* name;
         CString (*text)(int);
-        std::vector<const wchar_t* const*> choices;  // 13-language arrays
-        int itemCount;                               // > 0: an item table with this K
+        std::vector<const wchar_t* const*> choices; // 13-language arrays
+        int itemCount; // > 0: an item table with this K
     };
     const ChoiceCase cases[] = {
-        {"AudioEqualizer", GetHelpTextAudioEqualizer,
-         {OptionNameOff, OptionNameBalance, OptionNameBassBoost, OptionNameMidBoost,
-          OptionNameTrebleBoost},
+        {"AudioEqualizer",
+         GetHelpTextAudioEqualizer,
+         {OptionNameOff, OptionNameBalance, OptionNameBassBoost, OptionNameMidBoost, OptionNameTrebleBoost},
          0},
-        {"VoxSensitivityLowMediumHigh", GetHelpTextVoxSensitivityLowMediumHigh,
-         {OptionNameLowMediumHigh}, OptionNameLowMediumHighCount},
-        {"VideoResolution", GetHelpTextVideoResolution,
-         {OptionName1080p30, OptionName720p60, OptionName720p30}, 0},
+        {"VoxSensitivityLowMediumHigh",
+         GetHelpTextVoxSensitivityLowMediumHigh,
+         {OptionNameLowMediumHigh},
+         OptionNameLowMediumHighCount},
+        {"VideoResolution", GetHelpTextVideoResolution, {OptionName1080p30, OptionName720p60, OptionName720p30}, 0},
     };
     for (const ChoiceCase& c : cases) {
         for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {

@@ -12,7 +12,8 @@ TEST(LanguageNames, EnglishNamesAndTheirFallback)
         EXPECT_EQ(CString(L"English"), GetLanguageName(outside)) << outside;
 }
 
-struct NameInCase {
+struct NameInCase
+{
     int i;
     int j;
     const wchar_t* expected;
@@ -21,15 +22,16 @@ struct NameInCase {
 TEST(LanguageNames, NameOfOneLanguageInAnother)
 {
     const NameInCase cases[] = {
-        {13, 2, L"Englisch"}, {-1, 4, L"英語"}, {4, 99, L"Japanese"}, {10, 8, L"Финский язык"},
-        {1, 1, L"Français"}, {11, 11, L"Čeština"}, {12, 12, L"Polski"}, {9, 9, L"中文"},
+        {13, 2, L"Englisch"},  {-1, 4, L"英語"},          {4, 99, L"Japanese"}, {10, 8, L"Финский язык"},
+        {1, 1, L"Français"},   {11, 11, L"Čeština"},      {12, 12, L"Polski"},  {9, 9, L"中文"},
         {7, 7, L"Nederlands"}, {10, 10, L"Suomen kieli"}, {2, -1, L"German"},
     };
     for (const NameInCase& c : cases)
         EXPECT_EQ(CString(c.expected), GetLanguageNameIn(c.i, c.j)) << c.i << " in " << c.j;
 }
 
-struct FindCase {
+struct FindCase
+{
     const wchar_t* name;
     int flag;
     int expected;
@@ -38,9 +40,9 @@ struct FindCase {
 TEST(LanguageNames, FindMatchesOnlyEnglishNamesInAnyCase)
 {
     const FindCase cases[] = {
-        {L"GERMAN", 0, 2}, {L"GERMAN", 1, 2}, {L"german", 0, 2}, {L"", 0, -1}, {L"", 1, 0},
-        {L"Deutsch", 1, 0}, {L"Deutsch", 0, -1}, {L"Français", 0, -1}, {L"Polish", 0, 12},
-        {L"English", 0, 0}, {L"Germa", 0, -1},
+        {L"GERMAN", 0, 2},  {L"GERMAN", 1, 2},  {L"german", 0, 2},   {L"", 0, -1},
+        {L"", 1, 0},        {L"Deutsch", 1, 0}, {L"Deutsch", 0, -1}, {L"Français", 0, -1},
+        {L"Polish", 0, 12}, {L"English", 0, 0}, {L"Germa", 0, -1},
     };
     for (const FindCase& c : cases) {
         const CString name(c.name);

@@ -16,8 +16,8 @@ TEST(MainDialogCaptions, ArrowsAndBlanksAroundTheWords)
 
 TEST(MainDialogCaptions, SaveCaptionInEveryLanguage)
 {
-    const wchar_t* expected[] = {L"SAVE", L"ENREGISTRER", L"SPEICHERN", L"SALVA", L"保存", L"저장", L"GUARD.",
-                                 L"OPSLAAN", L"СОХРАНИТЬ", L"保存", L"TALLENNA", L"ULOŽIT", L"ZAPISZ"};
+    const wchar_t* expected[] = {L"SAVE",    L"ENREGISTRER", L"SPEICHERN", L"SALVA",    L"保存",   L"저장",  L"GUARD.",
+                                 L"OPSLAAN", L"СОХРАНИТЬ",   L"保存",      L"TALLENNA", L"ULOŽIT", L"ZAPISZ"};
     for (int lang = 0; lang < 13; ++lang)
         EXPECT_EQ(GetCaptionSave(lang), CString(expected[lang])) << "language " << lang;
     EXPECT_EQ(GetCaptionSave(13), CString(L"SAVE"));
@@ -26,8 +26,7 @@ TEST(MainDialogCaptions, SaveCaptionInEveryLanguage)
 
 TEST(MainDialogCaptions, SaveQuestionNamesTheSettingStepInEveryLanguage)
 {
-    EXPECT_EQ(GetTextSaveChangesQuestion(0), CString(L"Would you like to save ") + GetStepName(5, 0)
-                                                 + L" changes?");
+    EXPECT_EQ(GetTextSaveChangesQuestion(0), CString(L"Would you like to save ") + GetStepName(5, 0) + L" changes?");
     for (int lang = 0; lang < 13; ++lang) {
         const CString question = GetTextSaveChangesQuestion(lang);
         EXPECT_GE(question.Find(GetStepName(5, lang)), 0) << "language " << lang;

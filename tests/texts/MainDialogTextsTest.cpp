@@ -10,13 +10,15 @@
 namespace {
 
 // The language the main dialog would pass down.
-class MainDialogTexts : public ::testing::Test {
+class MainDialogTexts : public ::testing::Test
+{
 protected:
     void UseLanguage(int lang) { Language = lang; }
     int Language = 0;
 };
 
-struct HoldCase {
+struct HoldCase
+{
     const char* name;
     int product;
     const wchar_t* one;
@@ -102,7 +104,8 @@ TEST_F(MainDialogTexts, BackupFailureNoticeIsFilledInTheUiLanguage)
         EXPECT_NE(-1, text.Find(GetStepName(3, lang))) << lang;
         EXPECT_NE(-1, text.Find(L"[" + GetCaptionOk(lang) + L"]")) << lang;
     }
-    const struct {
+    const struct
+    {
         int lang;
         const wchar_t* page;
     } pages[] = {{1, L"/fr"}, {2, L"/de"}, {6, L"/es"}};

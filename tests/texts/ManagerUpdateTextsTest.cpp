@@ -35,7 +35,8 @@ TEST(ManagerUpdateTexts, OfferCarriesItsValuesInEveryLanguage)
               L"Newer version of " + name + L" is available. Would you like to update " + name
                   + L" to v1.2?\n\nPressing the [" + GetCaptionYes(0)
                   + L"] button will close this program, start downloading the update and guide to installation.\n"
-                    L"Pressing the [" + GetCaptionNo(0) + L"] button will start " + name + L" v1.1 without updating.");
+                    L"Pressing the ["
+                  + GetCaptionNo(0) + L"] button will start " + name + L" v1.1 without updating.");
     EXPECT_EQ(GetTextManagerUpdateDownloading(0), CString(L"Downloading the update file."));
     EXPECT_EQ(GetTextManagerUpdateDownloaded(0), CString(L"Successfully downloaded the update file."));
     EXPECT_EQ(GetTextManagerUpdateFilter(), CString(L"Manager Update Files(*.exe)|"));

@@ -80,8 +80,8 @@ inline ::testing::AssertionResult SamePlaceholders(const wchar_t* english, const
     std::sort(actual.begin(), actual.end());
     if (expected == actual)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "placeholders " << Describe(actual)
-                                         << " differ from English " << Describe(expected);
+    return ::testing::AssertionFailure() << "placeholders " << Describe(actual) << " differ from English "
+                                         << Describe(expected);
 }
 
 // Formats pattern with one distinct sample per placeholder, in the
@@ -153,8 +153,7 @@ inline ::testing::AssertionResult CheckTable(const char* name, const wchar_t* co
 
 // An item table of K items per language, language-major (element L * K + k):
 // every item checked as CheckTable checks a text, nullptr never allowed.
-inline ::testing::AssertionResult CheckItemTable(const char* name, const wchar_t* const* items,
-                                                 int itemCount)
+inline ::testing::AssertionResult CheckItemTable(const char* name, const wchar_t* const* items, int itemCount)
 {
     for (int k = 0; k < itemCount; ++k) {
         const wchar_t* column[13];

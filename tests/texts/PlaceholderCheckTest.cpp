@@ -19,7 +19,8 @@ TEST(PlaceholderCheck, FindsConversionsAndSkipsDoubledPercent)
     EXPECT_EQ(std::vector<std::wstring>{L"%?"}, Placeholders(L"ends in %"));
 }
 
-struct PairCase {
+struct PairCase
+{
     const char* name;
     const wchar_t* english;
     const wchar_t* wording;
@@ -50,17 +51,16 @@ TEST(PlaceholderCheck, FormatsThroughTheProgramsFormatter)
 
 TEST(PlaceholderCheck, TableCheckNamesTheFaultyLanguage)
 {
-    const wchar_t* const good[13] = {L"%s x", L"%s a", L"%s b", L"%s c", L"%s d", L"%s e",
-                                     L"%s f", L"%s g", L"%s h", L"%s i", L"%s j", nullptr, nullptr};
+    const wchar_t* const good[13] = {L"%s x", L"%s a", L"%s b", L"%s c", L"%s d", L"%s e", L"%s f",
+                                     L"%s g", L"%s h", L"%s i", L"%s j", nullptr, nullptr};
     EXPECT_TRUE(CheckTable("good", good, true));
     EXPECT_FALSE(CheckTable("good without fallbacks", good, false));
-    const wchar_t* const bad[13] = {L"%s x", L"%s a", L"%s b", L"c", L"%s d", L"%s e", L"%s f",
+    const wchar_t* const bad[13] = {L"%s x", L"%s a", L"%s b", L"c",    L"%s d", L"%s e", L"%s f",
                                     L"%s g", L"%s h", L"%s i", L"%s j", L"%s k", L"%s l"};
     const ::testing::AssertionResult result = CheckTable("bad", bad);
     ASSERT_FALSE(result);
     EXPECT_NE(std::string::npos, std::string(result.message()).find("bad[3]"));
-    const wchar_t* const empty[13] = {L"x", L"a", L"", L"c", L"d", L"e", L"f", L"g", L"h", L"i",
-                                      L"j", L"k", L"l"};
+    const wchar_t* const empty[13] = {L"x", L"a", L"", L"c", L"d", L"e", L"f", L"g", L"h", L"i", L"j", L"k", L"l"};
     EXPECT_FALSE(CheckTable("empty", empty));
 }
 

@@ -38,7 +38,8 @@ constexpr unsigned kCzech = 1u << 11;
 constexpr unsigned kPolish = 1u << 12;
 constexpr unsigned kAllTwelve = 0x1FFEu;
 
-struct NamedArray {
+struct NamedArray
+{
     const char* name;
     const wchar_t* const* wordings;
     const wchar_t* english;
@@ -66,8 +67,10 @@ const NamedArray kArrays[] = {
     {"SettingNameMotionSensorSensitivity", SettingNameMotionSensorSensitivity, L"Motion Sensor Sensitivity", kNone},
     {"SettingNameConcurrixTm", SettingNameConcurrixTm, L"Concurrix\u2122", kAllTwelve},
     {"SettingNameConcurrix", SettingNameConcurrix, L"Concurrix", kAllTwelve & ~kFrench},
-    {"SettingNameBluetoothIntercomConcurrix", SettingNameBluetoothIntercomConcurrix, L"Bluetooth Intercom Concurrix\u2122", kNone},
-    {"SettingNameIntercomBlendoraSensitivity", SettingNameIntercomBlendoraSensitivity, L"Intercom-Blendora Sensitivity", kNone},
+    {"SettingNameBluetoothIntercomConcurrix", SettingNameBluetoothIntercomConcurrix,
+     L"Bluetooth Intercom Concurrix\u2122", kNone},
+    {"SettingNameIntercomBlendoraSensitivity", SettingNameIntercomBlendoraSensitivity, L"Intercom-Blendora Sensitivity",
+     kNone},
     {"SettingNameBlendora", SettingNameBlendora, L"Blendora\u2122", kAllTwelve},
     {"SettingNameBlendoraVolumeManagement", SettingNameBlendoraVolumeManagement, L"Blendora Volume Management", kNone},
     {"SettingNameMicrophoneSensitivity", SettingNameMicrophoneSensitivity, L"Microphone sensitivity", kNone},
@@ -88,8 +91,10 @@ const NamedArray kArrays[] = {
     {"SettingNameChannelSetting", SettingNameChannelSetting, L"Channel Setting", kNone},
     {"SettingNameChannel", SettingNameChannel, L"Channel", kNone},
     {"SettingNameVolume", SettingNameVolume, L"Volume", kFrench | kItalian | kDutch},
-    {"SettingNameEssStatus", SettingNameEssStatus, L"ESS STATUS", kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
-    {"SettingNameEssSensitivity", SettingNameEssSensitivity, L"ESS Sensitivity", kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
+    {"SettingNameEssStatus", SettingNameEssStatus, L"ESS STATUS",
+     kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
+    {"SettingNameEssSensitivity", SettingNameEssSensitivity, L"ESS Sensitivity",
+     kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
     {"OptionNameOff", OptionNameOff, L"Off", kNone},
     {"OptionNameBalance", OptionNameBalance, L"Balance", kFrench | kGerman | kSpanish},
     {"OptionNameBassBoost", OptionNameBassBoost, L"Bass Boost", kGerman},
@@ -97,10 +102,14 @@ const NamedArray kArrays[] = {
     {"OptionNameTrebleBoost", OptionNameTrebleBoost, L"Treble Boost", kGerman},
     {"OptionNameMusic", OptionNameMusic, L"Music", kNone},
     {"OptionNameIntercom", OptionNameIntercom, L"Intercom", kFrench | kItalian | kDutch},
-    {"OptionNameEssOn", OptionNameEssOn, L"ESS ON", kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
-    {"OptionNamePositionLightEssOn", OptionNamePositionLightEssOn, L"Position Light + ESS ON", kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
-    {"OptionNameFogLightEssOn", OptionNameFogLightEssOn, L"Fog Light + ESS ON", kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
-    {"OptionNameEssOff", OptionNameEssOff, L"ESS OFF", kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
+    {"OptionNameEssOn", OptionNameEssOn, L"ESS ON",
+     kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
+    {"OptionNamePositionLightEssOn", OptionNamePositionLightEssOn, L"Position Light + ESS ON",
+     kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
+    {"OptionNameFogLightEssOn", OptionNameFogLightEssOn, L"Fog Light + ESS ON",
+     kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
+    {"OptionNameEssOff", OptionNameEssOff, L"ESS OFF",
+     kJapanese | kKorean | kRussian | kChinese | kFinnish | kCzech | kPolish},
     {"SettingNamePhotoMode", SettingNamePhotoMode, L"Photo Mode", kNone},
     {"OptionNameSingleShot", OptionNameSingleShot, L"Single Shot", kNone},
     {"OptionNameBurstShot", OptionNameBurstShot, L"Burst Shot", kNone},
@@ -108,9 +117,12 @@ const NamedArray kArrays[] = {
     {"OptionNameTimelapseMode", OptionNameTimelapseMode, L"Timelapse Mode", kNone},
     {"OptionNameLoopRecordingMode", OptionNameLoopRecordingMode, L"Loop Recording Mode", kNone},
     {"SettingNameVideoResolution", SettingNameVideoResolution, L"Video Resolution", kNone},
-    {"OptionName1080p30", OptionName1080p30, L"1080p/30fps", kGerman | kItalian | kJapanese | kKorean | kSpanish | kDutch | kChinese | kFinnish | kPolish},
-    {"OptionName720p60", OptionName720p60, L"720p/60fps", kGerman | kItalian | kJapanese | kKorean | kSpanish | kDutch | kChinese | kFinnish | kPolish},
-    {"OptionName720p30", OptionName720p30, L"720p/30fps", kGerman | kItalian | kJapanese | kKorean | kSpanish | kDutch | kChinese | kFinnish | kPolish},
+    {"OptionName1080p30", OptionName1080p30, L"1080p/30fps",
+     kGerman | kItalian | kJapanese | kKorean | kSpanish | kDutch | kChinese | kFinnish | kPolish},
+    {"OptionName720p60", OptionName720p60, L"720p/60fps",
+     kGerman | kItalian | kJapanese | kKorean | kSpanish | kDutch | kChinese | kFinnish | kPolish},
+    {"OptionName720p30", OptionName720p30, L"720p/30fps",
+     kGerman | kItalian | kJapanese | kKorean | kSpanish | kDutch | kChinese | kFinnish | kPolish},
     {"SettingNameTimelapseInterval", SettingNameTimelapseInterval, L"Timelapse Interval", kNone},
     {"OptionName1Sec", OptionName1Sec, L"1 sec", kDutch},
     {"OptionName10Secs", OptionName10Secs, L"10 secs", kNone},
@@ -176,13 +188,14 @@ TEST(SettingNames, ExactlyTheListedLanguagesShowTheEnglishWording)
     }
 }
 
-struct ItemTable {
+struct ItemTable
+{
     const char* name;
     const wchar_t* const* items;
-    int itemCount;          // K, items per language
-    std::size_t size;       // elements of the whole table
+    int itemCount; // K, items per language
+    std::size_t size; // elements of the whole table
     std::vector<std::wstring> english;
-    std::vector<unsigned> englishIn;  // per item
+    std::vector<unsigned> englishIn; // per item
 };
 
 template <std::size_t N>
@@ -222,15 +235,15 @@ std::vector<ItemTable> ItemTables()
     return {
         MakeTable("OptionNameLowMediumHigh", OptionNameLowMediumHigh, OptionNameLowMediumHighCount,
                   {L"Low", L"Medium", L"High"}, std::vector<unsigned>(3, kNone)),
-        MakeTable("OptionNameLevel", OptionNameLevel, OptionNameLevelCount,
-                  Numbered(L"Level ", 1, 10), std::vector<unsigned>(10, kNone)),
-        MakeTable("OptionNameChannelFrom1", OptionNameChannelFrom1, OptionNameChannelFrom1Count,
-                  ChannelItems(1, 9), ChannelFallbacks(9)),
-        MakeTable("OptionNameChannelFrom0", OptionNameChannelFrom0, OptionNameChannelFrom0Count,
-                  ChannelItems(0, 5), ChannelFallbacks(6)),
+        MakeTable("OptionNameLevel", OptionNameLevel, OptionNameLevelCount, Numbered(L"Level ", 1, 10),
+                  std::vector<unsigned>(10, kNone)),
+        MakeTable("OptionNameChannelFrom1", OptionNameChannelFrom1, OptionNameChannelFrom1Count, ChannelItems(1, 9),
+                  ChannelFallbacks(9)),
+        MakeTable("OptionNameChannelFrom0", OptionNameChannelFrom0, OptionNameChannelFrom0Count, ChannelItems(0, 5),
+                  ChannelFallbacks(6)),
         MakeTable("OptionNameVoiceLanguage", OptionNameVoiceLanguage, OptionNameVoiceLanguageCount,
-                  {L"English", L"French", L"Spanish", L"Italian", L"German", L"Dutch", L"Russian",
-                   L"Chinese", L"Korean", L"Japanese", L"Finnish", L"Czech"},
+                  {L"English", L"French", L"Spanish", L"Italian", L"German", L"Dutch", L"Russian", L"Chinese",
+                   L"Korean", L"Japanese", L"Finnish", L"Czech"},
                   std::vector<unsigned>(12, kNone)),
     };
 }
@@ -263,7 +276,8 @@ TEST(OptionNames, ItemTablesAreFilledAndKeepTheirFallbacks)
 }
 
 // A combo list: the texts offered together in one cell, in offer order.
-struct ComboList {
+struct ComboList
+{
     const char* name;
     std::vector<const wchar_t* const*> arrays;
 };
@@ -279,8 +293,8 @@ TEST(OptionNames, ItemsOfOneComboListAreDistinctInEveryLanguage)
         }
     }
     const ComboList combos[] = {
-        {"Audio Equalizer", {OptionNameOff, OptionNameBalance, OptionNameBassBoost, OptionNameMidBoost,
-                             OptionNameTrebleBoost}},
+        {"Audio Equalizer",
+         {OptionNameOff, OptionNameBalance, OptionNameBassBoost, OptionNameMidBoost, OptionNameTrebleBoost}},
         {"Audio Source Priority", {OptionNameMusic, OptionNameIntercom}},
         {"ESS STATUS", {OptionNameEssOn, OptionNamePositionLightEssOn, OptionNameFogLightEssOn, OptionNameEssOff}},
         {"Photo Mode", {OptionNameSingleShot, OptionNameBurstShot}},
@@ -340,7 +354,8 @@ TEST(OptionNames, VoiceLanguagesFollowTheDeviceOrderNamedInTheUserLanguage)
                 << Where("OptionNameVoiceLanguage", language, k);
 }
 
-struct ShortenedWording {
+struct ShortenedWording
+{
     const char* name;
     const wchar_t* const* wordings;
     unsigned shortenedIn;
@@ -357,8 +372,7 @@ TEST(SettingNames, OnlyTheKnownWordingsAreCutShort)
          kFrench | kGerman | kItalian | kSpanish | kDutch | kRussian},
         {"SettingNameIntercomBlendoraSensitivity", SettingNameIntercomBlendoraSensitivity,
          kFrench | kGerman | kItalian | kJapanese | kSpanish | kDutch | kRussian},
-        {"SettingNameNavigationAppSupport", SettingNameNavigationAppSupport,
-         kGerman | kItalian | kJapanese | kSpanish},
+        {"SettingNameNavigationAppSupport", SettingNameNavigationAppSupport, kGerman | kItalian | kJapanese | kSpanish},
         {"SettingNameVideoMicrophoneGain", SettingNameVideoMicrophoneGain, kRussian},
     };
     for (const ShortenedWording& c : cases)
@@ -393,9 +407,10 @@ TEST(SettingNames, FeatureNamesStayUnchangedWhereTheyAreKept)
         // These two render the mixing feature in the language's own words.
         if (language != 0) {
             EXPECT_EQ(std::wstring(SettingNameIntercomBlendoraSensitivity[language]).find(L"Blendora"),
-                      std::wstring::npos) << Where("SettingNameIntercomBlendoraSensitivity", language);
-            EXPECT_EQ(std::wstring(SettingNameBlendoraVolumeManagement[language]).find(L"Blendora"),
-                      std::wstring::npos) << Where("SettingNameBlendoraVolumeManagement", language);
+                      std::wstring::npos)
+                << Where("SettingNameIntercomBlendoraSensitivity", language);
+            EXPECT_EQ(std::wstring(SettingNameBlendoraVolumeManagement[language]).find(L"Blendora"), std::wstring::npos)
+                << Where("SettingNameBlendoraVolumeManagement", language);
         }
     }
     EXPECT_EQ(std::wstring(SettingNameBluetoothIntercomConcurrix[1]), L"Intercom Bluetooth Concurrix\u2122");

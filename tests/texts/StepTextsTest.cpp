@@ -63,7 +63,8 @@ TEST(StepTexts, StepOnePromptNamesTheNextCaptionWhateverTheUsbStatus)
     }
 }
 
-struct PromptCase {
+struct PromptCase
+{
     const char* name;
     int step;
     int usbStatus;
@@ -85,8 +86,7 @@ TEST(StepTexts, PromptAddsTheBackupClauseOnlyForUpdateAndRestoreInManagementMode
          L"ファームウェア復元の準備完了.  バックアップファームウェアを作成できません"},
         {"Chinese update: ideographic stop", 3, 0x8000, 9, L"固件更新 已准备就绪。无法创建备份固件"},
         {"Korean: step name first", 3, 0, 5, L"펌웨어 업데이트 준비 완료"},
-        {"outside language is English", 3, 0x8000, 13,
-         L"Ready for FIRMWARE UPDATE. Cannot make backup firmware"},
+        {"outside language is English", 3, 0x8000, 13, L"Ready for FIRMWARE UPDATE. Cannot make backup firmware"},
     };
     for (const PromptCase& c : cases)
         EXPECT_EQ(CString(c.expected), GetTextStepPrompt(c.step, c.usbStatus, c.lang)) << c.name;
@@ -114,7 +114,8 @@ TEST(StepTexts, RecognitionSuccessTakesTheUpdatePrompt)
     EXPECT_EQ(CString(L"장치 인식 성공 펌웨어 업데이트 준비 완료"), status);
 }
 
-struct DateCase {
+struct DateCase
+{
     int lang;
     const wchar_t* expected;
 };
@@ -122,12 +123,10 @@ struct DateCase {
 TEST(StepTexts, DateTimeFormatOfEveryLanguage)
 {
     const DateCase cases[] = {
-        {0, L"%m/%d/%Y %H:%M:%S"}, {1, L"%d/%m/%Y %H:%M:%S"}, {2, L"%d.%m.%Y %H:%M:%S"},
-        {3, L"%d/%m/%Y %H:%M:%S"}, {4, L"%Y/%m/%d %H:%M:%S"}, {5, L"%Y.%m.%d %H:%M:%S"},
-        {6, L"%d/%m/%Y %H:%M:%S"}, {7, L"%m/%d/%Y %H:%M:%S"}, {8, L"%m/%d/%Y %H:%M:%S"},
-        {9, L"%m/%d/%Y %H:%M:%S"}, {10, L"%m/%d/%Y %H:%M:%S"}, {11, L"%d/%m/%Y %H:%M:%S"},
-        {12, L"%d/%m/%Y %H:%M:%S"}, {13, L"%m/%d/%Y %H:%M:%S"}, {-1, L"%m/%d/%Y %H:%M:%S"},
-        {100, L"%m/%d/%Y %H:%M:%S"},
+        {0, L"%m/%d/%Y %H:%M:%S"},  {1, L"%d/%m/%Y %H:%M:%S"},  {2, L"%d.%m.%Y %H:%M:%S"},  {3, L"%d/%m/%Y %H:%M:%S"},
+        {4, L"%Y/%m/%d %H:%M:%S"},  {5, L"%Y.%m.%d %H:%M:%S"},  {6, L"%d/%m/%Y %H:%M:%S"},  {7, L"%m/%d/%Y %H:%M:%S"},
+        {8, L"%m/%d/%Y %H:%M:%S"},  {9, L"%m/%d/%Y %H:%M:%S"},  {10, L"%m/%d/%Y %H:%M:%S"}, {11, L"%d/%m/%Y %H:%M:%S"},
+        {12, L"%d/%m/%Y %H:%M:%S"}, {13, L"%m/%d/%Y %H:%M:%S"}, {-1, L"%m/%d/%Y %H:%M:%S"}, {100, L"%m/%d/%Y %H:%M:%S"},
     };
     for (const DateCase& c : cases)
         EXPECT_EQ(CString(c.expected), GetTextDateTimeFormat(c.lang)) << c.lang;

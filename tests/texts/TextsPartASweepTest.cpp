@@ -29,7 +29,8 @@ using placeholder_check::SamePlaceholders;
 
 enum Lang { EN, FR, DE, IT, JA, KO, ES, NL, RU, ZH, FI, CS, PL };
 
-struct TextCase {
+struct TextCase
+{
     std::string name;
     std::function<CString(int)> text;
     std::vector<int> showsEnglish; // languages 1..12 whose text is the English one
@@ -113,26 +114,25 @@ std::vector<TextCase> AllTextCases()
     };
     for (int code : {0, 0x2020, 0x2010, 0x4040, 0x5210, 0x5520, 0x5560}) {
         const std::string suffix = "(" + std::to_string(code) + ")";
-        cases.push_back({"GetTextHoldButton" + suffix,
-                         [code](int l) { return GetTextHoldButton(code, l); }, {}});
-        cases.push_back({"GetTextHoldTwoButtons" + suffix,
-                         [code](int l) { return GetTextHoldTwoButtons(code, l); }, {}});
+        cases.push_back({"GetTextHoldButton" + suffix, [code](int l) { return GetTextHoldButton(code, l); }, {}});
+        cases.push_back(
+            {"GetTextHoldTwoButtons" + suffix, [code](int l) { return GetTextHoldTwoButtons(code, l); }, {}});
     }
     for (int step = 1; step <= 7; ++step) {
         const std::string suffix = "(step " + std::to_string(step) + ")";
         cases.push_back({"GetStepName" + suffix, [step](int l) { return GetStepName(step, l); }, {}});
         for (int usb : {0, 0x8000}) {
             const std::string usbSuffix = suffix + "(usb " + std::to_string(usb) + ")";
-            cases.push_back({"GetTextStepPrompt" + usbSuffix,
-                             [step, usb](int l) { return GetTextStepPrompt(step, usb, l); }, {}});
+            cases.push_back(
+                {"GetTextStepPrompt" + usbSuffix, [step, usb](int l) { return GetTextStepPrompt(step, usb, l); }, {}});
         }
-        cases.push_back({"GetTextStepActivity" + suffix,
-                         [step](int l) { return GetTextStepActivity(step, 0, l); }, {}});
-        cases.push_back({"GetTextStepSucceeded" + suffix,
-                         [step](int l) { return GetTextStepSucceeded(step, 0, l); }, {}});
+        cases.push_back(
+            {"GetTextStepActivity" + suffix, [step](int l) { return GetTextStepActivity(step, 0, l); }, {}});
+        cases.push_back(
+            {"GetTextStepSucceeded" + suffix, [step](int l) { return GetTextStepSucceeded(step, 0, l); }, {}});
         if (step != 1) // step 1 has no failure title in any language (tested apart)
-            cases.push_back({"GetTextStepFailed" + suffix,
-                             [step](int l) { return GetTextStepFailed(step, 0, l); }, {}});
+            cases.push_back(
+                {"GetTextStepFailed" + suffix, [step](int l) { return GetTextStepFailed(step, 0, l); }, {}});
     }
     return cases;
 }
@@ -163,7 +163,8 @@ TEST(TextsPartASweep, EveryTextInEveryLanguage)
     }
 }
 
-struct ArrayCase {
+struct ArrayCase
+{
     const char* name;
     const wchar_t* const* items;
     int itemCount;
@@ -187,7 +188,9 @@ TEST(TextsPartASweep, EveryArrayInEveryLanguage)
         {"SettingNameRadioRegion", SettingNameRadioRegion, 1, {{}}},
         {"OptionNameEmpty", OptionNameEmpty, 1, {{}}},
         {"LabelDate", LabelDate, 1, {{FR}}},
-        {"OptionNameFmRegion", OptionNameFmRegion, OptionNameFmRegionCount,
+        {"OptionNameFmRegion",
+         OptionNameFmRegion,
+         OptionNameFmRegionCount,
          {{}, {}, {IT, ES}, {IT, ES, FI, PL}, {FR}, {DE, NL}}},
     };
     for (const ArrayCase& c : cases) {

@@ -56,7 +56,8 @@ TEST(UpdateTexts, FailureMessagesJoinAsCallersDo)
     EXPECT_EQ(CString(L"Failed to download latest firmware. Cannot open file"), message);
 }
 
-struct CodeCase {
+struct CodeCase
+{
     const wchar_t* code;
     int uiIndex;
 };
@@ -64,9 +65,9 @@ struct CodeCase {
 TEST(VoicePrompts, FileCodeToUiLanguage)
 {
     const CodeCase cases[] = {
-        {L"fr", 1}, {L"de", 2}, {L"it", 3}, {L"jp", 4}, {L"kr", 5}, {L"es", 6}, {L"dc", 7},
-        {L"rs", 8}, {L"cn", 9}, {L"fn", 10}, {L"FR", 0}, {L"De", 0}, {L"", 0}, {L"en", 0},
-        {L"nl", 0}, {L"ja", 0}, {L"ko", 0}, {L"cz", 0}, {L"pl", 0}, {L"fra", 0}, {L"f", 0},
+        {L"fr", 1}, {L"de", 2}, {L"it", 3},  {L"jp", 4}, {L"kr", 5}, {L"es", 6},  {L"dc", 7},
+        {L"rs", 8}, {L"cn", 9}, {L"fn", 10}, {L"FR", 0}, {L"De", 0}, {L"", 0},    {L"en", 0},
+        {L"nl", 0}, {L"ja", 0}, {L"ko", 0},  {L"cz", 0}, {L"pl", 0}, {L"fra", 0}, {L"f", 0},
     };
     for (const CodeCase& c : cases)
         EXPECT_EQ(c.uiIndex, VoicePromptIndexFromCode(c.code)) << CString(c.code);
@@ -75,9 +76,8 @@ TEST(VoicePrompts, FileCodeToUiLanguage)
 TEST(VoicePrompts, UiLanguageToCommandNumberAndBack)
 {
     // The command's own order of languages.
-    const wchar_t* const commandOrder[] = {L"English", L"French", L"Spanish", L"Italian",
-                                           L"German", L"Korean", L"Japanese", L"Dutch",
-                                           L"Russian", L"Chinese", L"Finnish"};
+    const wchar_t* const commandOrder[] = {L"English",  L"French", L"Spanish", L"Italian", L"German", L"Korean",
+                                           L"Japanese", L"Dutch",  L"Russian", L"Chinese", L"Finnish"};
     for (int ui = 0; ui <= 10; ++ui)
         EXPECT_EQ(GetLanguageName(ui), CString(commandOrder[RemapVoicePromptIndex(ui)])) << ui;
     EXPECT_EQ(2, RemapVoicePromptIndex(6));
@@ -88,28 +88,25 @@ TEST(VoicePrompts, UiLanguageToCommandNumberAndBack)
 
 TEST(VoicePrompts, FileCodeThroughCommandNumberNamesTheSameLanguage)
 {
-    const wchar_t* const commandOrder[] = {L"English", L"French", L"Spanish", L"Italian",
-                                           L"German", L"Korean", L"Japanese", L"Dutch",
-                                           L"Russian", L"Chinese", L"Finnish"};
-    const struct {
+    const wchar_t* const commandOrder[] = {L"English",  L"French", L"Spanish", L"Italian", L"German", L"Korean",
+                                           L"Japanese", L"Dutch",  L"Russian", L"Chinese", L"Finnish"};
+    const struct
+    {
         const wchar_t* code;
         const wchar_t* language;
-    } cases[] = {{L"fr", L"French"}, {L"de", L"German"}, {L"it", L"Italian"},
-                 {L"jp", L"Japanese"}, {L"kr", L"Korean"}, {L"es", L"Spanish"},
-                 {L"dc", L"Dutch"}, {L"rs", L"Russian"}, {L"cn", L"Chinese"},
-                 {L"fn", L"Finnish"}, {L"xx", L"English"}};
+    } cases[] = {{L"fr", L"French"},  {L"de", L"German"},  {L"it", L"Italian"}, {L"jp", L"Japanese"},
+                 {L"kr", L"Korean"},  {L"es", L"Spanish"}, {L"dc", L"Dutch"},   {L"rs", L"Russian"},
+                 {L"cn", L"Chinese"}, {L"fn", L"Finnish"}, {L"xx", L"English"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CString(c.language),
-                  CString(commandOrder[RemapVoicePromptIndex(VoicePromptIndexFromCode(c.code))]))
+        EXPECT_EQ(CString(c.language), CString(commandOrder[RemapVoicePromptIndex(VoicePromptIndexFromCode(c.code))]))
             << CString(c.code);
 }
 
 TEST(VoicePrompts, EnglishNameToSettingsWordNumber)
 {
     // The settings word's order of languages.
-    const wchar_t* const wordOrder[] = {L"English", L"French", L"Spanish", L"Italian",
-                                        L"German", L"Dutch", L"Russian", L"Chinese",
-                                        L"Korean", L"Japanese", L"Finnish"};
+    const wchar_t* const wordOrder[] = {L"English", L"French",  L"Spanish", L"Italian",  L"German", L"Dutch",
+                                        L"Russian", L"Chinese", L"Korean",  L"Japanese", L"Finnish"};
     for (int number = 0; number <= 10; ++number)
         EXPECT_EQ(number, VoicePromptIndexFromName(wordOrder[number])) << number;
     EXPECT_EQ(8, VoicePromptIndexFromName(L"Korean"));

@@ -12,7 +12,7 @@ class ControlsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        INITCOMMONCONTROLSEX controls = { sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES };
+        INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
         ::InitCommonControlsEx(&controls);
         ASSERT_TRUE(AfxInitRichEdit5());
         ASSERT_TRUE(guitest::CreateModeless(dialog, IDD_TEST_CONTROLS));
@@ -34,7 +34,7 @@ TEST_F(ControlsTest, ListViewCellsRectsAndHitTests)
     ASSERT_NE(list.m_hWnd, nullptr);
     EXPECT_EQ(list.InsertColumn(0, L"Help", LVCFMT_LEFT, 40), 0);
     EXPECT_EQ(list.InsertColumn(1, L"Setting", LVCFMT_LEFT, 120), 1);
-    const wchar_t* names[] = { L"Volume", L"Sidetone", L"Language" };
+    const wchar_t* names[] = {L"Volume", L"Sidetone", L"Language"};
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(list.InsertItem(row, L"?"), row);
         EXPECT_TRUE(list.SetItemText(row, 1, names[row]));
@@ -49,7 +49,8 @@ TEST_F(ControlsTest, ListViewCellsRectsAndHitTests)
 
     // The list view asks for the row height again on a size change (the
     // settings list relies on this), and the reflected MeasureItem answers.
-    WINDOWPOS position = { list.m_hWnd, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER };
+    WINDOWPOS position = {
+        list.m_hWnd, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER};
     list.SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
     EXPECT_GT(list.measureCalls, 0);
     CRect row1;
@@ -96,7 +97,7 @@ TEST_F(ControlsTest, SimpleControlsForwardToTheirMessages)
     dialog.spin.SetPos(7);
     EXPECT_EQ(dialog.spin.GetPos(), 7);
     EXPECT_EQ(guitest::GetText(hwnd, IDC_CTL_SPIN_EDIT), L"7") << "the buddy shows the position";
-    UDACCEL accel[2] = { { 0, 1 }, { 2, 5 } };
+    UDACCEL accel[2] = {{0, 1}, {2, 5}};
     EXPECT_TRUE(dialog.spin.SetAccel(2, accel));
     UDACCEL back[2] = {};
     EXPECT_EQ(dialog.spin.GetAccel(2, back), 2u);
@@ -218,11 +219,20 @@ TEST_F(ControlsTest, BitmapButtonSizesToItsBitmapAndDrawsEachState)
         COLORREF expected;
     };
     const Case cases[] = {
-        { "released", [&] { button.Invalidate(); }, RGB(240, 240, 0) },
-        { "pushed", [&] { button.SetState(TRUE); }, RGB(0, 160, 160) },
-        { "focused", [&] { button.SetState(FALSE); button.SetFocus(); }, RGB(250, 130, 0) },
-        { "disabled", [&] { dialog.GotoDlgCtrl(dialog.GetDlgItem(IDOK)); button.EnableWindow(FALSE); },
-            RGB(128, 128, 128) },
+        {"released", [&] { button.Invalidate(); }, RGB(240, 240, 0)},
+        {"pushed", [&] { button.SetState(TRUE); }, RGB(0, 160, 160)},
+        {"focused",
+         [&] {
+             button.SetState(FALSE);
+             button.SetFocus();
+         },
+         RGB(250, 130, 0)},
+        {"disabled",
+         [&] {
+             dialog.GotoDlgCtrl(dialog.GetDlgItem(IDOK));
+             button.EnableWindow(FALSE);
+         },
+         RGB(128, 128, 128)},
     };
     for (const Case& c : cases) {
         c.enter();
@@ -387,20 +397,20 @@ TEST_F(ControlsTest, ToolTipsRegisterToolsByWindow)
     EXPECT_EQ(tips.GetToolText(ok), CString(L"Close the box"));
     tips.UpdateTipText(L"Schließen", ok);
     EXPECT_EQ(tips.GetToolText(ok), CString(L"Schließen"));
-    MSG move = { ok->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3), ::GetTickCount(), { 0, 0 } };
+    MSG move = {ok->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3), ::GetTickCount(), {0, 0}};
     tips.RelayEvent(&move);
     tips.DelTool(cancel);
     EXPECT_EQ(tips.GetToolCount(), 1);
 }
 
-}
+} // namespace
 
 namespace {
 
 // The file name box of the system's explorer-style file dialog.
 HWND FileNameBox(HWND fileDialog)
 {
-    for (int id : { 0x47C /* cmb13 */, 0x480 /* edt1 */ }) {
+    for (int id : {0x47C /* cmb13 */, 0x480 /* edt1 */}) {
         HWND box = ::GetDlgItem(fileDialog, id);
         if (box != nullptr && ::IsWindowVisible(box))
             return box;
@@ -420,10 +430,10 @@ TEST_F(ControlsTest, FileDialogReturnsTheChosenPath)
         bool accept;
         INT_PTR expected;
     };
-    const Case cases[] = { { "OK", true, IDOK }, { "Cancel", false, IDCANCEL } };
+    const Case cases[] = {{"OK", true, IDOK}, {"Cancel", false, IDCANCEL}};
     for (const Case& c : cases) {
         CFileDialog save(FALSE, L"txt", L"first.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-            L"Text files (*.txt)|*.txt|All files (*.*)|*.*||", &dialog);
+                         L"Text files (*.txt)|*.txt|All files (*.*)|*.*||", &dialog);
         save.m_ofn.lpstrInitialDir = folder;
         bool sawBox = false;
         guitest::RunLater(50, [&] {
@@ -450,7 +460,7 @@ TEST_F(ControlsTest, FileDialogReturnsTheChosenPath)
     }
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -476,7 +486,7 @@ TEST_F(ControlsTest, IconAndCursorComeFromTheResources)
     EXPECT_NE(app.LoadStandardCursor(IDC_WAIT), nullptr);
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -495,4 +505,4 @@ TEST(CursorWrappers, WaitCursorShowsForItsLifetime)
     EXPECT_EQ(::GetCursor(), arrow);
 }
 
-}
+} // namespace

@@ -26,7 +26,7 @@ public:
         CRect cell;
         GetSubItemRect(static_cast<int>(drawItem->itemID), 1, LVIR_LABEL, cell);
         dc->DrawText(GetItemText(static_cast<int>(drawItem->itemID), 1), cell,
-            DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+                     DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     }
 
     int measureCalls = 0;

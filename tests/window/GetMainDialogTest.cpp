@@ -45,4 +45,4 @@ TEST(GetMainDialogTest, PageInFrameFindsTheMainDialog)
     mainDialog.DestroyWindow();
 }
 
-}  // namespace
+} // namespace

@@ -12,12 +12,12 @@ std::string Format(const char* pattern, long a = 0, long b = 0, long c = 0)
     snprintf(buffer, sizeof(buffer), pattern, a, b, c);
     return buffer;
 }
-}
+} // namespace
 
 BOOL HandlerRecorder::CreatePopup()
 {
-    LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
-        reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    LPCWSTR windowClass =
+        AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     return CreateEx(0, windowClass, L"Recorder", WS_POPUP | WS_VISIBLE, 40, 40, 200, 120, nullptr, nullptr);
 }
 
@@ -92,7 +92,8 @@ void HandlerRecorder::OnContextMenu(CWnd* wnd, CPoint point)
 
 void HandlerRecorder::OnKeyDown(UINT key, UINT repeatCount, UINT flags)
 {
-    log += Format("keydown(%ld,%ld,%ld);", static_cast<long>(key), static_cast<long>(repeatCount), static_cast<long>(flags));
+    log += Format("keydown(%ld,%ld,%ld);", static_cast<long>(key), static_cast<long>(repeatCount),
+                  static_cast<long>(flags));
 }
 
 void HandlerRecorder::OnChar(UINT character, UINT repeatCount, UINT)

@@ -44,27 +44,25 @@ TEST_F(HandlerTest, MessagesAreCrackedIntoTheNamedHandlers)
         const char* expectedLog;
     };
     const Case cases[] = {
-        { "left button down", WM_LBUTTONDOWN, MK_LBUTTON, Point(5, 7), "ldown(1,5,7);" },
-        { "left button up, negative x", WM_LBUTTONUP, 0, Point(-3, 4), "lup(0,-3,4);" },
-        { "double click", WM_LBUTTONDBLCLK, MK_LBUTTON, Point(2, 3), "ldbl(1,2,3);" },
-        { "mouse move", WM_MOUSEMOVE, MK_LBUTTON, Point(10, 20), "move(1,10,20);" },
-        { "wheel down with Ctrl", WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-120)), Point(300, 400),
-            "wheel(8,-120,300,400);" },
-        { "wheel up", WM_MOUSEWHEEL, MAKEWPARAM(0, 120), Point(1, 2), "wheel(0,120,1,2);" },
-        { "set cursor", WM_SETCURSOR, reinterpret_cast<WPARAM>(self), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE),
-            "cursor(1,1,512);" },
-        { "context menu from the keyboard", WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), -1,
-            "context(1,-1,-1);" },
-        { "context menu at a point", WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), Point(640, 480),
-            "context(1,640,480);" },
-        { "key down", WM_KEYDOWN, VK_DOWN, 0x00500001, "keydown(40,1,80);" },
-        { "character", WM_CHAR, L'a', 3, "char(97,3);" },
-        { "timer", WM_TIMER, 5, 0, "timer(5);" },
-        { "enable off", WM_ENABLE, FALSE, 0, "enable(0);" },
-        { "set focus from nowhere", WM_SETFOCUS, 0, 0, "setfocus(0);" },
-        { "kill focus to a window", WM_KILLFOCUS, reinterpret_cast<WPARAM>(::GetDesktopWindow()), 0,
-            "killfocus(1);" },
-        { "close", WM_CLOSE, 0, 0, "close;" },
+        {"left button down", WM_LBUTTONDOWN, MK_LBUTTON, Point(5, 7), "ldown(1,5,7);"},
+        {"left button up, negative x", WM_LBUTTONUP, 0, Point(-3, 4), "lup(0,-3,4);"},
+        {"double click", WM_LBUTTONDBLCLK, MK_LBUTTON, Point(2, 3), "ldbl(1,2,3);"},
+        {"mouse move", WM_MOUSEMOVE, MK_LBUTTON, Point(10, 20), "move(1,10,20);"},
+        {"wheel down with Ctrl", WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-120)), Point(300, 400),
+         "wheel(8,-120,300,400);"},
+        {"wheel up", WM_MOUSEWHEEL, MAKEWPARAM(0, 120), Point(1, 2), "wheel(0,120,1,2);"},
+        {"set cursor", WM_SETCURSOR, reinterpret_cast<WPARAM>(self), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE),
+         "cursor(1,1,512);"},
+        {"context menu from the keyboard", WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), -1, "context(1,-1,-1);"},
+        {"context menu at a point", WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), Point(640, 480),
+         "context(1,640,480);"},
+        {"key down", WM_KEYDOWN, VK_DOWN, 0x00500001, "keydown(40,1,80);"},
+        {"character", WM_CHAR, L'a', 3, "char(97,3);"},
+        {"timer", WM_TIMER, 5, 0, "timer(5);"},
+        {"enable off", WM_ENABLE, FALSE, 0, "enable(0);"},
+        {"set focus from nowhere", WM_SETFOCUS, 0, 0, "setfocus(0);"},
+        {"kill focus to a window", WM_KILLFOCUS, reinterpret_cast<WPARAM>(::GetDesktopWindow()), 0, "killfocus(1);"},
+        {"close", WM_CLOSE, 0, 0, "close;"},
     };
     for (const Case& c : cases) {
         recorder.log.clear();
@@ -115,8 +113,8 @@ TEST_F(HandlerTest, TimerMessagesFromTheSystemReachOnTimer)
 
 TEST(WindowBinding, SubclassAndUnsubclassRestoreTheWindow)
 {
-    HWND button = ::CreateWindowExW(0, L"BUTTON", L"plain", WS_POPUP | BS_PUSHBUTTON, 0, 0, 60, 20, nullptr,
-        nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    HWND button = ::CreateWindowExW(0, L"BUTTON", L"plain", WS_POPUP | BS_PUSHBUTTON, 0, 0, 60, 20, nullptr, nullptr,
+                                    ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(button, nullptr);
     LONG_PTR original = ::GetWindowLongPtrW(button, GWLP_WNDPROC);
 
@@ -156,7 +154,7 @@ TEST(WindowBinding, SubclassAndUnsubclassRestoreTheWindow)
     ::DestroyWindow(button);
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -187,14 +185,14 @@ public:
 TEST(WindowBinding, LaterSubclasserKeepsTheChainWorking)
 {
     HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 80, 20, nullptr, nullptr,
-        ::GetModuleHandleW(nullptr), nullptr);
+                                  ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(edit, nullptr);
     g_outerCalls = 0;
     {
         SetTextSpy first;
         ASSERT_TRUE(first.SubclassWindow(edit));
-        g_beforeOuter = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OuterProc)));
+        g_beforeOuter =
+            reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OuterProc)));
         ::SetWindowTextW(edit, L"one");
         EXPECT_EQ(first.calls, 1);
         EXPECT_EQ(first.UnsubclassWindow(), edit);
@@ -214,4 +212,4 @@ TEST(WindowBinding, LaterSubclasserKeepsTheChainWorking)
     ::DestroyWindow(edit);
 }
 
-}
+} // namespace

@@ -25,9 +25,7 @@ BOOL TestControlsDialog::OnCommand(UINT id, UINT code)
             ++listBoxChanges;
         return TRUE;
     case IDM_TEST_FIRST:
-    case IDM_TEST_SECOND:
-        menuCommands.push_back(id);
-        return TRUE;
+    case IDM_TEST_SECOND: menuCommands.push_back(id); return TRUE;
     }
     return CDialog::OnCommand(id, code);
 }
@@ -37,7 +35,7 @@ BOOL TestControlsDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header->idFrom == IDC_CTL_RICH && header->code == EN_LINK) {
         const ENLINK* link = reinterpret_cast<const ENLINK*>(lParam);
-        links.push_back({ link->msg, link->chrg });
+        links.push_back({link->msg, link->chrg});
         *result = 0;
         return TRUE;
     }

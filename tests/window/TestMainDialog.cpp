@@ -27,9 +27,7 @@ void TestMainDialog::DoDataExchange(CDataExchange* dx)
 BOOL TestMainDialog::OnCommand(UINT id, UINT code)
 {
     switch (id) {
-    case IDC_ACTION:
-        ++actionClicks;
-        return TRUE;
+    case IDC_ACTION: ++actionClicks; return TRUE;
     case IDC_OPEN_MODAL: {
         TestModalDialog modal(this);
         if (whileModalOpen) {

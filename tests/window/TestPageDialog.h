@@ -8,10 +8,7 @@
 class TestPageDialog : public CDialog
 {
 public:
-    void DoDataExchange(CDataExchange* dx) override
-    {
-        DDX_Control(dx, IDC_PAGE_EDIT, edit);
-    }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_PAGE_EDIT, edit); }
 
     BOOL OnCommand(UINT id, UINT code) override
     {

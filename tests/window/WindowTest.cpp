@@ -17,7 +17,7 @@ class WindowLayerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        INITCOMMONCONTROLSEX controls = { sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES };
+        INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
         ::InitCommonControlsEx(&controls);
         ASSERT_TRUE(guitest::CreateModeless(dialog, IDD_TEST_MAIN));
         ASSERT_NE(dialog.m_hWnd, nullptr);
@@ -78,9 +78,9 @@ TEST_F(WindowLayerTest, UserMessagesReachWindowProc)
         LRESULT sentResult;
     };
     const Case cases[] = {
-        { "WM_USER+1", WM_USER + 1, 11, 0 },
-        { "0x7E8", TestMainDialog::kRestoreMessage, 22, 0 },
-        { "0x1400", TestMainDialog::kPopupClosedMessage, 33, 1 },
+        {"WM_USER+1", WM_USER + 1, 11, 0},
+        {"0x7E8", TestMainDialog::kRestoreMessage, 22, 0},
+        {"0x1400", TestMainDialog::kPopupClosedMessage, 33, 1},
     };
     for (const Case& c : cases) {
         dialog.userMessages.clear();
@@ -100,8 +100,8 @@ TEST_F(WindowLayerTest, CtlColorColoursOnlyTheChosenStatic)
     HDC memory = ::CreateCompatibleDC(nullptr);
     ::SetTextColor(memory, RGB(0, 0, 0));
     ::SetBkMode(memory, OPAQUE);
-    auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(hwnd, WM_CTLCOLORSTATIC,
-        reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(::GetDlgItem(hwnd, IDC_COLORED))));
+    auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(memory),
+                                                         reinterpret_cast<LPARAM>(::GetDlgItem(hwnd, IDC_COLORED))));
     EXPECT_EQ(brush, static_cast<HBRUSH>(dialog.coloredBrush));
     LOGBRUSH info = {};
     ASSERT_NE(::GetObjectW(brush, sizeof(info), &info), 0);
@@ -111,8 +111,8 @@ TEST_F(WindowLayerTest, CtlColorColoursOnlyTheChosenStatic)
 
     ::SetTextColor(memory, RGB(1, 2, 3));
     ::SetBkMode(memory, OPAQUE);
-    auto plain = reinterpret_cast<HBRUSH>(::SendMessageW(hwnd, WM_CTLCOLORSTATIC,
-        reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(::GetDlgItem(hwnd, IDC_PLAIN))));
+    auto plain = reinterpret_cast<HBRUSH>(::SendMessageW(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(memory),
+                                                         reinterpret_cast<LPARAM>(::GetDlgItem(hwnd, IDC_PLAIN))));
     EXPECT_NE(plain, static_cast<HBRUSH>(dialog.coloredBrush)) << "other statics keep the system brush";
     EXPECT_NE(plain, nullptr);
     EXPECT_EQ(::GetTextColor(memory), ::GetSysColor(COLOR_WINDOWTEXT)) << "the system's colours for other statics";
@@ -148,9 +148,9 @@ TEST_F(WindowLayerTest, OwnerDrawnButtonsDrawTheirPushedState)
         std::vector<UINT>* states;
     };
     const Case cases[] = {
-        { "reflected to the control", IDC_OWNER_REFLECTED, PushStateButton::kPushedColor,
-            &dialog.reflectedButton.drawnStates },
-        { "drawn by the parent", IDC_OWNER_PARENT, TestMainDialog::kParentPushedColor, &dialog.parentDrawnStates },
+        {"reflected to the control", IDC_OWNER_REFLECTED, PushStateButton::kPushedColor,
+         &dialog.reflectedButton.drawnStates},
+        {"drawn by the parent", IDC_OWNER_PARENT, TestMainDialog::kParentPushedColor, &dialog.parentDrawnStates},
     };
     for (const Case& c : cases) {
         HWND button = ::GetDlgItem(hwnd, c.id);
@@ -201,7 +201,7 @@ TEST_F(WindowLayerTest, ChildSeesKeyBeforeTheDialogManager)
     EXPECT_EQ(dialog.page.edit.keysSeen[0], static_cast<UINT>(VK_TAB));
     EXPECT_EQ(dialog.page.edit.focusWhenSeen[0], edit) << "offered before the dialog manager moved the focus";
     EXPECT_EQ(guitest::FocusedId(), IDC_PAGE_BUTTON);
-    std::vector<const char*> expectedOrder = { "edit", "page", "dialog" };
+    std::vector<const char*> expectedOrder = {"edit", "page", "dialog"};
     ASSERT_EQ(dialog.preTranslateOrder.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_STREQ(dialog.preTranslateOrder[i], expectedOrder[i]) << "offer " << i;
@@ -217,7 +217,7 @@ TEST_F(WindowLayerTest, ChildSeesKeyBeforeTheDialogManager)
 TEST_F(WindowLayerTest, MainWindowGetsTheLastChanceAtOtherTopLevelWindows)
 {
     HWND popup = ::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr,
-        ::GetModuleHandleW(nullptr), nullptr);
+                                   ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(popup, nullptr);
     ::PostMessageW(popup, WM_KEYDOWN, 'A', 1);
     guitest::PumpPending();
@@ -242,9 +242,9 @@ TEST_F(WindowLayerTest, ModalDialogFromHandlerReturnsOkOrCancel)
         INT_PTR expected;
     };
     const Case cases[] = {
-        { "OK button", IDOK, false, IDOK },
-        { "Cancel button", IDCANCEL, false, IDCANCEL },
-        { "Esc key", VK_ESCAPE, true, IDCANCEL },
+        {"OK button", IDOK, false, IDOK},
+        {"Cancel button", IDCANCEL, false, IDCANCEL},
+        {"Esc key", VK_ESCAPE, true, IDCANCEL},
     };
     for (const Case& c : cases) {
         bool ownerDisabled = false;
@@ -258,8 +258,8 @@ TEST_F(WindowLayerTest, ModalDialogFromHandlerReturnsOkOrCancel)
             RECT inner;
             ::GetWindowRect(hwnd, &owner);
             ::GetWindowRect(modal, &inner);
-            centred = std::abs((owner.left + owner.right) - (inner.left + inner.right)) <= 2 &&
-                std::abs((owner.top + owner.bottom) - (inner.top + inner.bottom)) <= 2;
+            centred = std::abs((owner.left + owner.right) - (inner.left + inner.right)) <= 2
+                && std::abs((owner.top + owner.bottom) - (inner.top + inner.bottom)) <= 2;
             if (c.key) {
                 ::SetFocus(::GetDlgItem(modal, IDOK));
                 guitest::PressKey(static_cast<UINT>(c.buttonOrKey));
@@ -288,19 +288,27 @@ TEST(WindowLayerModal, RunModalScriptEndsTheDialog)
     EXPECT_EQ(modal.m_hWnd, nullptr) << "window destroyed after DoModal";
 
     TestModalDialog stuck(nullptr);
-    EXPECT_EQ(guitest::RunModal(stuck, [](CDialog&) {}, 200), guitest::kModalTimedOut)
+    EXPECT_EQ(guitest::RunModal(
+                  stuck, [](CDialog&) {}, 200),
+              guitest::kModalTimedOut)
         << "a script that never ends the dialog is stopped by the bound";
 
     // The bound of a dialog that ended in time must not reach the next one.
     for (int round = 0; round < 2; ++round) {
         TestModalDialog quick(nullptr);
-        EXPECT_EQ(guitest::RunModal(quick, [](CDialog& d) { d.EndDialog(IDOK); }, 150), IDOK) << "round " << round;
+        EXPECT_EQ(guitest::RunModal(
+                      quick, [](CDialog& d) { d.EndDialog(IDOK); }, 150),
+                  IDOK)
+            << "round " << round;
     }
     TestModalDialog later(nullptr);
-    INT_PTR laterResult = guitest::RunModal(later, [](CDialog& d) {
-        guitest::PumpFor(400);
-        d.EndDialog(IDCANCEL);
-    }, 2000);
+    INT_PTR laterResult = guitest::RunModal(
+        later,
+        [](CDialog& d) {
+            guitest::PumpFor(400);
+            d.EndDialog(IDCANCEL);
+        },
+        2000);
     EXPECT_EQ(laterResult, IDCANCEL) << "earlier bounds fired while this dialog ran and left it alone";
 }
 
@@ -329,4 +337,4 @@ TEST_F(WindowLayerTest, TextsAndStatesReadBack)
     EXPECT_FALSE(guitest::Exists(hwnd, 4242));
 }
 
-}
+} // namespace

@@ -20,10 +20,7 @@ const CString THIRD_TEXT = L"Release Notes";
 class JoinedThread
 {
 public:
-    template <class F>
-    explicit JoinedThread(F&& body) : Thread(std::forward<F>(body))
-    {
-    }
+    template <class F> explicit JoinedThread(F&& body) : Thread(std::forward<F>(body)) {}
     ~JoinedThread() { Join(); }
     void Join()
     {
@@ -63,7 +60,8 @@ TEST_F(MainDialogTest, ModalBoxReturnsWhatClosedIt)
     for (const ResultCase& c : cases) {
         CDialogMessageBox box(Dialog.get());
         box.SetContent(L"Question?", 0, c.Cancel ? &CANCEL_TEXT : nullptr, c.Ok ? &OK_TEXT : nullptr, &size);
-        const INT_PTR result = guitest::RunModal(box, [&](CDialog& shown) { c.Act(shown.m_hWnd); }, 3000);
+        const INT_PTR result = guitest::RunModal(
+            box, [&](CDialog& shown) { c.Act(shown.m_hWnd); }, 3000);
         EXPECT_EQ(result, c.Expected) << c.Name;
     }
 }
@@ -89,12 +87,15 @@ TEST_F(MainDialogTest, KeysWithoutTheirButtonLeaveTheBoxOpen)
         CDialogMessageBox box(Dialog.get());
         box.SetContent(L"Notice", 1, c.Cancel ? &CANCEL_TEXT : nullptr, c.Ok ? &OK_TEXT : nullptr, &size);
         bool stayedOpen = false;
-        const INT_PTR result = guitest::RunModal(box, [&](CDialog& shown) {
-            ::SendMessageW(shown.m_hWnd, WM_COMMAND, c.Key == VK_RETURN ? IDOK : IDCANCEL, 0);
-            guitest::PumpFor(30);
-            stayedOpen = shown.IsWindowVisible() != FALSE;
-            guitest::Click(shown.m_hWnd, c.Closer);
-        }, 3000);
+        const INT_PTR result = guitest::RunModal(
+            box,
+            [&](CDialog& shown) {
+                ::SendMessageW(shown.m_hWnd, WM_COMMAND, c.Key == VK_RETURN ? IDOK : IDCANCEL, 0);
+                guitest::PumpFor(30);
+                stayedOpen = shown.IsWindowVisible() != FALSE;
+                guitest::Click(shown.m_hWnd, c.Closer);
+            },
+            3000);
         EXPECT_TRUE(stayedOpen) << c.Name;
         EXPECT_EQ(result, c.Expected) << c.Name;
     }
@@ -114,10 +115,8 @@ TEST_F(MainDialogTest, BoxLaysOutItsButtonsForTheCallersSize)
         int IconKind;
     };
     const Case cases[] = {
-        {"question", 400, 130, true, true, false, 0},
-        {"program update offer", 530, 230, true, true, true, 0},
-        {"help text", 520, 280, true, false, false, 0},
-        {"warning with OK", 500, 180, true, false, false, 1},
+        {"question", 400, 130, true, true, false, 0},     {"program update offer", 530, 230, true, true, true, 0},
+        {"help text", 520, 280, true, false, false, 0},   {"warning with OK", 500, 180, true, false, false, 1},
         {"no buttons", 400, 110, false, false, false, 2},
     };
     for (const Case& c : cases) {
@@ -125,46 +124,49 @@ TEST_F(MainDialogTest, BoxLaysOutItsButtonsForTheCallersSize)
         CDialogMessageBox box(Dialog.get());
         box.SetContentWithThird(L"Text & more", c.IconKind, c.Third ? &THIRD_TEXT : nullptr,
                                 c.Cancel ? &CANCEL_TEXT : nullptr, c.Ok ? &OK_TEXT : nullptr, &size);
-        guitest::RunModal(box, [&](CDialog& shown) {
-            HWND hwnd = shown.m_hWnd;
-            RECT window;
-            ::GetWindowRect(hwnd, &window);
-            EXPECT_EQ(window.right - window.left, c.Width) << c.Name;
-            EXPECT_EQ(window.bottom - window.top, c.Height) << c.Name;
-            auto rectOf = [hwnd](int id) {
-                RECT r;
-                ::GetWindowRect(::GetDlgItem(hwnd, id), &r);
-                ::MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
-                return r;
-            };
-            const RECT ok = rectOf(IDOK);
-            EXPECT_EQ(ok.left, c.Width - 135) << c.Name;
-            EXPECT_EQ(ok.top, c.Height - 44) << c.Name;
-            EXPECT_EQ(ok.right - ok.left, 115) << c.Name;
-            EXPECT_EQ(ok.bottom - ok.top, 24) << c.Name;
-            EXPECT_EQ(rectOf(IDCANCEL).left, c.Width - 251) << c.Name;
-            EXPECT_EQ(rectOf(IDC_MSGBOX_THIRD).left, c.Width - 366) << c.Name;
-            const RECT text = rectOf(IDC_MSGBOX_TEXT);
-            EXPECT_EQ(text.left, 104) << c.Name;
-            EXPECT_EQ(text.right - text.left, c.Width - 124) << c.Name;
-            const bool anyButton = c.Ok || c.Cancel || c.Third;
-            EXPECT_EQ(text.bottom - text.top, anyButton ? c.Height - 84 : c.Height - 40) << c.Name;
-            EXPECT_EQ(guitest::GetText(hwnd, IDC_MSGBOX_TEXT), L"Text & more") << c.Name;
-            EXPECT_EQ(guitest::IsVisible(hwnd, IDOK), c.Ok) << c.Name;
-            EXPECT_EQ(guitest::IsVisible(hwnd, IDCANCEL), c.Cancel) << c.Name;
-            EXPECT_EQ(guitest::IsVisible(hwnd, IDC_MSGBOX_THIRD), c.Third) << c.Name;
-            if (c.Third) {
-                EXPECT_EQ(guitest::GetText(hwnd, IDC_MSGBOX_THIRD), L"Release Notes") << c.Name;
-            }
-            // White look for information, orange for any other kind.
-            HDC dc = ::GetDC(hwnd);
-            HBRUSH brush = reinterpret_cast<HBRUSH>(
-                ::SendMessageW(hwnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
-            ::ReleaseDC(hwnd, dc);
-            EXPECT_EQ(brush, c.IconKind ? Dialog->GetErrorBrush() : Dialog->GetWhiteBrush()) << c.Name;
-            EXPECT_NE(::SendDlgItemMessageW(hwnd, IDC_MSGBOX_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << c.Name;
-            shown.EndDialog(IDCANCEL);
-        }, 3000);
+        guitest::RunModal(
+            box,
+            [&](CDialog& shown) {
+                HWND hwnd = shown.m_hWnd;
+                RECT window;
+                ::GetWindowRect(hwnd, &window);
+                EXPECT_EQ(window.right - window.left, c.Width) << c.Name;
+                EXPECT_EQ(window.bottom - window.top, c.Height) << c.Name;
+                auto rectOf = [hwnd](int id) {
+                    RECT r;
+                    ::GetWindowRect(::GetDlgItem(hwnd, id), &r);
+                    ::MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+                    return r;
+                };
+                const RECT ok = rectOf(IDOK);
+                EXPECT_EQ(ok.left, c.Width - 135) << c.Name;
+                EXPECT_EQ(ok.top, c.Height - 44) << c.Name;
+                EXPECT_EQ(ok.right - ok.left, 115) << c.Name;
+                EXPECT_EQ(ok.bottom - ok.top, 24) << c.Name;
+                EXPECT_EQ(rectOf(IDCANCEL).left, c.Width - 251) << c.Name;
+                EXPECT_EQ(rectOf(IDC_MSGBOX_THIRD).left, c.Width - 366) << c.Name;
+                const RECT text = rectOf(IDC_MSGBOX_TEXT);
+                EXPECT_EQ(text.left, 104) << c.Name;
+                EXPECT_EQ(text.right - text.left, c.Width - 124) << c.Name;
+                const bool anyButton = c.Ok || c.Cancel || c.Third;
+                EXPECT_EQ(text.bottom - text.top, anyButton ? c.Height - 84 : c.Height - 40) << c.Name;
+                EXPECT_EQ(guitest::GetText(hwnd, IDC_MSGBOX_TEXT), L"Text & more") << c.Name;
+                EXPECT_EQ(guitest::IsVisible(hwnd, IDOK), c.Ok) << c.Name;
+                EXPECT_EQ(guitest::IsVisible(hwnd, IDCANCEL), c.Cancel) << c.Name;
+                EXPECT_EQ(guitest::IsVisible(hwnd, IDC_MSGBOX_THIRD), c.Third) << c.Name;
+                if (c.Third) {
+                    EXPECT_EQ(guitest::GetText(hwnd, IDC_MSGBOX_THIRD), L"Release Notes") << c.Name;
+                }
+                // White look for information, orange for any other kind.
+                HDC dc = ::GetDC(hwnd);
+                HBRUSH brush = reinterpret_cast<HBRUSH>(
+                    ::SendMessageW(hwnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
+                ::ReleaseDC(hwnd, dc);
+                EXPECT_EQ(brush, c.IconKind ? Dialog->GetErrorBrush() : Dialog->GetWhiteBrush()) << c.Name;
+                EXPECT_NE(::SendDlgItemMessageW(hwnd, IDC_MSGBOX_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << c.Name;
+                shown.EndDialog(IDCANCEL);
+            },
+            3000);
     }
 }
 
@@ -257,16 +259,19 @@ TEST_F(MainDialogTest, CameraOkKeepsTheProgramBusyForTenSeconds)
     bool busyDuringWait = false;
     bool okDisabledDuringWait = false;
     unsigned waited = 0;
-    const INT_PTR result = guitest::RunModal(box, [&](CDialog& shown) {
-        HWND hwnd = shown.m_hWnd;
-        guitest::RunLater(20, [&, hwnd] {
-            busyDuringWait = Dialog->Busy == 1;
-            okDisabledDuringWait = !guitest::IsEnabled(hwnd, IDOK);
-        });
-        const unsigned start = Clock::TickCount();
-        guitest::Click(hwnd, IDOK);
-        waited = Clock::TickCount() - start;
-    }, 5000);
+    const INT_PTR result = guitest::RunModal(
+        box,
+        [&](CDialog& shown) {
+            HWND hwnd = shown.m_hWnd;
+            guitest::RunLater(20, [&, hwnd] {
+                busyDuringWait = Dialog->Busy == 1;
+                okDisabledDuringWait = !guitest::IsEnabled(hwnd, IDOK);
+            });
+            const unsigned start = Clock::TickCount();
+            guitest::Click(hwnd, IDOK);
+            waited = Clock::TickCount() - start;
+        },
+        5000);
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(busyDuringWait);
     EXPECT_TRUE(okDisabledDuringWait);
@@ -279,11 +284,14 @@ TEST_F(MainDialogTest, CameraOkKeepsTheProgramBusyForTenSeconds)
     CDialogMessageBox second(Dialog.get());
     second.SetContent(L"Again.", 0, nullptr, &OK_TEXT, &size);
     unsigned quick = 0;
-    guitest::RunModal(second, [&](CDialog& shown) {
-        const unsigned start = Clock::TickCount();
-        guitest::Click(shown.m_hWnd, IDOK);
-        quick = Clock::TickCount() - start;
-    }, 3000);
+    guitest::RunModal(
+        second,
+        [&](CDialog& shown) {
+            const unsigned start = Clock::TickCount();
+            guitest::Click(shown.m_hWnd, IDOK);
+            quick = Clock::TickCount() - start;
+        },
+        3000);
     EXPECT_LT(quick, 5000u);
 }
 

@@ -73,4 +73,4 @@ TEST(DevicePathIdsTest, DfuPaths)
     EXPECT_EQ(ids.VendorId, 0) << "VID_ at index 0 does not count";
 }
 
-}  // namespace
+} // namespace

@@ -48,8 +48,8 @@ struct FactoryKeyCase
 {
     const char* name;
     int key;
-    size_t bytes;                  // length of the key in bytes
-    std::vector<uint16_t> words;   // leading words, least significant byte first in the store
+    size_t bytes; // length of the key in bytes
+    std::vector<uint16_t> words; // leading words, least significant byte first in the store
 };
 
 TEST(DfuStandInTest, FactoryStoresHoldTheKeysRecognitionReads)
@@ -57,9 +57,11 @@ TEST(DfuStandInTest, FactoryStoresHoldTheKeysRecognitionReads)
     for (int code : {0x6460, 0x6480, 0x6490}) {
         auto device = MakeDfuModel(code);
         ASSERT_NE(device, nullptr) << std::hex << code;
-        const uint16_t lap = static_cast<uint16_t>(code);  // the models' LAP is code * 0x100 + 1
+        const uint16_t lap = static_cast<uint16_t>(code); // the models' LAP is code * 0x100 + 1
         const FactoryKeyCase cases[] = {
-            {"address: LAP high byte, LAP low word, UAP, NAP", PS_KEY_BD_ADDRESS, 8,
+            {"address: LAP high byte, LAP low word, UAP, NAP",
+             PS_KEY_BD_ADDRESS,
+             8,
              {static_cast<uint16_t>(lap >> 8), static_cast<uint16_t>(((lap & 0xFF) << 8) | 0x01), 0x7D, 0x001A}},
             {"EDR mask", PS_KEY_LMP_FEATURES, 8, {0xFEFF, 0xFE8F, 0xFF98, 0x8359}},
             {"name", PS_KEY_DEVICE_NAME, 256, {}},
@@ -217,7 +219,8 @@ private:
     void Add(int kind, int value, const DFUEngine::Status& s)
     {
         std::lock_guard<std::mutex> lock(mutex);
-        calls.push_back({kind, value, s.GetStep(), s.GetResult().GetCode(), s.GetSubState(), std::this_thread::get_id()});
+        calls.push_back(
+            {kind, value, s.GetStep(), s.GetResult().GetCode(), s.GetSubState(), std::this_thread::get_id()});
     }
     std::mutex mutex;
     std::vector<Call> calls;
@@ -292,7 +295,7 @@ TEST(DfuStandInTest, DeviceRejectsImagesWithoutAValidSuffix)
     std::vector<uint8_t> badCrc = MakeDfuImage(std::vector<uint8_t>(200, 0x22));
     badCrc[5] ^= 0x80;
     std::vector<uint8_t> badSignature = MakeDfuImage(std::vector<uint8_t>(200, 0x33));
-    badSignature[badSignature.size() - 8] = 'X';  // 'U' of "UFD", under a CRC that matches again
+    badSignature[badSignature.size() - 8] = 'X'; // 'U' of "UFD", under a CRC that matches again
     const uint32_t crc = DfuSuffixCrc(badSignature.data(), badSignature.size() - 4);
     for (int i = 0; i < 4; ++i)
         badSignature[badSignature.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
@@ -396,4 +399,4 @@ TEST(DfuStandInTest, NoCallbackRunsAfterSetCallbackReturned)
     EXPECT_GE(callsWhenCleared, 1);
 }
 
-}  // namespace
+} // namespace

@@ -41,7 +41,7 @@ TEST(EmulatedHidDeviceTest, ModelsAnswerNameVersionAndBlocks)
         int count = reply[4];
         std::string name;
         for (int i = 1; i < count; ++i)
-            name += static_cast<char>(reply[6 + 2 * i]);  // low byte of word i, second on the wire
+            name += static_cast<char>(reply[6 + 2 * i]); // low byte of word i, second on the wire
         EXPECT_EQ(name, c.name);
         for (int block : {int(HID_BLOCK_BASIC_SETTINGS), int(HID_BLOCK_FM), 0x37, 0x38, 0x39})
             EXPECT_TRUE(device->HasBlock(block)) << c.name << " block " << block;
@@ -127,4 +127,4 @@ TEST(EmulatedHidDeviceTest, ReEnumeratingCommandsAreAnsweredAndMarked)
     EXPECT_EQ(plan.ReEnumerateAs, 0x6462);
 }
 
-}  // namespace
+} // namespace

@@ -74,4 +74,4 @@ TEST(EmulatorBusTest, UninstalledBusIsNotSeen)
     EXPECT_EQ(FindHidInterfacePath(nullptr, 0, 0x6491), 0) << "the Win32 enumerator is back";
 }
 
-}  // namespace
+} // namespace

@@ -257,4 +257,4 @@ TEST(HidInterfacePath, BufferSizeIsHonoured)
     }
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,7 @@ struct ProbeCase
     std::optional<std::vector<uint16_t>> block6;
     std::optional<std::vector<uint16_t>> block12;
     int expected;
-    std::vector<std::pair<int, int>> blocksRead;  // {block, words wanted} of each read, in order
+    std::vector<std::pair<int, int>> blocksRead; // {block, words wanted} of each read, in order
 };
 
 using None = std::nullopt_t;
@@ -98,9 +98,19 @@ TEST_F(HidProbeTest, DeviceState)
     const ProbeCase cases[] = {
         {"0x4210 variant 11", 0x4210, std::vector<uint16_t>{0x000B}, {}, std::vector<uint16_t>{5, 0}, 1, {{5, 0}}},
         {"0x4210 variant 27", 0x4210, std::vector<uint16_t>{0x001B}, {}, std::vector<uint16_t>{5, 0}, 1, {{5, 0}}},
-        {"0x4210 variant 16, state set", 0x4210, std::vector<uint16_t>{0x0010}, {}, std::vector<uint16_t>{5, 0}, 2,
+        {"0x4210 variant 16, state set",
+         0x4210,
+         std::vector<uint16_t>{0x0010},
+         {},
+         std::vector<uint16_t>{5, 0},
+         2,
          {{5, 0}, {0x12, 2}}},
-        {"0x4210 variant 0, state 0", 0x4210, std::vector<uint16_t>{0}, {}, std::vector<uint16_t>{0x0100, 0}, 0,
+        {"0x4210 variant 0, state 0",
+         0x4210,
+         std::vector<uint16_t>{0},
+         {},
+         std::vector<uint16_t>{0x0100, 0},
+         0,
          {{5, 0}, {0x12, 2}}},
         {"0x4210 state count 0", 0x4210, std::vector<uint16_t>{0}, {}, std::vector<uint16_t>{}, 0, {{5, 0}, {0x12, 2}}},
         {"0x4210 no blocks", 0x4210, {}, {}, {}, 0, {{5, 0}, {0x12, 2}}},
@@ -135,4 +145,4 @@ TEST_F(HidProbeTest, DeviceVariant)
         EXPECT_EQ(e.Byte(3), 0) << "the request is cleared from byte 2 on";
 }
 
-}  // namespace
+} // namespace

@@ -74,8 +74,8 @@ TEST_F(HidScanTest, ToMainZeroLeavesTheMainDialogAlone)
 
 TEST_F(HidScanTest, OtherUsagePageIsSkippedAndClosed)
 {
-    auto consumer = bus.PlugHid(std::make_shared<EmulatedHidDevice>(
-        0x6461, std::vector<EmulatedHidInterface>{Collection(0x0C, 1)}));
+    auto consumer = bus.PlugHid(
+        std::make_shared<EmulatedHidDevice>(0x6461, std::vector<EmulatedHidInterface>{Collection(0x0C, 1)}));
     EXPECT_EQ(ScanHidDevice(main, 1, nullptr, nullptr), 0);
     EXPECT_EQ(main.PrimaryHidHandle, nullptr);
     EXPECT_EQ(main.TargetProduct, 0);
@@ -132,9 +132,9 @@ TEST_F(HidScanTest, DualInterfaceDeviceFillsThreeVersions)
     for (const DualCase& c : cases) {
         auto device = bus.PlugHid(std::make_shared<EmulatedHidDevice>(
             c.productId, std::vector<EmulatedHidInterface>{EmulatedHidInterface{}, EmulatedHidInterface{}}));
-        device->SetVersion(3, 4, 5, 6, 0);  // the dual-module layout: major, minor, build, fourth
-        device->SetCommandHandler(HID_CMD_DUAL_OPEN, [](EmulatedHidDevice&, int, const std::vector<uint8_t>&,
-                                                        std::vector<uint8_t>&) {});
+        device->SetVersion(3, 4, 5, 6, 0); // the dual-module layout: major, minor, build, fourth
+        device->SetCommandHandler(HID_CMD_DUAL_OPEN,
+                                  [](EmulatedHidDevice&, int, const std::vector<uint8_t>&, std::vector<uint8_t>&) {});
         DeviceConnection state;
         EXPECT_EQ(ScanDualInterfaceHidDevice(state, 0, 0, 0), 1) << c.name;
         ASSERT_NE(state.PrimaryHidHandle, nullptr) << c.name;
@@ -177,4 +177,4 @@ TEST(FormatPathBufferTest, BoundedTo260Bytes)
     EXPECT_STREQ(buffer, "abc\n");
 }
 
-}  // namespace
+} // namespace

@@ -58,8 +58,8 @@ private:
                 changed_.wait(lock);
                 continue;
             }
-            if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && running_ &&
-                std::chrono::steady_clock::now() >= deadline_) {
+            if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && running_
+                && std::chrono::steady_clock::now() >= deadline_) {
                 std::fprintf(stderr, "watchdog: %s still running after %lld s; stopping the program\n",
                              current_.c_str(), static_cast<long long>(TEST_BUDGET.count()));
                 std::fflush(stderr);
@@ -84,4 +84,4 @@ const bool installed = [] {
     return true;
 }();
 
-}  // namespace
+} // namespace

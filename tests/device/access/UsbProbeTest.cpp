@@ -17,12 +17,12 @@ TEST(UsbProbeTest, CountsTheMakersDfuDevices)
     bus.Install();
     bus.AddUsbDevice("USB\\ROOT_HUB20");
     bus.AddUsbDevice("USB\\VID_046D&PID_C52B&REV_1211");
-    bus.AddUsbDevice("usb\\vid_3a8e&pid_6480&rev_0100");  // lower case
-    bus.PlugHid(MakeVendorHidModel(0x6461));               // vendor HID, not a DFU id
+    bus.AddUsbDevice("usb\\vid_3a8e&pid_6480&rev_0100"); // lower case
+    bus.PlugHid(MakeVendorHidModel(0x6461)); // vendor HID, not a DFU id
     auto managed = bus.PlugDfu(MakeDfuModel(0x6490));
     managed->SetFirmwareManagementMode(true);
     bus.PlugDfu(MakeDfuModel(0x6460));
-    bus.AddUsbDevice("USB\\VID_1234&PID_6460");            // another vendor
+    bus.AddUsbDevice("USB\\VID_1234&PID_6460"); // another vendor
 
     struct Case
     {
@@ -58,4 +58,4 @@ TEST(UsbProbeTest, NothingPresent)
     EXPECT_EQ(ProbeUsbPids(pids, 2), 0) << "unplugged";
 }
 
-}  // namespace
+} // namespace

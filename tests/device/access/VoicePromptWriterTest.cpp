@@ -15,8 +15,8 @@ struct WriterCase
     std::vector<uint16_t> block;
     int language;
     int expectedResult;
-    std::vector<uint16_t> expectedBlock;  // what the device holds afterwards
-    int announcedCount = -1;              // >= 0: the block reply's count byte says this instead
+    std::vector<uint16_t> expectedBlock; // what the device holds afterwards
+    int announcedCount = -1; // >= 0: the block reply's count byte says this instead
 };
 
 TEST(VoicePromptWriterTest, WritesTheLanguageBitsOnly)
@@ -29,12 +29,27 @@ TEST(VoicePromptWriterTest, WritesTheLanguageBitsOnly)
         {"5 words are refused by the 4-word form", false, {1, 2, 3, 4, 5}, 5, 0, {1, 2, 3, 4, 5}},
         {"type 5 keeps all five words", true, {0x1C21, 1, 2, 0x00E3, 0x7777}, 9, 1, {0x1C21, 1, 2, 0x00E9, 0x7777}},
         {"type 5 refuses 4 words", true, {1, 2, 3, 4}, 9, 0, {1, 2, 3, 4}},
-        {"2 announced words take words 2 and 3 from the bytes after them", false, {0x1C21, 0x1234, 0x5678, 0x9AC3},
-         5, 1, {0x1C21, 0x1234, 0x5678, 0x9AE5}, 2},
-        {"4 announced words leave the fifth out", false, {0x1C21, 1, 2, 0xABE3, 0x7777}, 0x25, 1,
-         {0x1C21, 1, 2, 0xABE5}, 4},
-        {"type 5 ignores words past the fifth", true, {0x1C21, 1, 2, 0x00E3, 0x7777, 0x4242}, 9, 1,
-         {0x1C21, 1, 2, 0x00E9, 0x7777}, 5},
+        {"2 announced words take words 2 and 3 from the bytes after them",
+         false,
+         {0x1C21, 0x1234, 0x5678, 0x9AC3},
+         5,
+         1,
+         {0x1C21, 0x1234, 0x5678, 0x9AE5},
+         2},
+        {"4 announced words leave the fifth out",
+         false,
+         {0x1C21, 1, 2, 0xABE3, 0x7777},
+         0x25,
+         1,
+         {0x1C21, 1, 2, 0xABE5},
+         4},
+        {"type 5 ignores words past the fifth",
+         true,
+         {0x1C21, 1, 2, 0x00E3, 0x7777, 0x4242},
+         9,
+         1,
+         {0x1C21, 1, 2, 0x00E9, 0x7777},
+         5},
     };
     for (const WriterCase& c : cases) {
         EmulatorBus bus;
@@ -93,4 +108,4 @@ TEST(VoicePromptWriterTest, FailedReadOrWriteGivesZero)
     CloseHandle(handle);
 }
 
-}  // namespace
+} // namespace

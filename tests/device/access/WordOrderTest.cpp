@@ -61,4 +61,4 @@ TEST(HidWordOrderTest, ReplyWordReadsHostOrder)
     EXPECT_EQ(HidReplyWord(reply, 1), 0xABCD);
 }
 
-}  // namespace
+} // namespace

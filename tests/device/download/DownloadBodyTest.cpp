@@ -39,10 +39,10 @@ struct FakeBody
 struct BodyCase
 {
     const char* name;
-    long long length;     // bytes the server sends
-    long long announced;  // -1: no Content-Length
+    long long length; // bytes the server sends
+    long long announced; // -1: no Content-Length
     long long failAt;
-    int memoryResult;  // expected; a byte count or a code
+    int memoryResult; // expected; a byte count or a code
     int fileResult;
 };
 
@@ -59,8 +59,7 @@ TEST(DownloadBodyTest, LengthsLimitsAndBreaks)
         {"read error", 300000, 300000, 4096, DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED},
         {"read error without a length", 300000, -1, 4096, DOWNLOAD_READ_FAILED, DOWNLOAD_NO_LENGTH},
         {"exactly the memory limit", DOWNLOAD_MEMORY_LIMIT, -1, -1, DOWNLOAD_MEMORY_LIMIT, DOWNLOAD_NO_LENGTH},
-        {"one byte above the memory limit", DOWNLOAD_MEMORY_LIMIT + 1, -1, -1, DOWNLOAD_TOO_LARGE,
-         DOWNLOAD_NO_LENGTH},
+        {"one byte above the memory limit", DOWNLOAD_MEMORY_LIMIT + 1, -1, -1, DOWNLOAD_TOO_LARGE, DOWNLOAD_NO_LENGTH},
         {"3 GiB without a length", 3 * GIB, -1, -1, DOWNLOAD_TOO_LARGE, DOWNLOAD_NO_LENGTH},
         {"3 GiB announced", 3 * GIB, 3 * GIB, -1, DOWNLOAD_TOO_LARGE, DOWNLOAD_READ_FAILED},
     };
@@ -137,4 +136,4 @@ TEST(DownloadBodyTest, WriteFailureIsAFileFailure)
     EXPECT_EQ(ReadBodyIntoFile(body.Reader(), 5000, write, nullptr), DOWNLOAD_FILE_FAILED);
 }
 
-}  // namespace
+} // namespace

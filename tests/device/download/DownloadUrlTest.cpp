@@ -124,7 +124,7 @@ struct HostileCase
 {
     const char* name;
     std::wstring path;
-    int memoryResult;  // a byte count or a code
+    int memoryResult; // a byte count or a code
     int fileResult;
     int maxSeconds;
     // A second code taken as right in both modes (0: none). A reset discards
@@ -152,8 +152,7 @@ TEST_F(DownloadUrlTest, HostileServersLeaveTheOldFileAndEndPromptly)
         {"drop at 5000 bytes", L"_drop/5000/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 20},
         {"no length", L"_nolength/1/big.img", size, DOWNLOAD_NO_LENGTH, 20},
         {"chunked, whole", L"_chunked/1/big.img", size, DOWNLOAD_NO_LENGTH, 20},
-        {"chunked, cut mid-chunk", L"_chunked/1/_drop/5100/big.img", CUT_CHUNKED_MEMORY_RESULT,
-         DOWNLOAD_NO_LENGTH, 20},
+        {"chunked, cut mid-chunk", L"_chunked/1/_drop/5100/big.img", CUT_CHUNKED_MEMORY_RESULT, DOWNLOAD_NO_LENGTH, 20},
         {"connection reset", L"_reset/4096/big.img", DOWNLOAD_READ_FAILED, DOWNLOAD_READ_FAILED, 20,
          DOWNLOAD_OPEN_FAILED},
         {"missing file (404)", L"nothing-here.img", DOWNLOAD_OPEN_FAILED, DOWNLOAD_OPEN_FAILED, 20},
@@ -242,4 +241,4 @@ TEST_F(DownloadUrlTest, FileThatCannotBeCreated)
     EXPECT_EQ(DownloadUrl(Url(L"small.img"), nullptr, &file, nullptr), DOWNLOAD_FILE_FAILED);
 }
 
-}  // namespace
+} // namespace

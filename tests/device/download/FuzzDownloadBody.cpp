@@ -17,11 +17,11 @@ namespace {
 
 struct Plan
 {
-    long long announced;  // -1: none
-    long long length;     // bytes the server sends
-    long long breakAt;    // the read that reaches this offset fails; -1: never
-    int step;             // bytes per read
-    std::string pattern;  // repeated to make the body
+    long long announced; // -1: none
+    long long length; // bytes the server sends
+    long long breakAt; // the read that reaches this offset fails; -1: never
+    int step; // bytes per read
+    std::string pattern; // repeated to make the body
 };
 
 long long Field(const uint8_t* data, size_t at, int bytes)
@@ -108,7 +108,7 @@ void CheckFile(const Plan& plan)
     DownloadProgress progress;
     int result = ReadBodyIntoFile(ReaderFor(plan, &offset), plan.announced, write, &progress);
     if (plan.announced >= 0 && written > plan.announced)
-        std::abort();  // never more than announced reaches the file
+        std::abort(); // never more than announced reaches the file
     if (mismatch)
         std::abort();
     if (result < 0)
@@ -119,7 +119,7 @@ void CheckFile(const Plan& plan)
         std::abort();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

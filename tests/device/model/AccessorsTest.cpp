@@ -17,8 +17,8 @@ struct Pair
     Getter Get;
     Setter Set;
     int Slot;
-    unsigned Mask;            // bits the setter may change (0xFFFFFFFF: whole slot)
-    std::vector<int> Valid;   // read back as written
+    unsigned Mask; // bits the setter may change (0xFFFFFFFF: whole slot)
+    std::vector<int> Valid; // read back as written
     std::vector<int> Invalid; // change nothing
     int ProductCode = 0;
     int FirmwareMajor = 1;
@@ -121,9 +121,9 @@ DeviceProfile Start(const Pair& pair, int pattern)
 
 std::string Describe(const Pair& pair, int pattern, int value)
 {
-    return std::string(pair.Name) + " code " + std::to_string(pair.ProductCode) + " firmware " +
-           std::to_string(pair.FirmwareMajor) + " pattern " + std::to_string(pattern) + " value " +
-           std::to_string(value);
+    return std::string(pair.Name) + " code " + std::to_string(pair.ProductCode) + " firmware "
+        + std::to_string(pair.FirmwareMajor) + " pattern " + std::to_string(pattern) + " value "
+        + std::to_string(value);
 }
 
 TEST(Accessors, EveryPairRoundTripsAndChangesNoOtherBit)
@@ -206,9 +206,11 @@ TEST(Accessors, GettersMapCodesTheSetterNeverWrites)
         {"equalizer c with a", &DeviceProfile::GetAudioEqualizer, 3, (1 << 13) | (1 << 11), 0, 0, 1},
         {"equalizer nothing set", &DeviceProfile::GetAudioEqualizer, 3, 0, 0, 0, 1},
         {"equalizer c alone", &DeviceProfile::GetAudioEqualizer, 3, 1 << 13, 4, 0, 1},
-        {"equalizer 11-13 ignores bit 14", &DeviceProfile::GetAudioEqualizerBits11To13, 3, (1 << 14) | (3 << 11), 3, 0, 1},
+        {"equalizer 11-13 ignores bit 14", &DeviceProfile::GetAudioEqualizerBits11To13, 3, (1 << 14) | (3 << 11), 3, 0,
+         1},
         {"equalizer word 1 guard", &DeviceProfile::GetAudioEqualizerInWord1, 1, (1 << 8) | (1 << 5), 0, 0, 1},
-        {"equalizer word 4 ignores bit 15", &DeviceProfile::GetAudioEqualizerInWord4, 4, (1 << 15) | (1 << 14), 4, 0, 1},
+        {"equalizer word 4 ignores bit 15", &DeviceProfile::GetAudioEqualizerInWord4, 4, (1 << 15) | (1 << 14), 4, 0,
+         1},
         {"channel 10", &DeviceProfile::GetChannelSetting, 3, 10 << 6, 0, 0, 1},
         {"channel 0", &DeviceProfile::GetChannelSetting, 3, 0, 0, 0, 1},
         {"equalizer bits 4-6 code 7", &DeviceProfile::GetAudioEqualizerInWord1Bits4To6, 1, 7 << 4, 3, 0, 1},

@@ -22,12 +22,12 @@ TEST(DeviceProfile, NewRecordIsZeroAndEmpty)
 }
 
 const std::set<std::string> kNeverCopied = {
-    "HardwareVersionText", "BdAddressRaw", "FirmwareExtra", "Module1Extra", "Module2Extra",
-    "HardwareVersionMajor", "HardwareVersionMinor",
+    "HardwareVersionText", "BdAddressRaw",         "FirmwareExtra",        "Module1Extra",
+    "Module2Extra",        "HardwareVersionMajor", "HardwareVersionMinor",
 };
 
 const std::set<std::string> kVersions = {
-    "Firmware.Major", "Firmware.Minor", "Firmware.Type", "Firmware.Build",
+    "Firmware.Major",        "Firmware.Minor",        "Firmware.Type",        "Firmware.Build",
     "Module1Firmware.Major", "Module1Firmware.Minor", "Module1Firmware.Type", "Module1Firmware.Build",
     "Module2Firmware.Major", "Module2Firmware.Minor", "Module2Firmware.Type", "Module2Firmware.Build",
 };

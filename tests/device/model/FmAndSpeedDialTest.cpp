@@ -88,7 +88,7 @@ TEST(SpeedDialStrings, UnpackNarrowString20)
     struct Case
     {
         const char* Name;
-        const char* Stored;  // characters stored one per unit, low byte first
+        const char* Stored; // characters stored one per unit, low byte first
         const wchar_t* Expected;
     };
     const Case cases[] = {
@@ -101,7 +101,7 @@ TEST(SpeedDialStrings, UnpackNarrowString20)
         BYTE value[2 * SPEED_DIAL_UNITS] = {};
         for (int i = 0; c.Stored[i] != '\0' && i < SPEED_DIAL_UNITS; ++i) {
             value[2 * i] = static_cast<BYTE>(c.Stored[i]);
-            value[2 * i + 1] = 0x77;  // high bytes are ignored
+            value[2 * i + 1] = 0x77; // high bytes are ignored
         }
         CString out(L"previous");
         const int length = UnpackNarrowString20(out, value);

@@ -8,8 +8,7 @@
 namespace {
 
 // What the change test of a model compares.
-enum : unsigned
-{
+enum : unsigned {
     FEATURE = 1u << 0,
     BASIC = 1u << 1,
     CAMERA = 1u << 2,
@@ -231,7 +230,13 @@ const Change kChanges[] = {
     {"FM region without FM", [](DeviceProfile& p) { p.Values[34] += 1; }, 0, 0},
     {"reserved slot 30", [](DeviceProfile& p) { p.Values[30] += 1; }, 0, 1},
     {"speed dial", [](DeviceProfile& p) { p.SpeedDial[1] = L"123"; }, 0, 1},
-    {"name, address and archive time", [](DeviceProfile& p) { p.DeviceName = L"x"; p.BdAddressText = L"y"; p.ArchiveTime += 5; }, 0, 1},
+    {"name, address and archive time",
+     [](DeviceProfile& p) {
+         p.DeviceName = L"x";
+         p.BdAddressText = L"y";
+         p.ArchiveTime += 5;
+     },
+     0, 1},
 };
 
 DeviceProfile DeviceValues(int code, int major, int minor)

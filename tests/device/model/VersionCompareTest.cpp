@@ -53,11 +53,11 @@ TEST(VersionCompare, CompareVersion3FallsBackToThirdNumber)
 struct Compare4Case
 {
     const char* Name;
-    int A[4];  // major, minor, type, build
+    int A[4]; // major, minor, type, build
     int B[4];
     int CameraMode;
     int ExpectedSign;
-    bool ExactValue;  // the raw difference itself is checked
+    bool ExactValue; // the raw difference itself is checked
     int Expected;
 };
 
@@ -92,7 +92,7 @@ TEST(VersionCompare, RecordComparisonsUseCameraModeOnlyFor3020)
 {
     DeviceProfile camera;
     camera.ProductCode = 0x3020;
-    camera.Firmware = VersionQuad{9, 9, 1, 0};  // w.x.y.z = 1.0.9.9
+    camera.Firmware = VersionQuad{9, 9, 1, 0}; // w.x.y.z = 1.0.9.9
     EXPECT_LT(camera.CompareFirmwareVersion(0, 0, 1, 1), 0) << "1.0.9.9 is older than 1.1.0.0";
 
     DeviceProfile headset;
@@ -149,14 +149,10 @@ struct Parse4Case
 TEST(VersionCompare, ParseVersion4)
 {
     const Parse4Case cases[] = {
-        {L"1.0.2.3", 1, {1, 0, 2, 3}},
-        {L"1.0.2.3.7", 1, {1, 0, 2, 3}},
-        {L"1.2", 0, {1, 0, 0, 0}},
-        {L"1.2.3", 0, {1, 2, 0, 0}},
-        {L"1.2.3.", 1, {1, 2, 3, 0}},
-        {L"1..3.4", 0, {1, 0, 0, 0}},
-        {L".1.2.3", 0, {0, 0, 0, 0}},
-        {L" 10 . 20 . 30 . 40 ", 1, {10, 20, 30, 40}},
+        {L"1.0.2.3", 1, {1, 0, 2, 3}}, {L"1.0.2.3.7", 1, {1, 0, 2, 3}},
+        {L"1.2", 0, {1, 0, 0, 0}},     {L"1.2.3", 0, {1, 2, 0, 0}},
+        {L"1.2.3.", 1, {1, 2, 3, 0}},  {L"1..3.4", 0, {1, 0, 0, 0}},
+        {L".1.2.3", 0, {0, 0, 0, 0}},  {L" 10 . 20 . 30 . 40 ", 1, {10, 20, 30, 40}},
         {L"", 0, {0, 0, 0, 0}},
     };
     for (const Parse4Case& c : cases) {
