@@ -92,6 +92,8 @@ struct ModelRow
     bool NoSettings() const { return (Flags & NO_SETTINGS) != 0; }
     bool SpeedDialFirst() const { return (Flags & SPEED_DIAL_FIRST) != 0; }
     bool UsesUpdateWorker() const { return (Flags & UPDATE_WORKER) != 0; }
+    // The vendor-HID family: the same models, recognised and read over vendor HID.
+    bool IsVendorHid() const { return UsesUpdateWorker(); }
 };
 
 // The row of a product code; the empty row (Code 0) when the table has none.
