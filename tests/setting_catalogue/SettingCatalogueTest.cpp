@@ -13,7 +13,7 @@ int MaxCellValue(const SettingDescriptor& s)
 {
     switch (s.Cell) {
     case CellKind::EnableDisable: return 1;
-    case CellKind::Combo: return s.Items.Count - 1;
+    case CellKind::Combo: return ComboItemCount(s.Items) - 1;
     case CellKind::Number: return s.MaxValue;
     }
     return 0;
@@ -23,6 +23,7 @@ int MaxCellValue(const SettingDescriptor& s)
 DeviceProfile Patterned(int pattern)
 {
     DeviceProfile p;
+    p.Firmware.Major = 3; // the newest decoding of firmware-dependent getters
     int* fields[] = {&p.HandsfreeVox,      &p.IntercomVox,        &p.Edr,      &p.VoicePrompt, &p.Plc,
                      &p.BitpoolRate,       &p.MicrophoneBoost,    &p.Sidetone, &p.Hushwell,    &p.AutoGainControl,
                      &p.RadioTransmitGain, &p.AudioChannelTimeout};
@@ -60,7 +61,7 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
     std::set<std::string> ids;
     std::set<std::wstring> keys;
     for (int i = 0; i < all.Count; ++i) {
-        const SettingDescriptor& s = all.Rows[i];
+        const SettingDescriptor& s = *all.Rows[i];
         SCOPED_TRACE(s.Id);
         EXPECT_TRUE(ids.insert(s.Id).second) << "duplicate id";
         EXPECT_EQ(FindSetting(s.Id), &s);
@@ -76,13 +77,19 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
         }
         switch (s.Cell) {
         case CellKind::Combo:
-            ASSERT_NE(s.Items.Table, nullptr);
-            EXPECT_GE(s.Items.Count, 2);
-            for (int k = 0; k < s.Items.Count * LANGUAGE_COUNT; ++k)
-                EXPECT_NE(s.Items.Table[k], nullptr) << "item element " << k;
+            ASSERT_NE(s.Items.Runs, nullptr);
+            EXPECT_GE(ComboItemCount(s.Items), 2);
+            for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+                std::set<std::wstring> items;
+                for (int k = 0; k < ComboItemCount(s.Items); ++k) {
+                    const std::wstring item = ComboItemText(s.Items, k, language).GetString();
+                    EXPECT_FALSE(item.empty()) << "item " << k << ", language " << language;
+                    EXPECT_TRUE(items.insert(item).second) << "item " << k << " repeats, language " << language;
+                }
+            }
             break;
         case CellKind::EnableDisable:
-            EXPECT_EQ(s.Items.Table, nullptr);
+            EXPECT_EQ(s.Items.Runs, nullptr);
             EXPECT_EQ(s.Backup, BackupFormat::EnableDisable);
             break;
         case CellKind::Number:
@@ -92,6 +99,9 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
         }
         if (s.Sense == Polarity::Inverted) {
             EXPECT_EQ(s.Cell, CellKind::EnableDisable) << "only on/off settings are inverted";
+        }
+        if (s.Cell != CellKind::Combo) {
+            EXPECT_TRUE(s.Index.Offset == 0 && !s.Index.Reversed) << "an index map on a cell without items";
         }
         switch (s.Value.Source) {
         case ValueSource::Field: EXPECT_NE(s.Value.Field, nullptr); break;
@@ -113,7 +123,7 @@ TEST(SettingCatalogue, ValuesRoundTripAndTouchOnlyTheirStorage)
 {
     const SettingDescriptors all = AllSettings();
     for (int i = 0; i < all.Count; ++i) {
-        const SettingDescriptor& s = all.Rows[i];
+        const SettingDescriptor& s = *all.Rows[i];
         for (int pattern : {0x0000, 0xFFFF, 0x5A5A}) {
             for (int value = 0; value <= MaxCellValue(s); ++value) {
                 SCOPED_TRACE(std::string(s.Id) + " value " + std::to_string(value) + " pattern "
