@@ -2,6 +2,8 @@
 
 #include "texts/SharedWords.h"
 
+#include <climits>
+
 namespace {
 
 unsigned MaskOf(const ValueAccess& access)
@@ -87,8 +89,13 @@ bool SameStorage(const ValueAccess& a, const ValueAccess& b)
 int ReadSetting(const SettingDescriptor& setting, const DeviceProfile& profile)
 {
     const int stored = ReadStoredValue(setting.Value, profile);
-    if (setting.Cell == CellKind::Combo)
-        return setting.Index.Reversed ? setting.Index.Offset - stored : stored + setting.Index.Offset;
+    if (setting.Cell == CellKind::Combo) {
+        // A stored value at the ends of the int range must not overflow: any
+        // index that large selects nothing anyway.
+        const long long index = setting.Index.Reversed ? static_cast<long long>(setting.Index.Offset) - stored
+                                                       : static_cast<long long>(stored) + setting.Index.Offset;
+        return index < INT_MIN || index > INT_MAX ? -1 : static_cast<int>(index);
+    }
     if (setting.Sense == Polarity::Inverted)
         return stored != 0 ? 0 : 1;
     return stored;
@@ -97,7 +104,8 @@ int ReadSetting(const SettingDescriptor& setting, const DeviceProfile& profile)
 void WriteSetting(const SettingDescriptor& setting, DeviceProfile& profile, int value)
 {
     if (setting.Cell == CellKind::Combo)
-        value = setting.Index.Reversed ? setting.Index.Offset - value : value - setting.Index.Offset;
+        value = static_cast<int>(setting.Index.Reversed ? static_cast<long long>(setting.Index.Offset) - value
+                                                        : static_cast<long long>(value) - setting.Index.Offset);
     else if (setting.Sense == Polarity::Inverted)
         value = value != 0 ? 0 : 1;
     WriteStored(setting.Value, profile, value);
