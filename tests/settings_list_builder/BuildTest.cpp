@@ -107,8 +107,9 @@ TEST(Build, PassesRunInOrderAndHelpButtonsSkipTheSourceRows)
     for (int r = 0; r < 25; ++r) {
         const RecordedRow& row = run.list.rows[r];
         EXPECT_EQ(r < 20 || r > 23, row.helpButton) << "row " << r;
-        if (row.helpButton)
+        if (row.helpButton) {
             EXPECT_EQ(SETTINGS_HELP_BITMAP, row.helpBitmap);
+        }
         if (row.cell == RecordedRow::Cell::CheckBox) {
             EXPECT_EQ(L"Enable", row.firstLabel) << "row " << r;
             EXPECT_EQ(L"Disable", row.secondLabel) << "row " << r;
@@ -293,6 +294,7 @@ TEST(Build, EveryLanguageChangesNamesAndItemsButNotSelections)
     BuildRun english;
     english.Build(0x5510, record);
     int languagesWithOwnNames = 0;
+    int itemsDiffer = 0;
     for (int language = 0; language < LANGUAGE_COUNT; ++language) {
         SCOPED_TRACE(language);
         BuildRun run;
@@ -318,8 +320,10 @@ TEST(Build, EveryLanguageChangesNamesAndItemsButNotSelections)
         EXPECT_EQ(std::wstring(SettingNameVideoMode[language]), run.list.rows[12].items[0])
             << "Video Mode's first item is the row's own name";
         languagesWithOwnNames += namesDiffer ? 1 : 0;
+        itemsDiffer += run.list.rows[11].items != english.list.rows[11].items ? 1 : 0;
     }
     EXPECT_GE(languagesWithOwnNames, 10);
+    EXPECT_GE(itemsDiffer, 5) << "Photo Mode's items are worded per language";
 }
 
 TEST(Build, ChannelItemsTakeTheLanguagesNameAndVolumesStayDigits)
