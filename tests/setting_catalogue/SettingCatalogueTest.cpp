@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "setting_catalogue/SettingCatalogue.h"
 
@@ -172,6 +173,79 @@ TEST(SettingCatalogue, InvertedSettingsStoreTheOppositeSense)
     profile.VoicePrompt = 5;
     EXPECT_EQ(ReadSetting(*voicePrompt, profile), 0);
     EXPECT_EQ(FindSetting("no_such_setting"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Getters that hand back a whole word: a device value beyond the items selects nothing.
+bool ReadsWholeWord(const SettingDescriptor& s)
+{
+    const std::string name = s.Value.Name != nullptr ? s.Value.Name : "";
+    return s.Value.Source == ValueSource::Word || s.Value.Source == ValueSource::Field
+        || name == "GetIntercomBlendoraSensitivityInWord0" || name == "GetVolume"
+        || name == "GetMotionSensorSensitivity" || name == "GetVoxSensitivity"
+        || name == "GetSmartVolumeControlInWord16";
+}
+
+// The records a descriptor is shown for, where the getter's decoding depends on the record.
+struct RecordContext
+{
+    int major;
+    int productCode;
+};
+
+std::vector<RecordContext> ContextsOf(const SettingDescriptor& s)
+{
+    const std::string id = s.Id;
+    if (id == "video_mode_two_modes")
+        return {{1, 0}}; // shown for firmware older than 2.0 only
+    if (id == "unit_language_word3_without_russian")
+        return {{1, 0x3310}, {3, 0x3330}}; // shown for the models whose getter skips Russian
+    return {{1, 0}, {3, 0}};
+}
+
+// Indexes a getter returns for which the texts hold no item to offer.
+std::set<int> WithoutText(const SettingDescriptor& s)
+{
+    if (std::string(s.Id) == "audio_equalizer_word1_bits4to6")
+        return {5}; // bits 4-6 read up to 5; there are five equalizer names
+    return {};
+}
+
+TEST(SettingCatalogue, BitFieldCombosOfferEveryIndexTheirGetterReturns)
+{
+    const SettingDescriptors all = AllSettings();
+    int checked = 0;
+    for (int i = 0; i < all.Count; ++i) {
+        const SettingDescriptor& s = *all.Rows[i];
+        if (s.Cell != CellKind::Combo || ReadsWholeWord(s))
+            continue;
+        SCOPED_TRACE(s.Id);
+        ++checked;
+        // A getter's 0 below a list starting at its 1 ("X - 1") has nothing to offer: only
+        // indexes past the end count.
+        std::set<int> beyond;
+        // Every 4-bit pattern at every position of every word a getter reads.
+        for (const RecordContext& context : ContextsOf(s)) {
+            for (int slot = 0; slot <= SLOT_SMART_VOLUME; ++slot) {
+                for (int shift = 0; shift <= 12; ++shift) {
+                    for (int pattern = 0; pattern < 16; ++pattern) {
+                        DeviceProfile p;
+                        p.Firmware.Major = context.major;
+                        p.ProductCode = context.productCode;
+                        p.Values[slot] = pattern << shift;
+                        const int index = ReadSetting(s, p);
+                        if (index >= ComboItemCount(s.Items))
+                            beyond.insert(index);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(WithoutText(s), beyond) << "indexes the getter returns past the items";
+    }
+    EXPECT_GE(checked, 20);
 }
 
 } // namespace
