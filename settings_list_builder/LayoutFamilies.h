@@ -39,8 +39,10 @@
 //    VELACOR_WRITE_GOLDEN=1 the test writes the actual listing beside the golden
 //    file (as .actual) for review. Never copy .actual over the golden file without
 //    checking each line against the Part. Mends go in golden/MENDS.md.
-// 6. Add selection cases (code x firmware x probe -> layout, rows) to
-//    tests/settings_list_builder/SelectionTest.cpp.
+// 6. Selection cases (code x firmware just below and at each threshold x probe
+//    answers -> layout, rows, probes asked): a table in
+//    tests/settings_list_builder/Selection<NNNN>Test.cpp (SelectionCases.h),
+//    TEST(Selection<NNNN>, ...) calling ExpectSelections; CMake picks the file up.
 #include "settings_list_builder/SettingsLayout.h"
 
 extern const LayoutFamily kLayouts4210;

@@ -1,26 +1,9 @@
 // The layout each product code gets for its firmware and the probe answers,
-// and which probes the choice asks.
-#include <gtest/gtest.h>
-
-#include "tests/settings_list_builder/BuilderTestSupport.h"
-
-#include <string>
-#include <vector>
+// and which probes the choice asks: the 0x4210 family, the camera headset, the
+// channel models, and codes without rows.
+#include "tests/settings_list_builder/SelectionCases.h"
 
 namespace {
-
-struct SelectionCase
-{
-    const char* name;
-    int code;
-    int major, minor, type, build;
-    std::vector<int> stateAnswers;
-    std::vector<int> modeAnswers;
-    const char* layout; // "" when no rows
-    int rows;
-    int stateCalls;
-    int modeCalls;
-};
 
 const SelectionCase kCases[] = {
     {"4210 1.0", 0x4210, 1, 0, 0, 0, {}, {}, "0x4210 A", 4, 0, 0},
@@ -70,24 +53,7 @@ const SelectionCase kCases[] = {
 
 TEST(Selection, CodeFirmwareAndProbeChooseTheLayout)
 {
-    for (const SelectionCase& c : kCases) {
-        SCOPED_TRACE(c.name);
-        BuildRun run;
-        run.probes.stateAnswers = c.stateAnswers;
-        run.probes.modeAnswers = c.modeAnswers;
-        const DeviceProfile recognised = WithFirmware(c.major, c.minor, c.type, c.build);
-        const Layout* layout = SelectSettingsLayout(c.code, recognised, run.probes);
-        EXPECT_EQ(std::string(c.layout), layout != nullptr ? layout->Name : "");
-        EXPECT_EQ(c.stateCalls, run.probes.stateCalls) << "state probes asked";
-        EXPECT_EQ(c.modeCalls, run.probes.modeCalls) << "mode probes asked";
-
-        // The build makes exactly the chosen layout's rows.
-        BuildRun build;
-        build.probes.stateAnswers = c.stateAnswers;
-        build.probes.modeAnswers = c.modeAnswers;
-        build.Build(c.code, recognised, DeviceProfile());
-        EXPECT_EQ(c.rows, build.list.RowCount());
-    }
+    ExpectSelections(kCases);
 }
 
 TEST(Selection, FirmwareComesFromTheRecognisedRecordNotTheWorkingCopy)
