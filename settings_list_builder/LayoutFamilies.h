@@ -24,9 +24,9 @@
 //    Czech after Finnish); the catalogue test finds such gaps. Note every
 //    layout that shows such an added item in the golden folder's MENDS.md.
 // 2. Layouts: const Layout kA = MakeLayout("0x5510 A", kRowsA); one per letter,
-//    even where a Part says "as layout A" (then reuse kA on the selection line).
-// 3. Selection: one Line(Codes(...), condition, layout) per line of the Part's
-//    table, in the order of testing: Any(), Below(1, 1), Band(1, 1, 1, 2) for
+//    even where a table says "as layout A" (then reuse kA on the selection line).
+// 3. Selection: one Line(Codes(...), condition, layout) per line of the family's
+//    selection table, in the order of testing: Any(), Below(1, 1), Band(1, 1, 1, 2) for
 //    "1.1 or newer, older than 1.2", From(3, 0), FourPartBelow(2, 0, 2, 3),
 //    ProbeStateIs(1), ProbeModeIs(4); a fourth argument adds a second
 //    condition tested only when the first holds. A code in no line builds no
@@ -34,11 +34,11 @@
 // 4. const LayoutFamily kLayoutsNNNN = MakeFamily("0xNNNN", kLines, kLayouts);
 //    with every layout in letter order, replacing the empty family.
 // 5. Golden listing: tests/settings_list_builder/golden/layouts_NNNN.txt, written
-//    from the Part's tables (format: settings_list_builder/LayoutListing.h);
+//    from the family's layout tables (format: settings_list_builder/LayoutListing.h);
 //    run settings_list_builder_tests: a mismatch prints both lines, and with
 //    VELACOR_WRITE_GOLDEN=1 the test writes the actual listing beside the golden
 //    file (as .actual) for review. Never copy .actual over the golden file without
-//    checking each line against the Part. Mends go in golden/MENDS.md.
+//    checking each line against the tables. Mends go in golden/MENDS.md.
 // 6. Selection cases (code x firmware just below and at each threshold x probe
 //    answers -> layout, rows, probes asked): a table in
 //    tests/settings_list_builder/Selection<NNNN>Test.cpp (SelectionCases.h),

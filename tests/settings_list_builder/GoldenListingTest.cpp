@@ -1,6 +1,6 @@
 // Every layout family with lines lists as its golden file says; the golden
-// files are written from the specification tables of each family, so a
-// mismatch is a fault in the tables, the descriptors or the listing.
+// files are written from each family's layout tables apart from the code, so
+// a mismatch is a fault in the tables, the descriptors or the listing.
 #include <gtest/gtest.h>
 
 #include "settings_list_builder/LayoutListing.h"
