@@ -19,6 +19,7 @@
 #include "texts/MainDialogCaptions.h"
 #include "texts/MainDialogTexts.h"
 #include "texts/OptionNames.h"
+#include "texts/RestorePageTexts.h"
 #include "texts/SettingNames.h"
 #include "texts/SettingNamesSpare.h"
 #include "texts/SettingPageNotes.h"
@@ -177,6 +178,7 @@ const TextFunctionEntry kFunctions[] = {
     {"GetTextPressUpdate", GetTextPressUpdate},
     {"GetTextPressRestore", GetTextPressRestore},
     {"GetTextPressRestoreAfterLanguage", GetTextPressRestoreAfterLanguage},
+    {"GetTextBackupFirmwareInformation", GetTextBackupFirmwareInformation},
     {"GetTextNoBackupFirmware", GetTextNoBackupFirmware},
     {"GetTextNoBackupOnServer", GetTextNoBackupOnServer},
     {"GetTextCheckingFirmware", GetTextCheckingFirmware},
