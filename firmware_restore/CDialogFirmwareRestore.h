@@ -100,7 +100,8 @@ private:
     void ShowBackupInfoList();
     void SetBackupListColumnWidths();
     void ShowItem(int id, bool show);
-    void ShowSpeedDialRows();
+    // Kind of the selected archived sub-page (1 Basic, 2 Speed Dial, 3 FM Radio), 0 without one.
+    int SelectedKind() const;
     // Which pairs (or the backup list) the archived model's sub-page uses.
     void ShowModelRows();
 

@@ -3,22 +3,14 @@
 // which of its controls are visible.
 #include "firmware_restore/CDialogFirmwareRestore.h"
 
-#include "platform/afx/CTime.h"
+#include "firmware_restore/BackupInformationView.h"
+#include "firmware_restore/RestorePageRows.h"
 #include "resources/FirmwareRestore_rc.h"
-#include "texts/DateTimeFormat.h"
-#include "texts/FmPresetLabels.h"
 #include "texts/LanguageNames.h"
-#include "texts/RestorePageTexts.h"
 #include "texts/SettingNames.h"
-#include "texts/SharedWords.h"
-#include "texts/SubPageNames.h"
 #include "wizard/WizardHost.h"
 
 namespace {
-
-constexpr int PAIR_COUNT = 6;
-constexpr int SUB_PAGE_SPEED_DIAL = 2;
-constexpr int CAMERA_VERSION_CODE = 0x3020;
 
 int PairLabel(int pair)
 {
@@ -28,20 +20,6 @@ int PairLabel(int pair)
 int PairValue(int pair)
 {
     return IDC_RESTORE_PAIR_VALUE_1 + 2 * (pair - 1);
-}
-
-// The version as the model writes it: the camera's four parts, the dual-module
-// models' three, two for every other model.
-CString VersionValueText(int productCode, const VersionQuad& v)
-{
-    CString text;
-    if (productCode == CAMERA_VERSION_CODE)
-        text.Format(L"v%d.%d.%d.%d", v.Type, v.Build, v.Major, v.Minor);
-    else if (productCode == 0x5345 || productCode == 0x5346)
-        text.Format(L"v%d.%d.%d", v.Major, v.Minor, v.Build);
-    else
-        text.Format(L"v%d.%d", v.Major, v.Minor);
-    return text;
 }
 
 } // namespace
@@ -61,7 +39,7 @@ void CDialogFirmwareRestore::HideBackupDetails()
 
 void CDialogFirmwareRestore::ShowDetailPairs(bool show)
 {
-    for (int pair = 1; pair <= PAIR_COUNT; ++pair) {
+    for (int pair = 1; pair <= RESTORE_PAIR_COUNT; ++pair) {
         ShowItem(PairLabel(pair), show);
         ShowItem(PairValue(pair), show);
     }
@@ -79,55 +57,43 @@ void CDialogFirmwareRestore::SetBackupListColumnWidths()
     BackupList.SetColumnWidth(2, 177);
 }
 
+int CDialogFirmwareRestore::SelectedKind() const
+{
+    return SelectedSubPage >= 0 && SelectedSubPage < SubPageCount ? SubPageKinds[SelectedSubPage] : 0;
+}
+
 void CDialogFirmwareRestore::ShowBackupInformation()
 {
     WizardHost* host = Host();
     if (!host)
         return;
-    const int lang = UiLanguage();
-    const int code = host->TargetProduct;
-    const VersionQuad& version = ArchiveProfile.Firmware;
-    for (int pair = 1; pair <= 5; ++pair)
-        CWnd::FromHandle(::GetDlgItem(m_hWnd, PairLabel(pair)))->ModifyStyle(0, SS_RIGHT);
-    SetDlgItemText(IDC_RESTORE_TITLE, GetTextBackupFirmwareInformation(lang));
-
-    // With a choice of languages the version shares its line with the combo;
-    // the combo shows from two entries on, and so does this form.
+    const int choices = static_cast<int>(SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT));
+    const BackupInformationView view =
+        ComputeBackupInformation(host->TargetProduct, ArchiveProfile, SelectedKind(), choices, UiLanguage());
+    SetDlgItemText(IDC_RESTORE_TITLE, view.Title);
     CWnd* versionLabel = CWnd::FromHandle(::GetDlgItem(m_hWnd, IDC_RESTORE_VERSION_LABEL));
-    CString label;
-    if (SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT) > 1) {
+    if (view.VersionLabelCentred)
         versionLabel->ModifyStyle(SS_RIGHT, SS_CENTER);
-        if (code == CAMERA_VERSION_CODE)
-            label.Format(L"%s: v%d.%d.%d.%d", GetTextVersion(lang).GetString(), version.Type, version.Build,
-                         version.Major, version.Minor);
-        else
-            label.Format(L"%s: v%d.%d", GetTextVersion(lang).GetString(), version.Major, version.Minor);
-    } else {
+    else
         versionLabel->ModifyStyle(SS_CENTER, SS_RIGHT);
-        label.Format(L"%s:", GetTextVersion(lang).GetString());
+    SetDlgItemText(IDC_RESTORE_VERSION_LABEL, view.VersionLabel);
+    SetDlgItemText(IDC_RESTORE_VERSION, view.VersionValue);
+    SetDlgItemText(IDC_RESTORE_DATE_LABEL, view.DateLabel);
+    SetDlgItemText(IDC_RESTORE_DATE, view.DateValue);
+    // Labels 1..5 are flush left only in the FM view; the sixth never changes.
+    for (int pair = 1; pair < RESTORE_PAIR_COUNT; ++pair) {
+        CWnd* label = CWnd::FromHandle(::GetDlgItem(m_hWnd, PairLabel(pair)));
+        if (view.PairLabelsLeftAligned)
+            label->ModifyStyle(SS_RIGHT, 0);
+        else
+            label->ModifyStyle(0, SS_RIGHT);
     }
-    SetDlgItemText(IDC_RESTORE_VERSION_LABEL, label);
-    SetDlgItemText(IDC_RESTORE_VERSION, VersionValueText(code, version));
-
-    CString dateLabel;
-    dateLabel.Format(L"%s:", LabelDate[lang]);
-    SetDlgItemText(IDC_RESTORE_DATE_LABEL, dateLabel);
-    CString date = CTime(ArchiveProfile.ArchiveTime).Format(GetTextDateTimeFormat(lang));
-    SetDlgItemText(IDC_RESTORE_DATE, date.Trim());
-
-    if (SelectedSubPage >= 0 && SelectedSubPage < SubPageCount && SubPageKinds[SelectedSubPage] == SUB_PAGE_SPEED_DIAL)
-        ShowSpeedDialRows();
-}
-
-void CDialogFirmwareRestore::ShowSpeedDialRows()
-{
-    const int lang = UiLanguage();
-    for (int n = 1; n <= PROFILE_SPEED_DIAL_COUNT; ++n) {
-        CString label;
-        label.Format(L"%s %d:", SubPageNameSpeedDial[lang], n);
-        SetDlgItemText(PairLabel(n), label);
-        const CString& number = ArchiveProfile.SpeedDial[n - 1];
-        SetDlgItemText(PairValue(n), number.IsEmpty() ? OptionNameEmpty[lang] : number.GetString());
+    for (int pair = 1; pair <= RESTORE_PAIR_COUNT; ++pair) {
+        const BackupPairText& text = view.Pairs[pair - 1];
+        if (!text.Written)
+            continue;
+        SetDlgItemText(PairLabel(pair), text.Label);
+        SetDlgItemText(PairValue(pair), text.Value);
     }
 }
 
@@ -180,13 +146,16 @@ void CDialogFirmwareRestore::RefreshRestorePage()
 
 void CDialogFirmwareRestore::ShowModelRows()
 {
-    // The speed-dial view fills pairs 1-3; the views of the other sub-pages
-    // are not shown yet.
-    const bool speedDial =
-        SelectedSubPage >= 0 && SelectedSubPage < SubPageCount && SubPageKinds[SelectedSubPage] == SUB_PAGE_SPEED_DIAL;
-    for (int pair = 1; pair <= PAIR_COUNT; ++pair) {
-        const bool show = speedDial && pair <= PROFILE_SPEED_DIAL_COUNT;
-        ShowItem(PairLabel(pair), show);
-        ShowItem(PairValue(pair), show);
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    const RestorePageRows rows = ComputeRestorePageRows(host->TargetProduct, ArchiveProfile, SelectedKind());
+    for (int pair = 1; pair <= RESTORE_PAIR_COUNT; ++pair) {
+        if (!rows.PairShown[pair - 1]) {
+            ShowItem(PairLabel(pair), false);
+            ShowItem(PairValue(pair), false);
+        }
     }
+    if (rows.ListShown)
+        ShowBackupInfoList();
 }
