@@ -3,9 +3,12 @@
 // restore floors and hostile text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "firmware_restore/BackupArchiveText.h"
+#include "firmware_update/SettingsArchiveWriter.h"
 #include "platform/afx/CTime.h"
 
 namespace {
@@ -268,6 +271,44 @@ TEST(BackupArchiveText, OlderFirmwareOfSomeModelsCannotBeRestored)
         EXPECT_EQ(BackupArchiveAllowsRestore(p), c.Allowed)
             << std::hex << c.ProductCode << std::dec << " " << c.Major << "." << c.Minor;
     }
+}
+
+// Every value the update road archives comes back from the restore page's
+// reader, and nothing the reader fills is left out of the archive.
+TEST(BackupArchiveText, WhatTheWriterArchivesTheReaderRestores)
+{
+    DeviceProfile written;
+    written.ManagerVersionMajor = 2;
+    written.ManagerVersionMinor = 7;
+    written.ProductCode = 0x6481;
+    written.DeviceName = L"Rider = One";
+    written.Firmware = {4, 2, 2, 17};
+    int next = 1;
+    for (int* field : {&written.IntercomVox, &written.HandsfreeVox, &written.Edr, &written.VoicePrompt, &written.Plc,
+                       &written.BitpoolRate, &written.MicrophoneBoost, &written.Sidetone, &written.Hushwell,
+                       &written.AutoGainControl, &written.RadioTransmitGain, &written.AudioChannelTimeout})
+        *field = next++;
+    // Every slot the archive holds gets a value of its own.
+    const int archivedSlots[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 14, 15, 16, 17, 18, 19, 20, 21,
+                                 22, 23, 24, 25, 26, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
+    for (int slot : archivedSlots)
+        written.Values[slot] = slot == SLOT_FM_REGION ? 3 : 100 + slot;
+    written.SpeedDial[0] = L"0123";
+    written.SpeedDial[1] = L"";
+    written.SpeedDial[2] = L"+44 20 7946";
+    const std::int64_t when = CTime(2024, 3, 5, 7, 8, 9).GetTime();
+
+    DeviceProfile read;
+    for (int& value : read.Values)
+        value = -7; // slots the archive does not hold keep this
+    ApplyBackupArchiveText(BuildSettingsArchiveText(written, when), read);
+    written.ArchiveTime = when;
+    DeviceProfile expected = written;
+    for (int slot = 0; slot < PROFILE_VALUE_COUNT; ++slot) {
+        if (std::find(std::begin(archivedSlots), std::end(archivedSlots), slot) == std::end(archivedSlots))
+            expected.Values[slot] = -7;
+    }
+    EXPECT_EQ(Fields(read), Fields(expected));
 }
 
 } // namespace
