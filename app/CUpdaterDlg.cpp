@@ -55,6 +55,7 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
     StepPages[STEP_FM_PRESETS] = &FmPresetPage;
     StepPages[STEP_SPEED_DIAL] = &SpeedDialPage;
     UpdatePage.SetRestoreSide(&RestorePage);
+    RestorePage.SetUpdatePage(&UpdatePage);
 }
 
 CUpdaterDlg::~CUpdaterDlg()

@@ -19,6 +19,7 @@
 #include "texts/MainDialogCaptions.h"
 #include "texts/MainDialogTexts.h"
 #include "texts/OptionNames.h"
+#include "texts/RestorePageTexts.h"
 #include "texts/SettingNames.h"
 #include "texts/SettingNamesSpare.h"
 #include "texts/SettingPageNotes.h"
@@ -178,6 +179,7 @@ const TextFunctionEntry kFunctions[] = {
     {"GetTextPressUpdate", GetTextPressUpdate},
     {"GetTextPressRestore", GetTextPressRestore},
     {"GetTextPressRestoreAfterLanguage", GetTextPressRestoreAfterLanguage},
+    {"GetTextBackupFirmwareInformation", GetTextBackupFirmwareInformation},
     {"GetTextNoBackupFirmware", GetTextNoBackupFirmware},
     {"GetTextNoBackupOnServer", GetTextNoBackupOnServer},
     {"GetTextCheckingFirmware", GetTextCheckingFirmware},

@@ -1,0 +1,21 @@
+#pragma once
+// The settings archive's text (key=value lines, as the update road writes them
+// before it flashes) read back into a DeviceProfile. Portable: the restore page
+// reads the file and hands the whole text here, and the host build fuzzes it.
+#include <cstdint>
+
+#include "device/model/DeviceProfile.h"
+
+// Applies every line of `text` to `profile`. A key the archive format does not
+// know, a numbered key whose number names no slot and a line without a key are
+// ignored; a later line of a key overwrites an earlier one. The FM region ends
+// inside 0..5. Fields whose keys the text lacks keep what `profile` held.
+void ApplyBackupArchiveText(const CString& text, DeviceProfile& profile);
+
+// The archive's date ("%m/%d/%Y %H:%M:%S", read by position) as local time in
+// seconds since 1970; 0 when the text is shorter than the pattern or a field
+// lies outside its range.
+std::int64_t ParseBackupArchiveDate(const CString& value);
+
+// False for the models and firmware versions whose archive cannot be restored.
+bool BackupArchiveAllowsRestore(const DeviceProfile& archived);

@@ -1,0 +1,245 @@
+// The FIRMWARE RESTORE page through the real main dialog against the loopback
+// server: no archive, the ready page in two languages, lists that do not
+// match, a server that is down, and RESTORE's download with its failures.
+#include "tests/app/MainDialogFixture.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "device/model/ModelCatalogue.h"
+#include "platform/afx/CFile.h"
+#include "platform/afx/CStringA.h"
+#include "resources/FirmwareRestore_rc.h"
+#include "wizard/ServerBaseUrl.h"
+
+namespace {
+
+constexpr int MODEL = 0x6461;
+
+CString ServerFolder()
+{
+    const char* root = std::getenv("VELACOR_FWSERVER_ROOT_WIN");
+    return CString(root != nullptr ? root : "") + L"\\nuvalobluetoothmanager\\";
+}
+
+std::string ReadBytes(const CString& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return "<missing>";
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    if (!bytes.empty())
+        file.Read(&bytes[0], static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+void WriteBytes(const CString& path, const std::string& bytes)
+{
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        << CStringA(path).GetString();
+    if (!bytes.empty())
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Close();
+}
+
+const char* const ARCHIVE = "keyManagerVersion=1.0\r\n"
+                            "keyDeviceRecognized=25697\r\n"
+                            "keyDeviceName=Rider\r\n"
+                            "keyDeviceVersion=1.1\r\n"
+                            "keyDateArchived=02/03/2014 14:05:09\r\n"
+                            "keySpeedDial01=0123456789\r\n"
+                            "keySpeedDial02=\r\n";
+
+class RestorePageTest : public MainDialogTest
+{
+protected:
+    void BeforeCreate() override
+    {
+        ::CreateDirectoryW(ServerFolder(), nullptr);
+        ::DeleteFileW(ServerFolder() + L"Revisions");
+    }
+
+    CString ModelId() const { return GetModelName(MODEL, 1); }
+    CString ImageFolder() const { return ProgramFolder() + L"IMG\\"; }
+    CString ArchivePath() const { return ImageFolder() + ModelId() + L".qanrtarch"; }
+
+    void WriteArchive(const std::string& text = ARCHIVE)
+    {
+        ::CreateDirectoryW(ImageFolder(), nullptr);
+        WriteBytes(ArchivePath(), text);
+    }
+    void WriteRevisions(const std::string& text) { WriteBytes(ServerFolder() + L"Revisions", text); }
+    std::string Line(const char* rest) const { return std::string(CStringA(ModelId()).GetString()) + rest; }
+
+    // The restore step entered by the user, its list timer run.
+    void EnterRestoreStep(int language = 0)
+    {
+        Dialog->UiLanguage = language;
+        RecogniseAndShow(MODEL, MODEL, 1, 1, STEP_FIRMWARE_RESTORE);
+        ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->RestorePage.ArchiveRead == 1 && Dialog->Busy == 0; }))
+            << "the revision timer never ran";
+    }
+    std::wstring Page(int id) const { return guitest::GetText(Dialog->RestorePage.m_hWnd, id); }
+    bool PageShows(int id) const { return guitest::IsVisible(Dialog->RestorePage.m_hWnd, id); }
+    int ComboCount() const
+    {
+        return static_cast<int>(Dialog->RestorePage.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT));
+    }
+    std::wstring ComboItem(int i) const
+    {
+        wchar_t text[128] = {};
+        Dialog->RestorePage.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETLBTEXT, i,
+                                               reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    int ComboSelection() const
+    {
+        return static_cast<int>(Dialog->RestorePage.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCURSEL));
+    }
+};
+
+TEST_F(RestorePageTest, NoArchiveSaysSoAndOffersNothing)
+{
+    WriteRevisions(Line(":v1.1:English:a.img\n"));
+    EnterRestoreStep();
+    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), L"Failed to restore firmware. NO backup firmware");
+    EXPECT_FALSE(Enabled(IDC_MAIN_ACTION));
+    EXPECT_EQ(Dialog->RestorePage.Job.DetailsVisible, 0);
+    EXPECT_FALSE(PageShows(IDC_RESTORE_VERSION));
+    EXPECT_FALSE(PageShows(IDC_RESTORE_DATE));
+}
+
+TEST_F(RestorePageTest, ReadyPageShowsTheArchiveInTheUiLanguage)
+{
+    struct Case
+    {
+        const char* Name;
+        int Language;
+        const wchar_t* Date;
+        const wchar_t* Version;
+        const wchar_t* SpeedDial1Label;
+    };
+    const Case cases[] = {
+        {"English", 0, L"02/03/2014 14:05:09", L"Version: v1.1", L"Speed Dial 1:"},
+        {"German", 2, L"03.02.2014 14:05:09", L"Version: v1.1", nullptr},
+    };
+    for (const Case& c : cases) {
+        WriteArchive();
+        WriteRevisions(Line(":v1.0:English:old.img\n") + Line(":v1.1:English:en.img\n")
+                       + Line(":v1.1:Japanese:ja.img\n"));
+        EnterRestoreStep(c.Language);
+        EXPECT_EQ(Page(IDC_RESTORE_DATE), c.Date) << c.Name;
+        EXPECT_EQ(Page(IDC_RESTORE_VERSION_LABEL).substr(Page(IDC_RESTORE_VERSION_LABEL).size() - 6), L": v1.1")
+            << c.Name;
+        EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name;
+        EXPECT_TRUE(PageShows(IDC_RESTORE_VOICE_LANGUAGES)) << c.Name;
+        ASSERT_EQ(ComboCount(), 2) << c.Name;
+        // The UI language is English in the first case: its line is preselected.
+        if (c.Language == 0) {
+            EXPECT_EQ(ComboItem(0), L"English") << c.Name;
+            EXPECT_EQ(ComboItem(1), L"Japanese") << c.Name;
+            EXPECT_EQ(ComboSelection(), 0) << c.Name;
+            EXPECT_EQ(Page(IDC_RESTORE_VERSION_LABEL), c.Version) << c.Name;
+            EXPECT_EQ(Page(IDC_RESTORE_PAIR_LABEL_1), c.SpeedDial1Label) << c.Name;
+            EXPECT_EQ(Page(IDC_RESTORE_PAIR_VALUE_1), L"0123456789") << c.Name;
+            EXPECT_EQ(Page(IDC_RESTORE_PAIR_VALUE_2), L"Empty") << c.Name;
+            EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), L"Press the [RESTORE] button after selecting voice prompt language")
+                << c.Name;
+        } else {
+            EXPECT_NE(ComboItem(0), L"English") << c.Name << ": names are translated";
+        }
+        EXPECT_EQ(CStringA(Dialog->RestorePage.Job.GetSelectedFile()).GetString(), std::string("en.img")) << c.Name;
+        Dialog->ShowWelcomeStep();
+        WaitUntilIdle();
+    }
+}
+
+TEST_F(RestorePageTest, ListsWithoutTheArchivedVersionOfferNothing)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string List; // "<down>": the list is not on the server
+        const wchar_t* Status;
+    };
+    const std::string id = CStringA(ModelId()).GetString();
+    const Case cases[] = {
+        {"other models only", "OTHER:v1.1:English:a.img\n",
+         L"Failed to restore firmware. No backup firmware on the server"},
+        {"another version", id + ":v1.2:English:a.img\n",
+         L"Failed to restore firmware. No backup firmware on the server"},
+        {"wrong-case id", "x" + id.substr(1) + ":v1.1:English:a.img\n",
+         L"Failed to restore firmware. No backup firmware on the server"},
+        {"no list", "<down>", L"Failed to restore firmware. Cannot connect to the server"},
+    };
+    for (const Case& c : cases) {
+        WriteArchive();
+        if (c.List == "<down>")
+            ::DeleteFileW(ServerFolder() + L"Revisions");
+        else
+            WriteRevisions(c.List);
+        EnterRestoreStep();
+        EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), c.Status) << c.Name;
+        EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << c.Name;
+        EXPECT_FALSE(PageShows(IDC_RESTORE_VERSION)) << c.Name;
+        Dialog->ShowWelcomeStep();
+        WaitUntilIdle();
+    }
+}
+
+TEST_F(RestorePageTest, RestoreDownloadsTheChosenImageIntoImg)
+{
+    WriteArchive();
+    WriteRevisions(Line(":v1.1:English:en.img\n") + Line(":v1.1:Japanese:ja.img\n"));
+    const std::string image(70000, '\x5A');
+    WriteBytes(ServerFolder() + L"ja.img", image);
+    EnterRestoreStep();
+    Dialog->RestorePage.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_SETCURSEL, 1);
+    Command(IDC_MAIN_ACTION);
+    const CString imagePath = ImageFolder() + ModelId() + L".img";
+    ASSERT_TRUE(guitest::PumpUntil([&] { return ReadBytes(imagePath) == image; })) << "the image never arrived";
+    EXPECT_EQ(CStringA(Dialog->FirmwareLanguage).GetString(), std::string("Japanese"));
+    EXPECT_EQ(CStringA(Dialog->RestorePage.Job.GetFirmwarePath()).GetString(),
+              std::string(CStringA(imagePath).GetString()));
+    // The update page takes the job over, and a restore job writes no archive.
+    ASSERT_TRUE(guitest::PumpUntil([this] {
+        return Dialog->RestorePage.Job.GetMessageText(0).Find(L"about to download backup firmware") < 0;
+    })) << "the update page never took the job";
+    EXPECT_EQ(ReadBytes(ArchivePath()), ARCHIVE);
+}
+
+TEST_F(RestorePageTest, FailedDownloadsLeaveRestoreUsable)
+{
+    struct Case
+    {
+        const char* Name;
+        bool RemoveImg;
+        const wchar_t* Status;
+    };
+    const Case cases[] = {
+        {"image not on the server", false, L"Failed to download latest firmware. Cannot connect to the server"},
+        {"IMG folder gone", true, L"Failed to download latest firmware. Cannot open file"},
+    };
+    for (const Case& c : cases) {
+        WriteArchive();
+        WriteRevisions(Line(":v1.1:missing.img\n"));
+        ::DeleteFileW(ServerFolder() + L"missing.img");
+        EnterRestoreStep();
+        ASSERT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name;
+        if (c.RemoveImg) {
+            ::DeleteFileW(ArchivePath());
+            ASSERT_TRUE(::RemoveDirectoryW(ImageFolder())) << c.Name;
+            WriteBytes(ServerFolder() + L"missing.img", "abc");
+        }
+        Command(IDC_MAIN_ACTION);
+        ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->Busy == 0; })) << c.Name;
+        EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), c.Status) << c.Name;
+        EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name << ": RESTORE can be pressed again";
+        ::DeleteFileW(ServerFolder() + L"missing.img");
+        Dialog->ShowWelcomeStep();
+        WaitUntilIdle();
+    }
+}
+
+} // namespace
