@@ -1,7 +1,8 @@
 #include "settings/CDialogDeviceSettingSecond.h"
 
 #include "wizard/WizardHost.h"
-#include "resources/DeviceSetting_rc.h"
+#include "resources/DeviceSettingFm_rc.h"
+#include "settings/SettingsWriteBack.h"
 
 CDialogDeviceSettingSecond::CDialogDeviceSettingSecond() : SettingsPageShell(IDD_DEVICE_SETTING_FM, STEP_FM_PRESETS) {}
 
@@ -24,4 +25,18 @@ int CDialogDeviceSettingSecond::HasUnsavedChanges()
             return 1;
     }
     return 0;
+}
+
+int CDialogDeviceSettingSecond::CancelButtonId() const
+{
+    return IDC_FM_CANCEL;
+}
+
+void CDialogDeviceSettingSecond::WriteFmPresets()
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    SettingsWriteBack writeBack(*host, *this);
+    writeBack.Fail();
 }

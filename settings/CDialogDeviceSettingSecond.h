@@ -1,6 +1,5 @@
 #pragma once
-// DEVICE SETTING, FM presets (step 6, template 189). The preset editor
-// arrives with the settings subsystem.
+// DEVICE SETTING, FM presets (step 6, template 189).
 #include "settings/SettingsPageShell.h"
 
 class CDialogDeviceSettingSecond : public SettingsPageShell
@@ -11,8 +10,12 @@ public:
     void ActivateFmPresetPage();
     int HasUnsavedChanges() override;
     int IsFmPresetsModified() { return HasUnsavedChanges(); }
-    void WriteFmPresets() { WritePageToDevice(); }
+    void WriteFmPresets();
+    void WritePageToDevice() override { WriteFmPresets(); }
     void RefreshFmPresetPage() {}
+
+    // --- SettingsPageShell ---
+    int CancelButtonId() const override;
 
     // --- CWizardPage ---
     void OnEnterStep(int /*showStatus*/) override { ActivateFmPresetPage(); }

@@ -1,0 +1,154 @@
+// The speed-dial write-back through the real page and ACTION, against
+// emulated devices: the exact blocks, recognition reading the new numbers
+// back, and the failure end at each block.
+#include "tests/settings/SettingsPageFixture.h"
+
+#include "device/access/HidReports.h"
+#include "emulator/VendorHidModels.h"
+#include "resources/DeviceSettingSpeedDial_rc.h"
+#include "texts/SharedWords.h"
+#include "texts/StepTexts.h"
+#include "platform/afx/TextConversion.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The write-block requests of the trace, as "block count: wire words".
+std::vector<std::string> BlockWrites(const EmulatedHidDevice& device)
+{
+    std::vector<std::string> lines;
+    for (const HidTraceEntry& entry : device.Trace()) {
+        if (entry.Command() != HID_CMD_WRITE_BLOCK)
+            continue;
+        char line[256];
+        int used = std::snprintf(line, sizeof line, "%c %d:", entry.Byte(2), entry.Byte(3));
+        for (int i = 0; i < entry.Byte(3) && used < 240; ++i)
+            used += std::snprintf(line + used, sizeof line - used, " %04X", entry.WireWord(i));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every byte after the counted words is zero.
+bool TailIsZero(const HidTraceEntry& entry)
+{
+    for (size_t i = 4 + 2 * static_cast<size_t>(entry.Byte(3)); i < entry.Request.size(); ++i) {
+        if (entry.Request[i] != 0)
+            return false;
+    }
+    return entry.Request.size() == HID_REQUEST_SIZE;
+}
+
+class SpeedDialWriteBackTest : public SettingsPageTest
+{
+protected:
+    HWND Edit(int k) const { return ::GetDlgItem(Dialog->SpeedDialPage.m_hWnd, IDC_SPEED_DIAL_EDIT_1 + 2 * k); }
+    std::wstring EditText(int k) const { return guitest::GetText(Edit(k)); }
+    void Enter(const wchar_t* one, const wchar_t* two, const wchar_t* three)
+    {
+        const wchar_t* numbers[] = {one, two, three};
+        for (int k = 0; k < 3; ++k)
+            ::SendMessageW(Edit(k), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(numbers[k]));
+    }
+    std::shared_ptr<EmulatedHidDevice> PlugAndReachSpeedDial(int productId)
+    {
+        auto device = Bus->PlugHid(MakeVendorHidModel(productId));
+        device->SetBlock(HID_BLOCK_SPEED_DIAL_1, {'5', '5', '5'});
+        RecogniseByNext();
+        NextToSettings(STEP_SPEED_DIAL);
+        device->ClearTrace();
+        return device;
+    }
+};
+
+TEST_F(SpeedDialWriteBackTest, ActionWritesBlocks789AndRecognitionReadsTheNewNumbersBack)
+{
+    for (int productId : {0x6461, 0x6481, 0x6491}) {
+        SCOPED_TRACE(productId);
+        ResetBus();
+        auto device = PlugAndReachSpeedDial(productId);
+        ASSERT_EQ(EditText(0), L"555");
+        EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << "nothing changed yet";
+        Enter(L"12#", L"", L"+4930123456789012345");
+        EXPECT_TRUE(Enabled(IDC_MAIN_ACTION));
+
+        ClickAndSettle(IDC_MAIN_ACTION);
+
+        const std::vector<std::string> expected = {
+            "7 3: 0031 0032 0023",
+            "8 1: 0000",
+            "9 20: 002B 0034 0039 0033 0030 0031 0032 0033 0034 0035 0036 0037 0038 0039 0030 0031 0032 0033 0034 "
+            "0035",
+        };
+        EXPECT_EQ(BlockWrites(*device), expected);
+        for (const HidTraceEntry& entry : device->Trace()) {
+            if (entry.Command() == HID_CMD_WRITE_BLOCK) {
+                EXPECT_TRUE(TailIsZero(entry)) << "block " << entry.Byte(2);
+            }
+        }
+        EXPECT_EQ(device->RequestCount(HID_CMD_COMMIT_BLOCK), 0u);
+        // Recognition ran again (it reads the version) and came back to the page.
+        EXPECT_GT(device->RequestCount(HID_CMD_GET_VERSION), 0u);
+        EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
+        EXPECT_EQ(Dialog->StatusIsNormal, 1);
+        EXPECT_EQ(EditText(0), L"12#");
+        EXPECT_EQ(EditText(1), L"");
+        EXPECT_EQ(EditText(2), L"+4930123456789012345");
+        EXPECT_EQ(std::wstring(Dialog->MainProfile.SpeedDial[0].GetString()), L"12#");
+        EXPECT_FALSE(Enabled(IDC_MAIN_ACTION));
+    }
+}
+
+TEST_F(SpeedDialWriteBackTest, AFailedBlockEndsTheWriteAndKeepsTheDeviceValues)
+{
+    const std::wstring failure = std::wstring(GetTextStepFailed(STEP_SPEED_DIAL, 0, 0).GetString()) + L". "
+        + GetTextNotRecognizedDevice(0).GetString();
+    for (int failing = 0; failing < 3; ++failing) {
+        SCOPED_TRACE(failing);
+        ResetBus();
+        auto device = PlugAndReachSpeedDial(0x6481);
+        const int failingBlock = HID_BLOCK_SPEED_DIAL_1 + failing;
+        device->SetCommandHandler(HID_CMD_WRITE_BLOCK,
+                                  [failingBlock](EmulatedHidDevice& d, int, const std::vector<uint8_t>& request,
+                                                 std::vector<uint8_t>& reply) {
+                                      if (request[2] == failingBlock) {
+                                          reply[2] = 2;
+                                          return;
+                                      }
+                                      std::vector<uint16_t> words(request[3]);
+                                      for (size_t i = 0; i < words.size(); ++i)
+                                          words[i] =
+                                              static_cast<uint16_t>((request[4 + 2 * i] << 8) | request[5 + 2 * i]);
+                                      d.SetBlock(request[2], words);
+                                  });
+        Enter(L"1", L"2", L"3");
+
+        // What the page and the device values are while the failure box is up.
+        BoxAnswerer answerer(Main(), IDOK, [this] {
+            std::string s;
+            for (int k = 0; k < 3; ++k)
+                s += afx::WideToAnsi(EditText(k)) + "|" + afx::WideToAnsi(Dialog->MainProfile.SpeedDial[k].GetString())
+                    + ";";
+            return s + (Dialog->Busy ? "busy" : "idle");
+        });
+        ClickAndSettle(IDC_MAIN_ACTION);
+
+        EXPECT_EQ(BlockWrites(*device).size(), static_cast<size_t>(failing + 1)) << "no block after the failed one";
+        ASSERT_EQ(answerer.Boxes().size(), 1u);
+        EXPECT_EQ(answerer.Boxes()[0].Text, std::wstring(GetTextDeviceMismatch(0).GetString()));
+        EXPECT_EQ(answerer.Boxes()[0].Snapshot, "555|555;|;|;idle");
+        EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME);
+        EXPECT_EQ(Status(), failure);
+        EXPECT_EQ(Dialog->StatusIsNormal, 0);
+        // The status follows a language change.
+        Dialog->ApplyLanguage(2, Dialog->ApplyLanguageToFirmware);
+        EXPECT_EQ(Status(),
+                  std::wstring(GetTextStepFailed(STEP_SPEED_DIAL, 0, 2).GetString()) + L". "
+                      + GetTextNotRecognizedDevice(2).GetString());
+        Dialog->ApplyLanguage(0, Dialog->ApplyLanguageToFirmware);
+    }
+}
+
+} // namespace
