@@ -1,5 +1,8 @@
 #include "settings/CDialogDeviceSettingSpeedDial.h"
 
+#include "device/access/ConnectBlueCoreDevice.h"
+#include "device/access/PsKeyAccess.h"
+#include "device/model/PsKeys.h"
 #include "device/model/SpeedDialStrings.h"
 #include "resources/DeviceSettingSpeedDial_rc.h"
 #include "settings/SettingBlockRequests.h"
@@ -195,9 +198,19 @@ int CDialogDeviceSettingSpeedDial::SendSpeedDialBlocks(WizardHost& host, int fir
     return 1;
 }
 
-int CDialogDeviceSettingSpeedDial::SendSpeedDialKeys(WizardHost& /*host*/)
+// Keys 0x2280..0x2282, 20 units each, zero behind the number. A device that
+// is not the recognised one, cannot be connected or refuses a key fails.
+int CDialogDeviceSettingSpeedDial::SendSpeedDialKeys(WizardHost& host)
 {
-    // The persistent-store connection is not in this build yet: nothing is
-    // written, and the write says so.
-    return 0;
+    const BlueCoreOutcome outcome =
+        ConnectBlueCoreDevice(host.TargetProduct, host.UsbStatus, host.MainProfile, [this](DFUTransportCOM& device) {
+            for (int k = 0; k < PROFILE_SPEED_DIAL_COUNT; ++k) {
+                WORD units[SPEED_DIAL_UNITS] = {};
+                PackWideString20(units, WorkingProfile.SpeedDial[k]);
+                if (!WritePsWords(device, PS_KEY_SPEED_DIAL_1 + k, units, SPEED_DIAL_UNITS, PS_SPEED_DIAL_BYTES))
+                    return false;
+            }
+            return true;
+        });
+    return outcome == BlueCoreOutcome::Finished ? 1 : 0;
 }

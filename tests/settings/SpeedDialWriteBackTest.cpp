@@ -4,12 +4,17 @@
 #include "tests/settings/SettingsPageFixture.h"
 
 #include "device/access/HidReports.h"
+#include "device/model/PsKeys.h"
+#include "emulator/DfuRecognitionModels.h"
 #include "emulator/VendorHidModels.h"
 #include "resources/DeviceSettingSpeedDial_rc.h"
 #include "texts/SharedWords.h"
 #include "texts/StepTexts.h"
 #include "platform/afx/TextConversion.h"
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,6 +153,106 @@ TEST_F(SpeedDialWriteBackTest, AFailedBlockEndsTheWriteAndKeepsTheDeviceValues)
                   std::wstring(GetTextStepFailed(STEP_SPEED_DIAL, 0, 2).GetString()) + L". "
                       + GetTextNotRecognizedDevice(2).GetString());
         Dialog->ApplyLanguage(0, Dialog->ApplyLanguageToFirmware);
+    }
+}
+
+// The 40 bytes a number takes in its key: one unit per character, low byte first.
+std::vector<uint8_t> KeyBytes(const char* number)
+{
+    std::vector<uint8_t> bytes(PS_SPEED_DIAL_BYTES, 0);
+    for (size_t i = 0; number[i] != '\0' && i < 20; ++i)
+        bytes[2 * i] = static_cast<uint8_t>(number[i]);
+    return bytes;
+}
+
+class SpeedDialKeysTest : public SpeedDialWriteBackTest
+{
+protected:
+    std::shared_ptr<EmulatedDfuDevice> PlugAndReachSpeedDial(int productCode)
+    {
+        auto device = Bus->PlugDfu(MakeDfuRecognitionModel(productCode));
+        device->SetKey(PS_KEY_SPEED_DIAL_1, KeyBytes("555"));
+        RecogniseByNext();
+        NextToSettings(STEP_SPEED_DIAL);
+        device->ClearTrace();
+        return device;
+    }
+};
+
+TEST_F(SpeedDialKeysTest, ActionWritesTheThreeKeysAndRecognitionReadsThemBack)
+{
+    for (int productCode : {0x6460, 0x6480, 0x6490}) {
+        SCOPED_TRACE(productCode);
+        ResetBus();
+        auto device = PlugAndReachSpeedDial(productCode);
+        ASSERT_EQ(EditText(0), L"555");
+        Enter(L"", L"12#", L"+*0123456789#0123456");
+
+        ClickAndSettle(IDC_MAIN_ACTION);
+
+        EXPECT_EQ(device->Key(PS_KEY_SPEED_DIAL_1), KeyBytes(""));
+        EXPECT_EQ(device->Key(PS_KEY_SPEED_DIAL_2), KeyBytes("12#"));
+        EXPECT_EQ(device->Key(PS_KEY_SPEED_DIAL_3), KeyBytes("+*0123456789#0123456"));
+        EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS), 3u) << "only the speed-dial keys are written";
+        EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
+        EXPECT_EQ(Dialog->StatusIsNormal, 1);
+        EXPECT_EQ(EditText(0), L"");
+        EXPECT_EQ(EditText(1), L"12#");
+        EXPECT_EQ(EditText(2), L"+*0123456789#0123456");
+    }
+}
+
+TEST_F(SpeedDialKeysTest, ARefusedKeyOrAnotherDeviceEndsInTheFailureEnd)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<std::unique_ptr<DfuWriteFaultBackend>(EmulatedDfuDevice&)> Fault;
+        size_t KeysLanded;
+    };
+    const Case cases[] = {
+        {"key 1 refused",
+         [](EmulatedDfuDevice&) { return std::make_unique<DfuWriteFaultBackend>(std::set<int>{PS_KEY_SPEED_DIAL_1}); },
+         0},
+        {"key 2 refused",
+         [](EmulatedDfuDevice&) { return std::make_unique<DfuWriteFaultBackend>(std::set<int>{PS_KEY_SPEED_DIAL_2}); },
+         1},
+        {"key 3 refused",
+         [](EmulatedDfuDevice&) { return std::make_unique<DfuWriteFaultBackend>(std::set<int>{PS_KEY_SPEED_DIAL_3}); },
+         2},
+        {"cannot connect",
+         [](EmulatedDfuDevice& d) {
+             d.FailConnects(-1);
+             return nullptr;
+         },
+         0},
+        {"another version now",
+         [](EmulatedDfuDevice& d) {
+             d.SetKey(PS_KEY_FIRMWARE_VERSION, {99, 0, 0, 0});
+             return nullptr;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetBus();
+        auto device = PlugAndReachSpeedDial(0x6480);
+        Enter(L"1", L"2", L"3");
+        std::unique_ptr<DfuWriteFaultBackend> fault = c.Fault(*device);
+        BoxAnswerer answerer(Main(), IDOK, [this] {
+            return afx::WideToAnsi(EditText(0)) + "|" + afx::WideToAnsi(Dialog->MainProfile.SpeedDial[0].GetString());
+        });
+        ClickAndSettle(IDC_MAIN_ACTION);
+        fault.reset();
+
+        ASSERT_EQ(answerer.Boxes().size(), 1u);
+        EXPECT_EQ(answerer.Boxes()[0].Snapshot, "555|555");
+        EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME);
+        EXPECT_EQ(Dialog->StatusIsNormal, 0);
+        size_t landed = 0;
+        for (const DfuTraceEntry& entry : device->Trace())
+            landed += entry.Operation == DfuTraceEntry::SetPS && entry.Succeeded ? 1 : 0;
+        EXPECT_EQ(landed, c.KeysLanded);
     }
 }
 
