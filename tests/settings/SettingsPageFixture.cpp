@@ -97,3 +97,15 @@ int SettingsPageTest::CaretStart(HWND edit)
     ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(start);
 }
+
+void SettingsPageTest::TakeAsRecognised(int productCode, int usbStatus, int major, int minor)
+{
+    RecogniseAndShow(productCode, usbStatus, major, minor, STEP_WELCOME);
+    Dialog->TargetProduct = productCode;
+    Dialog->UsbStatus = usbStatus;
+    Dialog->DeviceRecognized = 1;
+    DeviceProfile& device = Dialog->MainProfile;
+    device.ProductCode = productCode;
+    device.Firmware.Major = major;
+    device.Firmware.Minor = minor;
+}

@@ -50,6 +50,9 @@ protected:
     // From FIRMWARE UPDATE, NEXT to the model's first settings page.
     void NextToSettings(int expectedStep);
     void ClickAndSettle(int id);
+    // The wizard on WELCOME, then taken as having recognised a device of this
+    // model, USB status and firmware (no step switch: the caller shows one).
+    void TakeAsRecognised(int productCode, int usbStatus, int major, int minor);
 
     HWND Page(const CWnd& page) const { return page.m_hWnd; }
     // Types one character into an edit of a page, as the keyboard would.
