@@ -4,6 +4,7 @@
 #include "tests/settings/SettingsPageFixture.h"
 
 #include "device/access/HidReports.h"
+#include "device/access/HidChannel.h"
 #include "device/model/PsKeys.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/VendorHidModels.h"
@@ -153,6 +154,53 @@ TEST_F(SpeedDialWriteBackTest, AFailedBlockEndsTheWriteAndKeepsTheDeviceValues)
                   std::wstring(GetTextStepFailed(STEP_SPEED_DIAL, 0, 2).GetString()) + L". "
                       + GetTextNotRecognizedDevice(2).GetString());
         Dialog->ApplyLanguage(0, Dialog->ApplyLanguageToFirmware);
+    }
+}
+
+// The other vendor-HID branches, reached by setting the product code: a
+// device of that id is plugged and its interface opened as the main handle.
+TEST_F(SpeedDialWriteBackTest, OtherModelsTakeTheirBranchOrTheFailureEnd)
+{
+    struct Case
+    {
+        const char* Name;
+        int ProductCode;
+        int DeviceMode;
+        std::vector<std::string> Writes; // empty: the failure end before any write
+        size_t ModeQueries;
+    } cases[] = {
+        {"0x6510 in normal mode", 0x6510, 0, {"7 1: 0031", "8 1: 0000", "9 1: 0000"}, 1},
+        {"0x6510 answering mode 1", 0x6510, 1, {}, 1},
+        {"0x4D16 without a check", 0x4D16, 0, {"7 1: 0031", "8 1: 0000", "9 1: 0000"}, 0},
+        {"0x4210 group: the scan cannot confirm it", 0x4210, 0, {}, 0},
+        {"long list: the scan cannot confirm it", 0x5610, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetBus();
+        auto device = Bus->PlugHid(std::make_shared<EmulatedHidDevice>(c.ProductCode));
+        device->SetMode(c.DeviceMode);
+        {
+            BoxAnswerer no(Main(), IDCANCEL);
+            TakeAsRecognised(c.ProductCode, c.ProductCode, 1, 0);
+        }
+        Dialog->PrimaryHidHandle = OpenHidDevice(c.ProductCode);
+        ASSERT_NE(Dialog->PrimaryHidHandle, nullptr);
+        Dialog->ShowSpeedDialStep(1);
+        WaitUntilIdle();
+        ASSERT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
+        Enter(L"1", L"", L"");
+        BoxAnswerer answerer(Main(), IDOK);
+        ClickAndSettle(IDC_MAIN_ACTION);
+
+        EXPECT_EQ(BlockWrites(*device), c.Writes);
+        EXPECT_EQ(device->RequestCount(HID_CMD_QUERY_MODE), c.ModeQueries);
+        EXPECT_EQ(Dialog->WizardStep == STEP_WELCOME, c.Writes.empty());
+        size_t mismatchBoxes = 0;
+        for (const BoxAnswerer::Box& box : answerer.Boxes())
+            mismatchBoxes += box.Text == std::wstring(GetTextDeviceMismatch(0).GetString()) ? 1 : 0;
+        EXPECT_EQ(mismatchBoxes, c.Writes.empty() ? 1u : 0u);
+        Dialog->CloseHidHandles();
     }
 }
 
