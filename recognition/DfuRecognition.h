@@ -91,7 +91,3 @@ private:
     int nameIdentified_ = 1;
     DeviceValues device_;
 };
-
-// The firmware version (x 10) a device of this code is taken to have when its
-// version key is unreadable or zero; 0 for a code without one.
-int GetFallbackFirmwareVersion(int productCode);

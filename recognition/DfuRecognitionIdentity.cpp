@@ -2,6 +2,7 @@
 // marker, Bluetooth address, name, firmware version and USB provisioning.
 #include "recognition/DfuRecognition.h"
 
+#include "device/access/BlueCoreFirmwareVersion.h"
 #include "device/model/PsKeys.h"
 #include "device/model/VendorIds.h"
 #include "platform/shell/ShellSeam.h"
@@ -11,62 +12,17 @@
 
 namespace {
 
-struct FallbackVersion
+// Older models with the alternate version key 0x0293; when that key is
+// unreadable too they take their fallback version.
+bool HasAlternateVersionKey(int code)
 {
-    int Version;
-    int Codes[40];
-};
-
-// A code list ends at its first 0.
-constexpr FallbackVersion FALLBACK_VERSIONS[] = {
-    {42, {0x4D20, 0x5060, 0x5070, 0x5080, 0x5040, 0x5050}},
-    {50, {0x4D50}},
-    {52, {0x5061}},
-    {32, {0x5010}},
-    {33, {0x5020}},
-    {41, {0x5030}},
-    {12, {0x4D15, 0x4D35, 0x4D45, 0x2011, 0x2210}},
-    {20, {0x4D55, 0x4D65}},
-    {10, {0x2010, 0x2020, 0x2110, 0x2120, 0x2310, 0x3010, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040, 0x4110,
-          0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D21, 0x4D75, 0x4D85, 0x5011, 0x5210, 0x5310, 0x6000,
-          0x6110, 0x6111, 0x6120, 0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490}},
-};
-
-// Older models with the alternate version key 0x0293, and the version each
-// is taken to have when that key is unreadable too.
-struct AlternateVersion
-{
-    int Code;
-    int Fallback;
-};
-constexpr AlternateVersion ALTERNATE_VERSIONS[] = {{0x4D10, 30}, {0x4D30, 42}, {0x4D40, 43}};
-
-const AlternateVersion* FindAlternate(int code)
-{
-    for (const AlternateVersion& row : ALTERNATE_VERSIONS) {
-        if (row.Code == code)
-            return &row;
-    }
-    return nullptr;
+    return code == 0x4D10 || code == 0x4D30 || code == 0x4D40;
 }
 
 constexpr int CAMERA_CODE = 0x3020;
 const wchar_t* const CAMERA_MARKER_FILE = L"orbis.bin";
 
 } // namespace
-
-int GetFallbackFirmwareVersion(int productCode)
-{
-    for (const FallbackVersion& row : FALLBACK_VERSIONS) {
-        for (int code : row.Codes) {
-            if (code == 0)
-                break;
-            if (code == productCode)
-                return row.Version;
-        }
-    }
-    return 0;
-}
 
 bool DfuRecognition::ReadKey(int key, unsigned char* buffer, int length)
 {
@@ -148,14 +104,14 @@ void DfuRecognition::ReadVersion()
         device_.Build = read ? v[0] : 0;
         return;
     }
-    const AlternateVersion* alternate = FindAlternate(device_.ProductCode);
+    const bool alternate = HasAlternateVersionKey(device_.ProductCode);
     const unsigned char zeros[4] = {0, 0, 0, 0};
     unsigned char w[4];
     if (read && v[0] != 0) {
         device_.VersionTimesTen = v[0];
         device_.Type = v[3];
         device_.Build = v[2];
-        if (alternate != nullptr && ReadKey(PS_KEY_VERSION_ALT, w, 4)) {
+        if (alternate && ReadKey(PS_KEY_VERSION_ALT, w, 4)) {
             device_.Type = 0;
             device_.Build = 0;
             if (w[0] != 3 && device_.VersionTimesTen != 32 && w[0] > 3 && w[0] < 32) {
@@ -163,13 +119,13 @@ void DfuRecognition::ReadVersion()
                 WriteKey(PS_KEY_FIRMWARE_VERSION, zeros, 4);
             }
         }
-    } else if (alternate != nullptr) {
+    } else if (alternate) {
         if (ReadKey(PS_KEY_VERSION_ALT, w, 4)) {
             device_.VersionTimesTen = w[0];
             if (w[0] > 3 && w[0] < 32)
                 WriteKey(PS_KEY_FIRMWARE_VERSION, zeros, 4);
         } else {
-            device_.VersionTimesTen = alternate->Fallback;
+            device_.VersionTimesTen = GetFallbackFirmwareVersion(device_.ProductCode);
         }
     } else {
         device_.VersionTimesTen = GetFallbackFirmwareVersion(device_.ProductCode);

@@ -3,6 +3,14 @@
 #include "wizard/WizardHost.h"
 #include "resources/DeviceSetting_rc.h"
 #include "texts/HelpTextsCamera.h"
+#include "settings/SettingsWriteBack.h"
+
+namespace {
+
+// The page's CANCEL, which a failed write presses.
+constexpr int IDC_SETTING_CANCEL = 1036;
+
+} // namespace
 
 CDialogDeviceSetting::CDialogDeviceSetting() : SettingsPageShell(IDD_DEVICE_SETTING, STEP_DEVICE_SETTING) {}
 
@@ -36,4 +44,20 @@ int CDialogDeviceSetting::HasUnsavedChanges()
 {
     WizardHost* host = Host();
     return host && WorkingProfile.SettingsDiffer(host->MainProfile, 0) ? 1 : 0;
+}
+
+int CDialogDeviceSetting::CancelButtonId() const
+{
+    return IDC_SETTING_CANCEL;
+}
+
+void CDialogDeviceSetting::WriteDeviceSettings()
+{
+    // The general settings' write to the device is not in this build yet:
+    // the write ends as a failed one, and the device values stay.
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    SettingsWriteBack writeBack(*host, *this);
+    writeBack.Fail();
 }

@@ -14,7 +14,8 @@ public:
     void ActivateSettingPage();
     int HasUnsavedChanges() override;
     int IsSettingsModified() { return HasUnsavedChanges(); }
-    void WriteDeviceSettings() { WritePageToDevice(); }
+    void WriteDeviceSettings();
+    void WritePageToDevice() override { WriteDeviceSettings(); }
     void ApplyBoldFont() {}
     void RefreshSettingPage() {}
     void FillClassicLayout() {}
@@ -22,6 +23,9 @@ public:
     void FocusSettingList();
     // The Video Mode help for the recognised device's firmware, in the UI language.
     CString GetHelpTextVideoMode() const;
+
+    // --- SettingsPageShell ---
+    int CancelButtonId() const override;
 
     // --- CWizardPage ---
     void OnEnterStep(int /*showStatus*/) override { ActivateSettingPage(); }

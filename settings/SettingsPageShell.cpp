@@ -2,7 +2,6 @@
 
 #include "wizard/WizardFrame.h"
 #include "wizard/WizardHost.h"
-#include "texts/StepTexts.h"
 
 SettingsPageShell::SettingsPageShell(UINT templateId, int step) : CWizardPage(templateId), Step(step) {}
 
@@ -36,19 +35,42 @@ void SettingsPageShell::DiscardPageChanges()
     host->GoToStep(PendingStep > 100 ? PendingStep - 100 : PendingStep);
 }
 
-void SettingsPageShell::WritePageToDevice()
+void SettingsPageShell::RestoreDeviceValues()
 {
-    // The write-back to the device arrives with the settings pages; until then
-    // the write fails as a failed write does: the device values come back,
-    // the failure is shown and the wizard starts over.
     WizardHost* host = Host();
     if (!host)
         return;
-    const int usbStatus = host->UsbStatus;
     WorkingProfile.CopyProfile(host->MainProfile, 0);
-    host->Busy = 0;
-    host->ShowWelcomeStep();
-    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
-        host->SetStatusMessage(GetTextStepFailed(Step, usbStatus, lang), lang);
-    host->ShowStatusMessage(host->GetStatusMessage(), 1);
+    host->RefreshMainDialog();
+    RefreshPage();
+}
+
+bool SettingsPageShell::IsInputBlocked() const
+{
+    WizardHost* host = Host();
+    return host == nullptr || host->Busy != 0 || host->SubPageListOpen != 0;
+}
+
+void SettingsPageShell::SetBoldFont(std::initializer_list<int> controlIds)
+{
+    if (static_cast<HFONT>(BoldFont) == nullptr) {
+        LOGFONTW description = {};
+        HFONT pageFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+        ::GetObjectW(pageFont ? pageFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
+        description.lfWeight = FW_BOLD;
+        BoldFont.CreateFontIndirect(&description);
+    }
+    for (int id : controlIds)
+        SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(BoldFont)), TRUE);
+}
+
+BOOL SettingsPageShell::OnCommand(UINT id, UINT code)
+{
+    // CANCEL works while busy too: a failed write presses it to bring the
+    // device values back.
+    if (static_cast<int>(id) == CancelButtonId() && code == BN_CLICKED) {
+        RestoreDeviceValues();
+        return TRUE;
+    }
+    return CWizardPage::OnCommand(id, code);
 }

@@ -9,6 +9,7 @@
 #include "texts/Captions.h"
 #include "texts/DateTimeFormat.h"
 #include "texts/FmPresetLabels.h"
+#include "texts/FmPresetTexts.h"
 #include "texts/HeaderTexts.h"
 #include "texts/HelpTextsAudio.h"
 #include "texts/HelpTextsAudioMixing.h"
@@ -175,6 +176,9 @@ const TextFunctionEntry kFunctions[] = {
     {"GetTextSeconds", GetTextSeconds},
     {"GetTextDeviceMismatch", GetTextDeviceMismatch},
     {"GetTextVersion", GetTextVersion},
+    {"GetTextPresetRange", GetTextPresetRange},
+    {"GetTextPresetInvalid", GetTextPresetInvalid},
+    {"GetHelpTextRdsAf", GetHelpTextRdsAf},
     {"GetTextPressButton", GetTextPressButton},
     {"GetTextPressUpdate", GetTextPressUpdate},
     {"GetTextPressRestore", GetTextPressRestore},

@@ -20,11 +20,13 @@ constexpr int PS_KEY_SETTING_WORD_B = 0x0299; // 2: VOX Phone (older firmware)
 constexpr int PS_KEY_FM_BLOCK = 0x029F; // 30: FM block, 15 words
 constexpr int PS_KEY_PRODUCT_CODE = 0x02A3; // 2
 constexpr int PS_KEY_FIRMWARE_VERSION = 0x02A4; // 4: byte 0 version x 10, byte 2 build, byte 3 type
-constexpr int PS_KEY_MODEL_VALUE_X1000 = 0x02AA; // 2: Audio Channel Timeout in ms
+constexpr int PS_KEY_MODEL_VALUE_MS = 0x02AA; // 2: Audio Channel Timeout in ms
+constexpr int PS_KEY_MODEL_VALUE_X1000 = PS_KEY_MODEL_VALUE_MS;
 constexpr int PS_KEY_MODEL_VALUE = 0x02AC; // 2: Radio Transmit Gain
 constexpr int PS_KEY_USB_IDENTITY = 0x02BD; // 6: 0x00FF, 0x0001, 0x0001
 constexpr int PS_KEY_USB_VENDOR_ID = 0x02BE; // 2
 constexpr int PS_KEY_USB_PRODUCT_ID = 0x02BF; // 2
+constexpr int PS_KEY_USB_PRODUCT_NAME = 0x02C2; // 32: 16 UTF-16 units of the display name
 constexpr int PS_KEY_USB_IDENTITY_2 = 0x02C7; // 6: as 0x02BD
 constexpr int PS_KEY_USB_DFU_PRODUCT_ID = 0x02CB; // 2: product code with bit 15 set
 constexpr int PS_KEY_USB_IDENTITY_3 = 0x02D4; // 6: as 0x02BD
@@ -33,6 +35,9 @@ constexpr int PS_KEY_SPEED_DIAL_2 = 0x2281;
 constexpr int PS_KEY_SPEED_DIAL_3 = 0x2282;
 
 constexpr int PS_SPEED_DIAL_BYTES = 40;
+constexpr int PS_USB_PRODUCT_NAME_BYTES = 32;
+// Every write starts from a cleared buffer of this size.
+constexpr int PS_WRITE_BUFFER_BYTES = 512;
 constexpr int PS_FM_BLOCK_WORDS = 15;
 constexpr int FM_MAGIC_ALTERNATE = 0x66E9;
 

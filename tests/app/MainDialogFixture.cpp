@@ -80,7 +80,7 @@ void MainDialogTest::Command(int id, UINT code)
 
 void MainDialogTest::RecogniseWithAllThreeSubPages()
 {
-    RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_WELCOME);
+    RecogniseAndShow(0x3030, 0x3030, 1, 0, STEP_WELCOME);
     Dialog->DeviceRecognized = 1;
     Dialog->SubPageCount = 3;
     Dialog->SubPageKinds[0] = SUB_PAGE_BASIC;

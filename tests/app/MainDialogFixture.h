@@ -91,7 +91,7 @@ protected:
     void WaitUntilIdle();
     // A recognised device of this model and firmware, then the given step.
     void RecogniseAndShow(int productCode, int usbStatus, int major, int minor, int step);
-    // A recognised 0x4D10 on WELCOME with all three sub-pages (general, FM, speed dial).
+    // A recognised FM model (0x3030) on WELCOME with all three sub-pages (general, FM, speed dial).
     void RecogniseWithAllThreeSubPages();
     // Sends a button's command directly, as a click would if the button were enabled.
     void Command(int id, UINT code = BN_CLICKED);

@@ -86,7 +86,8 @@ const MoveCase MOVE_CASES[] = {
     {"UPDATE tab", 4, IDC_MAIN_TAB_UPDATE, 3},
     {"RESTORE tab", 5, IDC_MAIN_TAB_RESTORE, 4},
     {"DEVICE SETTING tab", 3, IDC_MAIN_TAB_SETTING, 5},
-    // ACTION writes the changed page; the write fails without a device and the wizard starts over.
+    // ACTION writes the changed page; the write fails without a device, a box
+    // says so, and the wizard starts over.
     {"ACTION on changed FM presets", 6, IDC_MAIN_ACTION, 1},
     {"ACTION on changed speed dial", 7, IDC_MAIN_ACTION, 1},
 };
@@ -112,10 +113,20 @@ TEST_F(MainDialogTest, BackLinksAndTabsLeadToTheirSteps)
         ASSERT_EQ(Dialog->WizardStep, c.From);
         EXPECT_EQ(Dialog->DeviceRecognized, c.From == STEP_DEVICE_RECOGNITION ? 0 : 1)
             << "only DEVICE RECOGNITION forgets the device on the way in";
-        if (c.Control == IDC_MAIN_ACTION)
+        int boxes = 0;
+        if (c.Control == IDC_MAIN_ACTION) {
             MakeUnsavedChange(*Dialog, c.From);
+            guitest::RunLater(30, [&] {
+                if (HWND box = guitest::WaitForOwnedDialog(Main(), 5000)) {
+                    ++boxes;
+                    ::SendMessageW(box, WM_COMMAND, IDOK, 0);
+                }
+            });
+        }
         ASSERT_TRUE(guitest::Click(Main(), c.Control)) << "control " << c.Control << " is usable";
         WaitUntilIdle();
+        guitest::PumpFor(c.Control == IDC_MAIN_ACTION ? 60 : 0);
+        EXPECT_EQ(boxes, c.Control == IDC_MAIN_ACTION ? 1 : 0);
         EXPECT_EQ(Dialog->WizardStep, c.To);
         EXPECT_EQ(Dialog->DeviceRecognized, c.To <= 2 ? 0 : 1) << "steps 1 and 2 forget the device";
     }
