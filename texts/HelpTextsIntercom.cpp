@@ -46,7 +46,7 @@ Wordings kEightWayIntercom = {
     L"[Interkom pro osm účastníků]\nPokud je funkce %s vypnutá, výchozí nastavení je optimalizováno pro čtyřcestný "
     L"přenos interkomu. Když je funkce %s zapnutá, nastavení interkomu je rozšířeno.",
     L"[Interkom dla ośmiu osób]\nGdy funkcja „%s” jest wyłączona, ustawienia domyślne są zoptymalizowane pod kątem "
-    L"transmisji interkomu czterokierunkowego. Gdy funkcja „%s” jest włączona, ustawienia interkomu są rozszerzone.",
+    L"interkomu dla czterech osób. Gdy funkcja „%s” jest włączona, ustawienia interkomu są rozszerzone.",
 };
 
 Wordings kChannelSetting = {

@@ -340,7 +340,7 @@ const wchar_t* const SettingNameIntercomBlendoraSensitivity[LANGUAGE_COUNT] = {
     L"Intercom-Blendora Sensitivity", // English
     L"Sensibilité du mixage inte...", // French
     L"Intercom-Audiomix-Empfindl...", // German
-    L"Sensibilità mix intercom-a...", // Italian
+    L"Sensibilità mix interfono-au...", // Italian
     L"インターコム・オーディオ混合...", // Japanese
     L"인터콤-오디오 믹싱 감도", // Korean
     L"Sensibilidad de mezcla de int...", // Spanish
