@@ -5,7 +5,7 @@
 // wording that is the English one is checked as English. Languages without a
 // dictionary, or a machine without the dictionary package, are reported as
 // skipped.
-#include "tests/texts/RegisteredWordings.h"
+#include "tests/texts/PageWordingRows.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 
 namespace {
 
-using registered_wordings::AllRows;
+using registered_wordings::AllWordingRows;
 using registered_wordings::Utf8;
 using registered_wordings::WordingRow;
 
@@ -95,6 +95,11 @@ std::wstring CheckableWords(const std::wstring& wording)
         const wchar_t c = wording[i];
         const bool closingQuote = c == L'\u2019' && (i + 1 == wording.size() || !std::iswalpha(wording[i + 1]));
         const bool apart = std::wstring(L"\n\t-+\u2018\u201C\u201D\u201E\u00AB\u00BB").find(c) != std::wstring::npos;
+        // A Korean particle after a Latin name ("TALQ\uC6A9") is a word of its own.
+        const bool particle =
+            c >= 0xAC00 && c <= 0xD7A3 && !plain.empty() && plain.back() < 0x80 && std::iswalnum(plain.back());
+        if (particle)
+            plain += L' ';
         plain += (apart || closingQuote) ? L' ' : c;
     }
     std::wistringstream words(plain);
@@ -103,6 +108,8 @@ std::wstring CheckableWords(const std::wstring& wording)
     while (words >> word) {
         const bool address = word.find(L"://") != std::wstring::npos || word.find(L'@') != std::wstring::npos;
         const bool cut = word.size() >= 3 && word.compare(word.size() - 3, 3, L"...") == 0;
+        while (!cut && word.size() > 1 && word.back() == L'.')
+            word.pop_back(); // the full stop ends the sentence, not the word
         const bool digit = word.find_first_of(L"0123456789") != std::wstring::npos;
         if (!address && !cut && !digit)
             kept += word + L' ';
@@ -207,7 +214,7 @@ TEST_P(Spelling, EveryWordingPassesTheDictionary)
     {
         std::ofstream input(work / "wordings.txt");
         input << Canary(language) << '\n';
-        for (const WordingRow& row : AllRows()) {
+        for (const WordingRow& row : AllWordingRows()) {
             const std::wstring& wording = row.Wordings[language.Index];
             if (language.Index != 0 && wording == row.Wordings[0])
                 continue;
@@ -263,6 +270,7 @@ TEST(SpellingWords, FillInsAddressesAndCutWordsAreLeftOut)
         {"line feeds", L"[Title]\nBody", L"[Title] Body "},
         {"hyphens and quotes", L"[+]-Taste, Bluetooth-Headset, \u201EHallo\u201D, \u2018slaap\u2019. l\u2019audio",
          L"[ ] Taste, Bluetooth Headset, Hallo , slaap . l\u2019audio "},
+        {"full stop and particle", L"Update the ORBIS. DQ.TALQ\uC6A9", L"Update the ORBIS DQ.TALQ \uC6A9 "},
         {"date fields", L"%d.%m.%Y %H:%M", L". . : "},
     };
     for (const Case& c : cases)

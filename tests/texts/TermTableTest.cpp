@@ -3,7 +3,7 @@
 // names, option names, help titles and sentences alike. A new text that
 // drifts to another word fails here. French punctuation keeps its
 // non-breaking space.
-#include "tests/texts/RegisteredWordings.h"
+#include "tests/texts/PageWordingRows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using registered_wordings::AllRows;
+using registered_wordings::AllWordingRows;
 using registered_wordings::Lower;
 using registered_wordings::Utf8;
 using registered_wordings::WordingRow;
@@ -101,7 +101,7 @@ std::vector<std::string> MissedTerms(const std::wstring& english, const std::wst
 TEST(TermTable, EveryTextUsesTheLanguagesOneTermPerThing)
 {
     int checked = 0;
-    for (const WordingRow& row : AllRows()) {
+    for (const WordingRow& row : AllWordingRows()) {
         for (int language = 1; language < LANGUAGE_COUNT; ++language) {
             for (const std::string& missed : MissedTerms(row.Wordings[EN], row.Wordings[language], language)) {
                 ADD_FAILURE() << row.Name << ", language " << language << ": names the " << missed << " differently: \""
@@ -142,7 +142,7 @@ TEST(TermTable, CheckFindsDriftAndAcceptsCutNames)
 // the mark never starts a line on its own.
 TEST(TermTable, FrenchPunctuationTakesANonBreakingSpace)
 {
-    for (const WordingRow& row : AllRows()) {
+    for (const WordingRow& row : AllWordingRows()) {
         const std::wstring& french = row.Wordings[FR];
         for (std::size_t i = 1; i < french.size(); ++i) {
             if (french[i - 1] == L' ' && std::wstring(L":?!;").find(french[i]) != std::wstring::npos)
