@@ -22,18 +22,18 @@ struct Measured
     std::vector<std::string> Problems;
 };
 
+BOOL CALLBACK CollectVisiblePage(HWND window, LPARAM list)
+{
+    if (ClassOf(window) == L"#32770" && ::IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
 // The visible step pages: dialogs anywhere under the main dialog.
 std::vector<HWND> VisiblePages(HWND main)
 {
     std::vector<HWND> pages;
-    ::EnumChildWindows(
-        main,
-        [](HWND window, LPARAM list) {
-            if (ClassOf(window) == L"#32770" && ::IsWindowVisible(window))
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&pages));
+    ::EnumChildWindows(main, CollectVisiblePage, reinterpret_cast<LPARAM>(&pages));
     return pages;
 }
 
