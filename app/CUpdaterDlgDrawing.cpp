@@ -109,6 +109,16 @@ RECT CUpdaterDlg::CaptionArea(HWND control, const RECT& rect)
         ::InflateRect(&area, -ROUND_BUTTON_INSET, -ROUND_BUTTON_INSET);
     else if (IsTabLike(id))
         ::InflateRect(&area, -TAB_FRAME, -TAB_FRAME);
+    // NEXT lies over the right end of the restore link: a caption drawn there
+    // would be hidden, so it keeps to the part that shows.
+    HWND next = ::GetDlgItem(::GetParent(control), IDC_MAIN_NEXT);
+    if (id == IDC_MAIN_RESTORE_LINK && next != nullptr && ::IsWindowVisible(next)) {
+        RECT over;
+        ::GetWindowRect(next, &over);
+        ::MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&over), 2);
+        if (over.left < area.right && over.right > area.left)
+            area.right = over.left > area.left ? over.left : area.left;
+    }
     return area;
 }
 

@@ -1,9 +1,11 @@
 // The demo program: the real wizard with an emulated device plugged in and the
 // firmware server on the loopback address (tools/ serves it).
-//   VelacorDemo.exe [--program-folder DIR] [--walk DIR] [--startup-time FILE]
+//   VelacorDemo.exe [--program-folder DIR] [--walk DIR] [--walk-languages all]
+//                   [--startup-time FILE]
 // --program-folder: where the configuration file is read and written (its
 //   "IMG" folder), instead of the executable's folder;
 // --walk: walks the main road unattended, pictures of each step into DIR;
+// --walk-languages all: the walk pictures each step in all 13 languages;
 // --startup-time: writes the milliseconds from process start to WELCOME shown
 //   into FILE and ends (the start-up benchmark).
 #include <windows.h>
@@ -58,15 +60,21 @@ private:
         LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
         if (args == nullptr)
             return;
+        CString walkFolder;
+        bool allLanguages = false;
         for (int i = 1; i + 1 < count; i += 2) {
             if (lstrcmpW(args[i], L"--program-folder") == 0)
                 SetProgramFolder(WithBackslash(args[i + 1]));
             else if (lstrcmpW(args[i], L"--walk") == 0)
-                StartDemoWalk(WithBackslash(args[i + 1]));
+                walkFolder = WithBackslash(args[i + 1]);
+            else if (lstrcmpW(args[i], L"--walk-languages") == 0)
+                allLanguages = lstrcmpW(args[i + 1], L"all") == 0;
             else if (lstrcmpW(args[i], L"--startup-time") == 0)
                 StartDemoStartupProbe(args[i + 1]);
         }
         ::LocalFree(args);
+        if (!walkFolder.IsEmpty())
+            StartDemoWalk(walkFolder, allLanguages);
     }
 
     std::unique_ptr<EmulatorBus> Bus;

@@ -8,6 +8,7 @@
 #include "app/WindowPicture.h"
 #include "platform/afx/CWinApp.h"
 #include "resources/MainDialog_rc.h"
+#include "texts/Wordings.h"
 #include "wizard/WizardSteps.h"
 
 namespace {
@@ -20,10 +21,18 @@ constexpr int STEP_TICKS = 300;
 // The last step may not exist for the device (NEXT leads nowhere new).
 constexpr int LAST_STEP_TICKS = 50;
 constexpr int WALK_STEP_COUNT = 4;
+// With all languages, one more stage off the road: FIRMWARE RESTORE, reached
+// through its step switcher.
+constexpr int RESTORE_STAGE = WALK_STEP_COUNT;
+
+// File name prefixes of the languages, in language-index order.
+const wchar_t* const kLanguageCodes[LANGUAGE_COUNT] = {L"en", L"fr", L"de", L"it", L"ja", L"ko", L"es",
+                                                       L"nl", L"ru", L"zh", L"fi", L"cs", L"pl"};
 
 struct WalkState
 {
     CString Folder;
+    bool AllLanguages = false;
     int Stage = 0;
     int Ticks = 0;
     int StepBeforeNext = STEP_NONE;
@@ -69,6 +78,8 @@ bool StageReached(const CUpdaterDlg& dialog)
 {
     if (dialog.Busy != 0 || dialog.WizardStep == STEP_NONE)
         return false;
+    if (Walk.Stage == RESTORE_STAGE)
+        return dialog.WizardStep == STEP_FIRMWARE_RESTORE;
     switch (Walk.Stage) {
     case 0: return dialog.WizardStep == STEP_WELCOME;
     case 1: return dialog.WizardStep == STEP_DEVICE_RECOGNITION;
@@ -83,6 +94,41 @@ int StageTickBound()
     return Walk.Stage == WALK_STEP_COUNT - 1 ? LAST_STEP_TICKS : STEP_TICKS;
 }
 
+// Pictures the main window as it shows now: in its language, or in each of
+// the 13 and then in its own again. False with the name of the picture that failed.
+bool PictureStep(CUpdaterDlg& dialog, const CString& name, CString& failed)
+{
+    if (!Walk.AllLanguages) {
+        failed = name;
+        return SaveWindowPicture(dialog.m_hWnd, Walk.Folder + name + L".bmp");
+    }
+    const int own = dialog.UiLanguage;
+    bool saved = true;
+    for (int lang = 0; lang < LANGUAGE_COUNT && saved; ++lang) {
+        dialog.ApplyLanguage(lang, dialog.ApplyLanguageToFirmware);
+        failed = CString(kLanguageCodes[lang]) + L"-" + name;
+        saved = SaveWindowPicture(dialog.m_hWnd, Walk.Folder + failed + L".bmp");
+    }
+    dialog.ApplyLanguage(own, dialog.ApplyLanguageToFirmware);
+    return saved;
+}
+
+int StageCount()
+{
+    return Walk.AllLanguages ? RESTORE_STAGE + 1 : WALK_STEP_COUNT;
+}
+
+// Leaves for the next stage: NEXT on the road, the step switcher off it.
+void GoToNextStage(CUpdaterDlg& dialog)
+{
+    Walk.Ticks = 0;
+    Walk.StepBeforeNext = dialog.WizardStep;
+    if (Walk.Stage == RESTORE_STAGE)
+        dialog.GoToStep(STEP_FIRMWARE_RESTORE);
+    else
+        ::SendMessageW(::GetDlgItem(dialog.m_hWnd, IDC_MAIN_NEXT), BM_CLICK, 0, 0);
+}
+
 void CALLBACK OnWalkTick(HWND, UINT, UINT_PTR, DWORD)
 {
     auto* dialog = dynamic_cast<CUpdaterDlg*>(AfxGetMainWnd());
@@ -90,36 +136,43 @@ void CALLBACK OnWalkTick(HWND, UINT, UINT_PTR, DWORD)
         || !StageReached(*dialog)) {
         if (++Walk.Ticks < StageTickBound())
             return;
-        if (Walk.Stage == 0)
+        if (Walk.Stage == 0) {
             Finish(dialog, L"failed: the main window never showed WELCOME");
-        else if (Walk.Stage == WALK_STEP_COUNT - 1)
+        } else if (Walk.Stage == WALK_STEP_COUNT - 1 && Walk.AllLanguages && dialog != nullptr) {
+            Log(L"NEXT leads to no further step");
+            Walk.Stage = RESTORE_STAGE;
+            GoToNextStage(*dialog);
+        } else if (Walk.Stage == WALK_STEP_COUNT - 1) {
             Finish(dialog, L"done (NEXT leads to no further step)");
-        else
+        } else if (Walk.Stage == RESTORE_STAGE) {
+            Finish(dialog, L"failed: FIRMWARE RESTORE never showed");
+        } else {
             Finish(dialog, L"failed: the step after " + CString(StepFileName(Walk.StepBeforeNext)) + L" never showed");
+        }
         return;
     }
     CString name;
     name.Format(L"%d-%s", Walk.Stage + 1, StepFileName(dialog->WizardStep));
-    if (!SaveWindowPicture(dialog->m_hWnd, Walk.Folder + name + L".bmp")) {
-        Finish(dialog, L"failed: no picture of " + name);
+    CString failed;
+    if (!PictureStep(*dialog, name, failed)) {
+        Finish(dialog, L"failed: no picture of " + failed);
         return;
     }
     Log(L"saved " + name);
-    if (++Walk.Stage == WALK_STEP_COUNT) {
+    if (++Walk.Stage == StageCount()) {
         Finish(dialog, L"done");
         return;
     }
-    Walk.Ticks = 0;
-    Walk.StepBeforeNext = dialog->WizardStep;
-    ::SendMessageW(::GetDlgItem(dialog->m_hWnd, IDC_MAIN_NEXT), BM_CLICK, 0, 0);
+    GoToNextStage(*dialog);
 }
 
 } // namespace
 
-void StartDemoWalk(const CString& folder)
+void StartDemoWalk(const CString& folder, bool allLanguages)
 {
     Walk = WalkState();
     Walk.Folder = folder;
+    Walk.AllLanguages = allLanguages;
     Walk.Timer = ::SetTimer(nullptr, 0, WALK_TICK_MS, &OnWalkTick);
     if (Walk.Timer == 0)
         Log(L"failed: no timer");

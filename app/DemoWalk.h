@@ -6,5 +6,8 @@
 // thread from a thread timer, so it works inside any modal loop.
 #include "platform/afx/CString.h"
 
-// Starts the walk; pictures and "walk.log" go into folder (ending in a backslash).
-void StartDemoWalk(const CString& folder);
+// Starts the walk; pictures and "walk.log" go into folder (ending in a
+// backslash). With allLanguages, each step is pictured in all 13 languages
+// ("fr-2-device-recognition.bmp"), the walk going on in the language it began
+// in; otherwise in that language alone ("2-device-recognition.bmp").
+void StartDemoWalk(const CString& folder, bool allLanguages);

@@ -32,7 +32,7 @@ Wordings ConnectLine1 = {
 Wordings ConnectLine2 = {
     L"2. Follow the instruction below that matches with your Velacor product.\n - V42, E86, E42: Leave it powered "
     L"off.\n\n",
-    L"2. Suivez l'instruction ci-dessous correspondant \u00e0 votre produit Velacor.\n - V42, E86, E42 : laissez-le "
+    L"2. Suivez l'instruction ci-dessous correspondant \u00e0 votre produit Velacor.\n - V42, E86, E42\u00a0: laissez-le "
     L"\u00e9teint.\n\n",
     L"2. Befolgen Sie die Anweisung unten, die zu Ihrem Velacor-Produkt passt.\n - V42, E86, E42: Ausgeschaltet "
     L"lassen.\n\n",
@@ -159,9 +159,9 @@ Wordings OemText = {
     L"[Nuvalo OEM Products]\n- 42D for Drav Teshmo: Hold down the [-] Button for more than 5 seconds.\n- 42D for "
     L"Venmark Rattlewick: Hold down the [-] Button for more than 5 seconds.\n- Brannick Tolle TYN-8: Power it on.\n- "
     L"86N for Vorsk-Pembrow: Leave it powered off.\n",
-    L"[Produits OEM Nuvalo]\n- 42D pour Drav Teshmo : maintenez le bouton [-] enfonc\u00e9 plus de 5 secondes.\n- 42D "
-    L"pour Venmark Rattlewick : maintenez le bouton [-] enfonc\u00e9 plus de 5 secondes.\n- Brannick Tolle TYN-8 : "
-    L"allumez-le.\n- 86N pour Vorsk-Pembrow : laissez-le \u00e9teint.\n",
+    L"[Produits OEM Nuvalo]\n- 42D pour Drav Teshmo\u00a0: maintenez le bouton [-] enfonc\u00e9 plus de 5 secondes.\n- 42D "
+    L"pour Venmark Rattlewick\u00a0: maintenez le bouton [-] enfonc\u00e9 plus de 5 secondes.\n- Brannick Tolle TYN-8\u00a0: "
+    L"allumez-le.\n- 86N pour Vorsk-Pembrow\u00a0: laissez-le \u00e9teint.\n",
     L"[Nuvalo OEM-Produkte]\n- 42D f\u00fcr Drav Teshmo: Halten Sie die Taste [-] l\u00e4nger als 5 Sekunden "
     L"gedr\u00fcckt.\n- 42D f\u00fcr Venmark Rattlewick: Halten Sie die Taste [-] l\u00e4nger als 5 Sekunden "
     L"gedr\u00fcckt.\n- Brannick Tolle TYN-8: Einschalten.\n- 86N f\u00fcr Vorsk-Pembrow: Ausgeschaltet lassen.\n",
@@ -322,7 +322,7 @@ Wordings ProductSdCard = {
 
 Wordings ProductOtherProducts = {
     L"Other Nuvalo Products not listed: Power it on.",
-    L"Autres produits Nuvalo non list\u00e9s : allumez-le.",
+    L"Autres produits Nuvalo non list\u00e9s\u00a0: allumez-le.",
     L"Andere, nicht aufgef\u00fchrte Nuvalo-Produkte: Einschalten.",
     L"Altri prodotti Nuvalo non elencati: accendilo.",
     L"\u8a18\u8f09\u306e\u306a\u3044\u305d\u306e\u4ed6\u306eNuvalo\u88fd\u54c1\uff1a\u96fb\u6e90\u3092\u5165\u308c"
@@ -341,7 +341,7 @@ Wordings ProductOtherProducts = {
 
 Wordings ProductCamera = {
     L"Camera Products: Please do not use the Nuvalo Device manager to update the camera firmware.",
-    L"Produits cam\u00e9ra : n'utilisez pas le Nuvalo Device Manager pour mettre \u00e0 jour le micrologiciel de la "
+    L"Produits cam\u00e9ra\u00a0: n'utilisez pas le Nuvalo Device Manager pour mettre \u00e0 jour le micrologiciel de la "
     L"cam\u00e9ra.",
     L"Kameraprodukte: Verwenden Sie den Nuvalo Device Manager nicht zur Aktualisierung der Kamera-Firmware.",
     L"Prodotti fotocamera: non usare Nuvalo Device Manager per aggiornare il firmware della fotocamera.",
@@ -389,7 +389,7 @@ Wordings ProductGuide = {
 Wordings ProductStrale = {
     L"Orbis Strale: Please do not use the Nuvalo Device Manager to update the Orbis Strale. To update the Orbis "
     L"Strale, please follow the Firmware Upgrade Guide here",
-    L"Orbis Strale : n'utilisez pas le Nuvalo Device Manager pour mettre \u00e0 jour l'Orbis Strale. Suivez le guide "
+    L"Orbis Strale\u00a0: n'utilisez pas le Nuvalo Device Manager pour mettre \u00e0 jour l'Orbis Strale. Suivez le guide "
     L"de mise \u00e0 niveau du micrologiciel ici",
     L"Orbis Strale: Verwenden Sie den Nuvalo Device Manager nicht f\u00fcr die Orbis Strale. Folgen Sie der "
     L"Firmware-Upgrade-Anleitung hier",

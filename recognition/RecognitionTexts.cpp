@@ -65,7 +65,7 @@ Wordings InterfaceCountTitle = {
     L"USB \uc778\ud130\ud398\uc774\uc2a4 %s",
     L"%s interfaces USB",
     L"%s USB-interface(s)",
-    L"%s USB-\u0438\u043d\u0442\u0435\u0440\u0444\u0435\u0439\u0441(\u043e\u0432)",
+    L"%s USB-\u0438\u043d\u0442\u0435\u0440\u0444\u0435\u0439\u0441\u043e\u0432",
     L"USB\u63a5\u53e3%s",
     L"%s USB-liit\u00e4nt\u00f6j\u00e4",
     L"%s rozhran\u00ed USB",

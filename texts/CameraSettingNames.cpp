@@ -371,7 +371,7 @@ const wchar_t* const SettingNameSourceFmRadio[LANGUAGE_COUNT] = {
 const wchar_t* const SettingNameSourceIntercom[LANGUAGE_COUNT] = {
     L"\u25B6 Intercom", // English
     L"\u25B6 Intercom", // French
-    L"\u25B6 Gegensprechanlage", // German
+    L"\u25B6 Intercom-Ton", // German
     L"\u25B6 Intercom", // Italian
     L"\u25B6 インターコム", // Japanese
     L"\u25B6 인터콤", // Korean
@@ -379,7 +379,7 @@ const wchar_t* const SettingNameSourceIntercom[LANGUAGE_COUNT] = {
     L"\u25B6 Intercom", // Dutch
     L"\u25B6 Интерком", // Russian
     L"\u25B6 对讲", // Chinese
-    L"\u25B6 Sisäpuhelin", // Finnish
+    L"\u25B6 Intercom-ääni", // Finnish
     L"\u25B6 Interkom", // Czech
     L"\u25B6 Interkom", // Polish
 };

@@ -102,10 +102,10 @@ Wordings kEnhancedDataRate = {
     L"[Débit de données amélioré (EDR)]\nIl est vivement recommandé d'activer cette option, sauf en cas de problème de "
     L"compatibilité Bluetooth. Si vous rencontrez un tel problème, contactez l'assistance technique (%s) pour "
     L"désactiver le réglage EDR.\n",
-    L"[Erhöhte Datenrate (EDR)]\nEs wird dringend empfohlen, diese Option zu aktivieren, sofern keine "
+    L"[Erweiterte Datenrate (EDR)]\nEs wird dringend empfohlen, diese Option zu aktivieren, sofern keine "
     L"Bluetooth-Kompatibilitätsprobleme auftreten. Falls solche Probleme auftreten, wenden Sie sich an den technischen "
     L"Support (%s), um die EDR-Einstellung zu deaktivieren.\n",
-    L"[Velocità dati migliorata (EDR)]\nSi consiglia vivamente di attivare questa opzione, a meno che non si "
+    L"[Velocità dati avanzata (EDR)]\nSi consiglia vivamente di attivare questa opzione, a meno che non si "
     L"verifichino problemi di compatibilità Bluetooth. In caso di problemi di questo tipo, contattare l'assistenza "
     L"tecnica (%s) per disattivare l'impostazione EDR.\n",
     L"[EDR（拡張データレート）]"
@@ -116,10 +116,10 @@ Wordings kEnhancedDataRate = {
     L"[Velocidad de datos mejorada (EDR)]\nSe recomienda encarecidamente activar esta opción, a menos que haya "
     L"problemas de compatibilidad Bluetooth. Si los hay, póngase en contacto con el servicio técnico (%s) para "
     L"desactivar el ajuste EDR.\n",
-    L"[Verhoogde gegevenssnelheid (EDR)]\nHet wordt sterk aanbevolen deze optie in te schakelen, tenzij er "
+    L"[Verbeterde gegevenssnelheid (EDR)]\nHet wordt sterk aanbevolen deze optie in te schakelen, tenzij er "
     L"Bluetooth-compatibiliteitsproblemen zijn. Neem bij zulke problemen contact op met de technische ondersteuning "
     L"(%s) om de EDR-instelling uit te schakelen.\n",
-    L"[Повышенная скорость передачи (EDR)]\nНастоятельно рекомендуется включить этот параметр, если нет проблем с "
+    L"[Улучшенная скорость передачи данных (EDR)]\nНастоятельно рекомендуется включить этот параметр, если нет проблем с "
     L"совместимостью Bluetooth. При наличии таких проблем обратитесь в службу технической поддержки (%s), чтобы "
     L"отключить параметр EDR.\n",
     L"[增强数据速率 (EDR)]\n除非存在蓝牙兼容性问题，否则强烈建议启用此选项。如果存在此类问题，请联系技术支持 (%s) "
@@ -446,11 +446,11 @@ Wordings kAudioBoost = {
     L"[오디오 부스트]\n%s을(를) 활성화하면 더 큰 최대 볼륨으로 오디오를 들을 수 있습니다.",
     L"[Refuerzo de audio]\nCuando %s está activado, puede oír el audio con un volumen máximo más alto.",
     L"[Audioversterking]\nAls %s is ingeschakeld, kunt u audio op een hoger maximaal volume horen.",
-    L"[Усиление звука]\nЕсли функция %s включена, вы можете слушать звук с более высокой максимальной громкостью.",
+    L"[Усиление звука]\nЕсли функция «%s» включена, вы можете слушать звук с более высокой максимальной громкостью.",
     L"[音频增强]\n启用 %s 后，您可以以更高的最大音量收听音频。",
     L"[Äänen tehostus]\nKun %s on käytössä, voit kuunnella ääntä suuremmalla enimmäisäänenvoimakkuudella.",
     L"[Zesílení zvuku]\nKdyž je funkce %s zapnutá, můžete poslouchat zvuk s vyšší maximální hlasitostí.",
-    L"[Wzmocnienie dźwięku]\nGdy funkcja %s jest włączona, możesz słuchać dźwięku z wyższą maksymalną głośnością.",
+    L"[Wzmocnienie dźwięku]\nGdy funkcja „%s” jest włączona, możesz słuchać dźwięku z wyższą maksymalną głośnością.",
 };
 
 Wordings kHdSpeakerAccessory = {
@@ -512,8 +512,8 @@ Wordings kAudioEqualizer = {
     L"de agudos aumenta los agudos (4 kHz - 20 kHz).",
     L"[Audio-equalizer]\nVerhoogt of verlaagt het decibelniveau van verschillende frequentiebereiken van het geluid. "
     L"Uit verandert niets aan het geluid. Balans zet alle frequentiebereiken op hetzelfde niveau (0 dB). "
-    L"Basversterking versterkt het lage bereik (20 Hz - 250 Hz). Middentonenversterking versterkt het middenbereik "
-    L"(250 Hz - 4 kHz). Hogetonenversterking versterkt het hoge bereik (4 kHz - 20 kHz).",
+    L"Lage tonen versterken versterkt het lage bereik (20 Hz - 250 Hz), Middentonen versterken het middenbereik (250 "
+    L"Hz - 4 kHz) en Hoge tonen versterken het hoge bereik (4 kHz - 20 kHz).",
     L"[Аудиоэквалайзер]\nПовышает или понижает уровень в децибелах для разных частотных диапазонов звука. «Выкл.» не "
     L"изменяет звук. «Баланс» выравнивает все частотные диапазоны до одного уровня (0 дБ). «Усиление басов» усиливает "
     L"низкие частоты (20 Гц - 250 Гц). «Усиление средних частот» усиливает средние частоты (250 Гц - 4 кГц). «Усиление "

@@ -203,16 +203,16 @@ Wordings kNavigationAppSupport = {
     L"[Ondersteuning voor navigatie-apps]\nAls %s is ingeschakeld, kunt u met deze functie de gesproken instructies "
     L"van de GPS-app op uw smartphone horen zonder dat het volume wordt verlaagd. Voor deze functie moet %s zijn "
     L"ingeschakeld.",
-    L"[Поддержка навигационных приложений]\nЕсли функция %s включена, вы слышите голосовые указания GPS-приложения "
-    L"смартфона без снижения громкости. Для работы этой функции должна быть включена функция %s.",
+    L"[Поддержка навигационных приложений]\nЕсли функция «%s» включена, вы слышите голосовые указания GPS-приложения "
+    L"смартфона без снижения громкости. Для работы этой функции должна быть включена функция «%s».",
     L"[导航应用支持]\n启用 %s 后，此功能可让您在不降低音量的情况下听到智能手机 GPS 应用的语音导航指示。必须启用 %s "
     L"才能使用此功能。",
     L"[Navigointisovellusten tuki]\nTämän toiminnon avulla kuulet älypuhelimen GPS-sovelluksen ääniohjeet "
     L"äänenvoimakkuutta laskematta. Toiminnon käyttö edellyttää, että %s on käytössä.",
     L"[Podpora navigačních aplikací]\nKdyž je funkce %s zapnutá, uslyšíte díky této funkci hlasové pokyny navigační "
     L"aplikace GPS ve smartphonu bez snížení hlasitosti. Pro použití této funkce musí být funkce %s zapnutá.",
-    L"[Obsługa aplikacji nawigacyjnych]\nGdy funkcja %s jest włączona, ta funkcja pozwala słyszeć głosowe wskazówki "
-    L"aplikacji GPS w smartfonie bez zmniejszania głośności. Aby korzystać z tej funkcji, funkcja %s musi być "
+    L"[Obsługa aplikacji nawigacyjnych]\nGdy funkcja „%s” jest włączona, ta funkcja pozwala słyszeć głosowe wskazówki "
+    L"aplikacji GPS w smartfonie bez zmniejszania głośności. Aby korzystać z tej funkcji, funkcja „%s” musi być "
     L"włączona.",
 };
 
@@ -312,8 +312,8 @@ Wordings kBlendoraVolumeManagement = {
     L"[Gestion du volume Blendora]\nLe volume du son superposé (musique, radio FM et GPS) diminue pendant toute "
     L"conversation par intercom. Si la gestion du volume Blendora est activée, le volume du son superposé n'est pas "
     L"réduit pendant une conversation par intercom.",
-    L"[Blendora-Lautstärkeregelung]\nDie Lautstärke des überlagerten Tons von Musik, UKW-Radio und GPS wird während "
-    L"eines laufenden Intercom-Gesprächs abgesenkt. Wenn die Blendora-Lautstärkeregelung aktiviert ist, wird die "
+    L"[Lautstärkeregelung Audiomix]\nDie Lautstärke des überlagerten Tons von Musik, UKW-Radio und GPS wird während "
+    L"eines laufenden Intercom-Gesprächs abgesenkt. Wenn die Lautstärkeregelung Audiomix aktiviert ist, wird die "
     L"Lautstärke des überlagerten Tons während eines Intercom-Gesprächs nicht abgesenkt.",
     L"[Gestione volume Blendora]\nIl volume dell'audio sovrapposto di musica, radio FM e GPS si riduce durante una "
     L"conversazione all'interfono in corso. Se la gestione volume Blendora è attiva, il volume dell'audio sovrapposto "
@@ -338,8 +338,8 @@ Wordings kBlendoraVolumeManagement = {
     L"[Blendora-äänenvoimakkuuden hallinta]\nMusiikin, FM-radion ja GPS:n päällekkäisen äänen voimakkuus pienenee "
     L"aina, kun intercom-keskustelu on käynnissä. Kun Blendora-äänenvoimakkuuden hallinta on käytössä, päällekkäisen "
     L"äänen voimakkuutta ei pienennetä intercom-keskustelun aikana.",
-    L"[Správa hlasitosti Blendora]\nHlasitost souběžného zvuku hudby, rádia FM a navigace GPS se během probíhajícího "
-    L"hovoru přes interkom snižuje. Když je správa hlasitosti Blendora zapnutá, hlasitost souběžného zvuku se během "
+    L"[Správa hlasitosti mixování zvuku]\nHlasitost souběžného zvuku hudby, rádia FM a navigace GPS se během probíhajícího "
+    L"hovoru přes interkom snižuje. Když je správa hlasitosti mixování zvuku zapnutá, hlasitost souběžného zvuku se během "
     L"hovoru přes interkom nesnižuje.",
     L"[Zarządzanie głośnością Blendora]\nGłośność nakładanego dźwięku muzyki, radia FM i GPS jest zmniejszana na czas "
     L"trwającej rozmowy przez interkom. Gdy zarządzanie głośnością Blendora jest włączone, głośność nakładanego "
@@ -355,7 +355,7 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"lecture de musique, le volume de la musique baisse et celle-ci est diffusée en arrière-plan. Vous pouvez régler "
     L"la sensibilité de l'intercom qui active ce mode de musique en arrière-plan. Le niveau 1 correspond à la "
     L"sensibilité la plus faible et le niveau 10 à la plus élevée.",
-    L"[Intercom-Blendora-Empfindlichkeit]\nWenn die Einstellung %s aktiviert ist und Sie während der Musikwiedergabe "
+    L"[Intercom-Audiomix-Empfindlichkeit]\nWenn die Einstellung %s aktiviert ist und Sie während der Musikwiedergabe "
     L"über das Intercom sprechen, wird die Musik leiser im Hintergrund wiedergegeben. Sie können die "
     L"Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrundmusikmodus aktiviert wird. Stufe 1 ist die "
     L"niedrigste Empfindlichkeit, Stufe 10 die höchste.",
@@ -378,7 +378,7 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"muziek speelt, wordt het muziekvolume verlaagd en speelt de muziek op de achtergrond. U kunt de "
     L"intercomgevoeligheid instellen waarmee deze achtergrondmuziekmodus wordt geactiveerd. Niveau 1 is de laagste "
     L"gevoeligheid en niveau 10 de hoogste.",
-    L"[Чувствительность интерком-Blendora]\nЕсли параметр %s включён и вы говорите по интеркому во время "
+    L"[Чувствительность интерком-Blendora]\nЕсли параметр «%s» включён и вы говорите по интеркому во время "
     L"воспроизведения музыки, громкость музыки снижается и она звучит в фоне. Вы можете настроить чувствительность "
     L"интеркома, при которой включается этот режим фоновой музыки. Уровень 1 — самая низкая чувствительность, уровень "
     L"10 — самая высокая.",
@@ -388,10 +388,10 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"[Intercom-Blendora-herkkyys]\nKun %s-asetus on käytössä ja puhut intercomiin musiikin soidessa, musiikin "
     L"äänenvoimakkuus laskee ja musiikki soi taustalla. Voit säätää intercomin herkkyyttä, jolla tämä "
     L"taustamusiikkitila aktivoituu. Taso 1 on vähiten herkkä ja taso 10 herkin.",
-    L"[Citlivost interkom-Blendora]\nKdyž je nastavení %s zapnuté a během přehrávání hudby mluvíte přes interkom, "
+    L"[Citlivost mixování interkomu a zvuku]\nKdyž je nastavení %s zapnuté a během přehrávání hudby mluvíte přes interkom, "
     L"hlasitost hudby se sníží a hudba hraje na pozadí. Můžete nastavit citlivost interkomu, při které se tento režim "
     L"hudby na pozadí aktivuje. Úroveň 1 je nejnižší citlivost a úroveň 10 nejvyšší.",
-    L"[Czułość interkom-Blendora]\nGdy ustawienie %s jest włączone i mówisz przez interkom podczas odtwarzania muzyki, "
+    L"[Czułość interkom-Blendora]\nGdy ustawienie „%s” jest włączone i mówisz przez interkom podczas odtwarzania muzyki, "
     L"głośność muzyki zostaje zmniejszona i muzyka gra w tle. Możesz dostosować czułość interkomu, przy której włącza "
     L"się ten tryb muzyki w tle. Poziom 1 to najniższa czułość, a poziom 10 najwyższa.",
 };
@@ -404,7 +404,7 @@ Wordings kIntercomBlendoraSensitivity5 = {
     L"la musique, de la radio FM et du GPS baisse et ils sont diffusés en arrière-plan. Vous pouvez régler la "
     L"sensibilité de l'intercom qui active ce mode audio en arrière-plan. Le niveau 1 correspond à la sensibilité la "
     L"plus faible et le niveau 5 à la plus élevée.",
-    L"[Intercom-Blendora-Empfindlichkeit]\nWenn Sie während der Wiedergabe des überlagerten Tons über das Intercom "
+    L"[Intercom-Audiomix-Empfindlichkeit]\nWenn Sie während der Wiedergabe des überlagerten Tons über das Intercom "
     L"sprechen, werden Musik, UKW-Radio und GPS leiser im Hintergrund wiedergegeben. Sie können die "
     L"Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrund-Audiomodus aktiviert wird. Stufe 1 ist die "
     L"niedrigste Empfindlichkeit, Stufe 5 die höchste.",
@@ -436,7 +436,7 @@ Wordings kIntercomBlendoraSensitivity5 = {
     L"[Intercom-Blendora-herkkyys]\nJos puhut intercomiin päällekkäisen äänen soidessa, musiikin, FM-radion ja GPS:n "
     L"äänenvoimakkuus laskee ja ne soivat taustalla. Voit säätää intercomin herkkyyttä, jolla tämä taustaäänitila "
     L"aktivoituu. Taso 1 on vähiten herkkä ja taso 5 herkin.",
-    L"[Citlivost interkom-Blendora]\nPokud během přehrávání souběžného zvuku mluvíte přes interkom, hlasitost hudby, "
+    L"[Citlivost mixování interkomu a zvuku]\nPokud během přehrávání souběžného zvuku mluvíte přes interkom, hlasitost hudby, "
     L"rádia FM a navigace GPS se sníží a zvuk hraje na pozadí. Můžete nastavit citlivost interkomu, při které se tento "
     L"režim zvuku na pozadí aktivuje. Úroveň 1 je nejnižší citlivost a úroveň 5 nejvyšší.",
     L"[Czułość interkom-Blendora]\nJeśli mówisz przez interkom podczas odtwarzania nakładanego dźwięku, głośność "

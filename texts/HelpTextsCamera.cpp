@@ -35,7 +35,7 @@ Wordings kAutoStartRecording = {
 Wordings kPhotoMode = {
     L"[Photo Mode]\nYou can select the photo mode to be either single shot or burst shot. Single shot takes a single "
     L"photo while burst shot takes 10 photos in one second.",
-    L"[Mode photo]\nVous pouvez choisir le mode photo : vue unique ou rafale. Le mode vue unique prend une seule "
+    L"[Mode photo]\nVous pouvez choisir le mode photo\u00a0: vue unique ou rafale. Le mode vue unique prend une seule "
     L"photo, tandis que le mode rafale prend 10 photos en une seconde.",
     L"[Fotomodus]\nSie können als Fotomodus Einzelaufnahme oder Serienaufnahme wählen. Die Einzelaufnahme macht ein "
     L"einzelnes Foto, die Serienaufnahme 10 Fotos in einer Sekunde.",
@@ -65,7 +65,7 @@ Wordings kPhotoMode = {
 Wordings kVideoModeTwoModes = {
     L"[Video Mode]\nYou can select the video mode to be either video mode or timelapse mode. Video mode records a "
     L"standard video while timelapse mode records series of photos at timed intervals and makes it into a video.",
-    L"[Mode vidéo]\nVous pouvez choisir le mode vidéo : mode vidéo ou mode accéléré. Le mode vidéo enregistre une "
+    L"[Mode vidéo]\nVous pouvez choisir le mode vidéo\u00a0: mode vidéo ou mode accéléré. Le mode vidéo enregistre une "
     L"vidéo standard, tandis que le mode accéléré prend une série de photos à intervalles réguliers et en fait une "
     L"vidéo.",
     L"[Videomodus]\nSie können als Videomodus den Videomodus oder den Zeitraffermodus wählen. Der Videomodus nimmt ein "
@@ -103,7 +103,7 @@ Wordings kVideoModeThreeModes = {
     L"[Video Mode]\nYou can select the video mode to be video mode, timelapse mode, or loop recording mode. Video mode "
     L"records a normal video. Timelaspe mode records series of photos at timed intervals and makes it into a video. "
     L"Loop recording mode constantly records videos at timed intervals, replacing old video files when memory is full.",
-    L"[Mode vidéo]\nVous pouvez choisir le mode vidéo : mode vidéo, mode accéléré ou mode d'enregistrement en boucle. "
+    L"[Mode vidéo]\nVous pouvez choisir le mode vidéo\u00a0: mode vidéo, mode accéléré ou mode d'enregistrement en boucle. "
     L"Le mode vidéo enregistre une vidéo normale. Le mode accéléré prend une série de photos à intervalles réguliers "
     L"et en fait une vidéo. Le mode d'enregistrement en boucle enregistre en continu des vidéos par intervalles et "
     L"remplace les anciens fichiers vidéo lorsque la mémoire est pleine.",
@@ -152,7 +152,7 @@ Wordings kVideoModeThreeModes = {
 
 Wordings kVideoResolution = {
     L"[Video Resolution]\nYou can select the video resolution to be 1080p/30fps, 720p/60fps, or 720p/30fps.",
-    L"[Résolution vidéo]\nVous pouvez choisir la résolution vidéo : 1080p/30 i/s, 720p/60 i/s ou 720p/30 i/s.",
+    L"[Résolution vidéo]\nVous pouvez choisir la résolution vidéo\u00a0: 1080p/30 i/s, 720p/60 i/s ou 720p/30 i/s.",
     L"[Videoauflösung]\nSie können als Videoauflösung 1080p/30fps, 720p/60fps oder 720p/30fps wählen.",
     L"[Risoluzione video]\nÈ possibile impostare la risoluzione video su 1080p/30fps, 720p/60fps o 720p/30fps.",
     L"[ビデオ解像度]\nビデオ解像度として、1080p/30fps、720p/60fps、720p/30fpsのいずれかを選択できます。",
@@ -294,8 +294,8 @@ Wordings kSpeakerSoundRecording = {
     L"äänesi.",
     L"[Nahrávání zvuku z reproduktorů]\nMůžete zapnout funkci %s a při nahrávání videa kromě svého hlasu nahrávat i "
     L"vše, co slyšíte z reproduktorů. Pokud chcete nahrávat pouze svůj hlas, funkci %s vypněte.",
-    L"[Nagrywanie dźwięku z głośników]\nMożesz włączyć funkcję %s, aby podczas nagrywania wideo rejestrować oprócz "
-    L"swojego głosu wszystko, co słyszysz w głośnikach. Wyłącz funkcję %s, jeśli chcesz nagrywać tylko swój głos.",
+    L"[Nagrywanie dźwięku z głośników]\nMożesz włączyć funkcję „%s”, aby podczas nagrywania wideo rejestrować oprócz "
+    L"swojego głosu wszystko, co słyszysz w głośnikach. Wyłącz funkcję „%s”, jeśli chcesz nagrywać tylko swój głos.",
 };
 
 Wordings kAutoCameraSleep = {
@@ -325,8 +325,8 @@ Wordings kAutoCameraSleep = {
     L"automaattisesti.",
     L"[Automatický režim spánku kamery]\nMůžete zapnout funkci %s, aby se kamera po pěti minutách nečinnosti "
     L"automaticky vypnula. Pokud nechcete, aby se kamera vypínala automaticky, funkci %s vypněte.",
-    L"[Automatyczne usypianie kamery]\nMożesz włączyć funkcję %s, aby kamera wyłączała się automatycznie po pięciu "
-    L"minutach bezczynności. Wyłącz funkcję %s, jeśli nie chcesz, aby kamera wyłączała się automatycznie.",
+    L"[Automatyczne usypianie kamery]\nMożesz włączyć funkcję „%s”, aby kamera wyłączała się automatycznie po pięciu "
+    L"minutach bezczynności. Wyłącz funkcję „%s”, jeśli nie chcesz, aby kamera wyłączała się automatycznie.",
 };
 
 } // namespace

@@ -188,7 +188,7 @@ Wordings kEssStatus = {
 Wordings kEssSensitivity = {
     L"[ESS Sensitivity]\nLow: the stop signal turns on during sudden braking only.\nHigh: the stop signal turns on "
     L"during slight braking as well.",
-    L"[Sensibilité ESS]\nFaible : le signal de freinage s'allume uniquement lors d'un freinage brusque.\nÉlevée : le "
+    L"[Sensibilité ESS]\nFaible\u00a0: le signal de freinage s'allume uniquement lors d'un freinage brusque.\nÉlevée\u00a0: le "
     L"signal de freinage s'allume aussi lors d'un léger freinage.",
     L"[ESS-Empfindlichkeit]\nNiedrig: Das Bremssignal leuchtet nur bei plötzlichem Bremsen auf.\nHoch: Das Bremssignal "
     L"leuchtet auch bei leichtem Bremsen auf.",

@@ -38,15 +38,15 @@ Wordings kEightWayIntercom = {
     L"amplían.",
     L"[Intercom met acht personen]\nAls %s is uitgeschakeld, zijn de standaardinstellingen geoptimaliseerd voor "
     L"intercomverbindingen met vier deelnemers. Als %s is ingeschakeld, worden de intercominstellingen uitgebreid.",
-    L"[Интерком на восемь участников]\nЕсли функция %s отключена, настройки по умолчанию оптимизированы для "
-    L"четырёхсторонней связи по интеркому. Если функция %s включена, возможности интеркома расширяются.",
+    L"[Интерком на восемь участников]\nЕсли функция «%s» отключена, настройки по умолчанию оптимизированы для "
+    L"четырёхсторонней связи по интеркому. Если функция «%s» включена, возможности интеркома расширяются.",
     L"[八方对讲]\n如果禁用 %s，默认设置将针对四方对讲传输进行优化。启用 %s 后，对讲设置将得到增强。",
     L"[Kahdeksan hengen intercom]\nKun %s ei ole käytössä, oletusasetukset on optimoitu neljän hengen "
     L"intercom-yhteydelle. Kun %s on käytössä, intercomin asetuksia on laajennettu.",
     L"[Interkom pro osm účastníků]\nPokud je funkce %s vypnutá, výchozí nastavení je optimalizováno pro čtyřcestný "
     L"přenos interkomu. Když je funkce %s zapnutá, nastavení interkomu je rozšířeno.",
-    L"[Interkom dla ośmiu osób]\nGdy funkcja %s jest wyłączona, ustawienia domyślne są zoptymalizowane pod kątem "
-    L"transmisji interkomu czterokierunkowego. Gdy funkcja %s jest włączona, ustawienia interkomu są rozszerzone.",
+    L"[Interkom dla ośmiu osób]\nGdy funkcja „%s” jest wyłączona, ustawienia domyślne są zoptymalizowane pod kątem "
+    L"interkomu dla czterech osób. Gdy funkcja „%s” jest włączona, ustawienia interkomu są rozszerzone.",
 };
 
 Wordings kChannelSetting = {
@@ -234,9 +234,9 @@ Wordings kVoxIntercom = {
     L"[VOX-intercom]\nAls %s is ingeschakeld, kunt u met uw stem een intercomgesprek beginnen met de laatst verbonden "
     L"intercom. Zeg om de intercom te starten luid een woord als ‘Hallo’ of blaas in de microfoon. Als %s is "
     L"uitgeschakeld, kunt u een intercomgesprek alleen beginnen door op de draaiknop te tikken.",
-    L"[VOX для интеркома]\nЕсли функция %s включена, вы можете голосом начать разговор по интеркому с последним "
+    L"[VOX для интеркома]\nЕсли функция «%s» включена, вы можете голосом начать разговор по интеркому с последним "
     L"подключённым интеркомом. Чтобы начать разговор, громко произнесите слово, например «Привет», или подуйте в "
-    L"микрофон. Если функция %s отключена, начать разговор по интеркому можно только нажатием на поворотный регулятор.",
+    L"микрофон. Если функция «%s» отключена, начать разговор по интеркому можно только нажатием на поворотный регулятор.",
     L"[VOX 对讲]\n启用 %s "
     L"后，您可以通过声音与上次连接的对讲设备开始对讲通话。要开始对讲时，请大声说出“你好”之类的词语，或向麦克风吹气。如"
     L"果禁用 %s，则只能通过轻按拨轮来开始对讲通话。",
@@ -246,16 +246,16 @@ Wordings kVoxIntercom = {
     L"[VOX interkom]\nKdyž je funkce %s zapnutá, můžete hovor přes interkom s naposledy připojeným interkomem zahájit "
     L"hlasem. Chcete-li interkom spustit, řekněte nahlas slovo jako „Ahoj“ nebo foukněte do mikrofonu. Když je funkce "
     L"%s vypnutá, můžete hovor přes interkom zahájit pouze klepnutím na otočný ovladač.",
-    L"[VOX interkom]\nGdy funkcja %s jest włączona, możesz głosem rozpocząć rozmowę przez interkom z ostatnio "
+    L"[VOX interkom]\nGdy funkcja „%s” jest włączona, możesz głosem rozpocząć rozmowę przez interkom z ostatnio "
     L"połączonym interkomem. Aby uruchomić interkom, powiedz głośno słowo, np. „Cześć”, lub dmuchnij w mikrofon. Gdy "
-    L"funkcja %s jest wyłączona, rozmowę przez interkom można rozpocząć tylko przez stuknięcie pokrętła.",
+    L"funkcja „%s” jest wyłączona, rozmowę przez interkom można rozpocząć tylko przez stuknięcie pokrętła.",
 };
 
 Wordings kVoxSensitivityDefault3 = {
     L"[VOX Sensitivity]\nThis feature determines the sensitivity level for VOX Phone and VOX Intercom. Level 5 is the "
     L"highest sensitivity setting and 1 is the lowest.\nDefault: 3",
     L"[Sensibilité VOX]\nCette fonction détermine le niveau de sensibilité de VOX téléphone et VOX intercom. Le niveau "
-    L"5 correspond à la sensibilité la plus élevée et le niveau 1 à la plus faible.\nPar défaut : 3",
+    L"5 correspond à la sensibilité la plus élevée et le niveau 1 à la plus faible.\nPar défaut\u00a0: 3",
     L"[VOX-Empfindlichkeit]\nDiese Funktion bestimmt die Empfindlichkeit für VOX-Telefon und VOX-Intercom. Stufe 5 ist "
     L"die höchste Empfindlichkeit, Stufe 1 die niedrigste.\nStandard: 3",
     L"[Sensibilità VOX]\nQuesta funzione determina il livello di sensibilità di VOX telefono e VOX interfono. Il "
@@ -285,7 +285,7 @@ Wordings kVoxSensitivityDefault2 = {
     L"[VOX Sensitivity]\nThis feature determines the sensitivity level for VOX Phone and VOX Intercom. Level 5 is the "
     L"highest sensitivity setting and 1 is the lowest.\nDefault: 2",
     L"[Sensibilité VOX]\nCette fonction détermine le niveau de sensibilité de VOX téléphone et VOX intercom. Le niveau "
-    L"5 correspond à la sensibilité la plus élevée et le niveau 1 à la plus faible.\nPar défaut : 2",
+    L"5 correspond à la sensibilité la plus élevée et le niveau 1 à la plus faible.\nPar défaut\u00a0: 2",
     L"[VOX-Empfindlichkeit]\nDiese Funktion bestimmt die Empfindlichkeit für VOX-Telefon und VOX-Intercom. Stufe 5 ist "
     L"die höchste Empfindlichkeit, Stufe 1 die niedrigste.\nStandard: 2",
     L"[Sensibilità VOX]\nQuesta funzione determina il livello di sensibilità di VOX telefono e VOX interfono. Il "
@@ -312,7 +312,7 @@ Wordings kVoxSensitivityLowMediumHigh = {
     L"[VOX Sensitivity]\nThis feature determines the sensitivity level for VOX Phone and VOX Intercom. The sensitivity "
     L"level can be set to High, Medium or Low.\nDefault setting: Medium",
     L"[Sensibilité VOX]\nCette fonction détermine le niveau de sensibilité de VOX téléphone et VOX intercom. Le niveau "
-    L"de sensibilité peut être réglé sur Élevé, Moyen ou Faible.\nRéglage par défaut : Moyen",
+    L"de sensibilité peut être réglé sur Élevé, Moyen ou Faible.\nRéglage par défaut\u00a0: Moyen",
     L"[VOX-Empfindlichkeit]\nDiese Funktion bestimmt die Empfindlichkeit für VOX-Telefon und VOX-Intercom. Die "
     L"Empfindlichkeit kann auf Hoch, Mittel oder Niedrig eingestellt werden.\nStandardeinstellung: Mittel",
     L"[Sensibilità VOX]\nQuesta funzione determina il livello di sensibilità di VOX telefono e VOX interfono. Il "

@@ -91,21 +91,21 @@ const Wordings kBackupFileFailed = {
     L"Het maken van een back-upbestand voor %s is mislukt. Download voor %s het vorige "
     L"%s-bestand van " VELACOR_MAKER_WEB_SITE L" en werk het bestand handmatig bij met de "
     L"functie %s van de Device Manager. Klik op de knop [%s] hieronder om door te gaan.",
-    L"Не удалось создать файл резервной копии для этапа %s. Для этапа %s загрузите "
+    L"Не удалось создать файл резервной копии для этапа (%s). Для этапа (%s) загрузите "
     L"предыдущий файл %s с сайта " VELACOR_MAKER_WEB_SITE L" и обновите файл вручную с "
-    L"помощью функции %s программы Device Manager. Чтобы продолжить, нажмите кнопку [%s] ниже.",
+    L"помощью функции (%s) программы Device Manager. Чтобы продолжить, нажмите кнопку [%s] ниже.",
     L"为 %s 创建备份文件失败。如需 %s，请从 " VELACOR_MAKER_WEB_SITE L" 下载之前的%s文件，"
     L"然后使用 Device Manager 的 %s 功能手动更新该文件。要继续，请单击下方的 [%s] 按钮。",
-    L"Varmuuskopiotiedoston luominen toimintoa %s varten epäonnistui. Toimintoa %s varten "
+    L"Varmuuskopiotiedoston luominen toimintoa (%s) varten epäonnistui. Toimintoa (%s) varten "
     L"lataa %s edellinen tiedosto osoitteesta " VELACOR_MAKER_WEB_SITE L" ja päivitä "
-    L"tiedosto manuaalisesti Device Managerin toiminnolla %s. Jatka napsauttamalla alla "
+    L"tiedosto manuaalisesti Device Managerin toiminnolla (%s). Jatka napsauttamalla alla "
     L"olevaa [%s]-painiketta.",
     L"Vytvoření záložního souboru pro %s se nezdařilo. Pro %s stáhněte předchozí soubor %s "
     L"z " VELACOR_MAKER_WEB_SITE L" a aktualizujte soubor ručně pomocí funkce %s aplikace Device "
     L"Manager. Chcete-li pokračovat, klikněte na tlačítko [%s] níže.",
-    L"Nie udało się utworzyć pliku kopii zapasowej dla %s. Aby wykonać %s, pobierz "
+    L"Nie udało się utworzyć pliku kopii zapasowej dla funkcji (%s). Aby użyć funkcji (%s), pobierz "
     L"poprzedni plik %s ze strony " VELACOR_MAKER_WEB_SITE L" i zaktualizuj plik ręcznie za "
-    L"pomocą funkcji %s programu Device Manager. Aby kontynuować, kliknij przycisk [%s] poniżej."};
+    L"pomocą funkcji (%s) programu Device Manager. Aby kontynuować, kliknij przycisk [%s] poniżej."};
 
 using KeyNameFunction = CString (*)(int);
 

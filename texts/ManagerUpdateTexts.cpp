@@ -13,7 +13,7 @@ const Wordings kUpdatePrompt = {
     L"Newer version of %s is available. Would you like to update %s to v%d.%d%s?\n\nPressing the [%s] button "
     L"will close this program, start downloading the update and guide to installation.\nPressing the [%s] "
     L"button will start %s v%d.%d%s without updating.",
-    L"Une nouvelle version de %s est disponible. Voulez-vous mettre à jour %s vers v%d.%d%s ?\n\nLe bouton "
+    L"Une nouvelle version de %s est disponible. Voulez-vous mettre à jour %s vers v%d.%d%s\u00a0?\n\nLe bouton "
     L"[%s] ferme ce programme, télécharge la mise à jour et guide l'installation.\nLe bouton [%s] démarre "
     L"%s v%d.%d%s sans mise à jour.",
     L"Eine neuere Version von %s ist verfügbar. Möchten Sie %s auf v%d.%d%s aktualisieren?\n\nDie "

@@ -546,7 +546,7 @@ const wchar_t* const OptionNameBassBoost[LANGUAGE_COUNT] = {
     L"低音強調", // Japanese
     L"저음 강조", // Korean
     L"Refuerzo de graves", // Spanish
-    L"Basversterking", // Dutch
+    L"Lage tonen versterken", // Dutch
     L"Усиление басов", // Russian
     L"低音增强", // Chinese
     L"Bassokorostus", // Finnish
@@ -562,7 +562,7 @@ const wchar_t* const OptionNameMidBoost[LANGUAGE_COUNT] = {
     L"中音強調", // Japanese
     L"중음 강조", // Korean
     L"Refuerzo de medios", // Spanish
-    L"Middentonenversterking", // Dutch
+    L"Middentonen versterken", // Dutch
     L"Усиление средних частот", // Russian
     L"中音增强", // Chinese
     L"Keskiäänikorostus", // Finnish
@@ -578,7 +578,7 @@ const wchar_t* const OptionNameTrebleBoost[LANGUAGE_COUNT] = {
     L"高音強調", // Japanese
     L"고음 강조", // Korean
     L"Refuerzo de agudos", // Spanish
-    L"Hogetonenversterking", // Dutch
+    L"Hoge tonen versterken", // Dutch
     L"Усиление высоких частот", // Russian
     L"高音增强", // Chinese
     L"Diskanttikorostus", // Finnish
@@ -605,7 +605,7 @@ const wchar_t* const OptionNameMusic[LANGUAGE_COUNT] = {
 const wchar_t* const OptionNameIntercom[LANGUAGE_COUNT] = {
     L"Intercom", // English
     L"Intercom", // French
-    L"Gegensprechanlage", // German
+    L"Intercom-Gespräch", // German
     L"Intercom", // Italian
     L"インターコム", // Japanese
     L"인터콤", // Korean
@@ -613,7 +613,7 @@ const wchar_t* const OptionNameIntercom[LANGUAGE_COUNT] = {
     L"Intercom", // Dutch
     L"Интерком", // Russian
     L"对讲", // Chinese
-    L"Sisäpuhelin", // Finnish
+    L"Intercom-keskustelu", // Finnish
     L"Interkom", // Czech
     L"Interkom", // Polish
 };

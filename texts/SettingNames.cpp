@@ -56,7 +56,7 @@ const wchar_t* const SettingNameEdrLong[LANGUAGE_COUNT] = {
     L"EDR (拡張データレート)", // Japanese
     L"EDR (향상된 데이터 전송률)", // Korean
     L"EDR (Velocidad de datos mejorada)", // Spanish
-    L"EDR (Verbeterde datasnelh...", // Dutch
+    L"EDR (Verbeterde gegevenss...", // Dutch
     L"EDR (Улучшенная скорость...", // Russian
     L"EDR (增强数据速率)", // Chinese
     L"EDR (Parannettu tiedonsiirtonopeus)", // Finnish
@@ -86,11 +86,11 @@ const wchar_t* const SettingNamePlc[LANGUAGE_COUNT] = {
     L"PLC (Packet Loss Concealment)", // German
     L"PLC (Packet Loss Concealment)", // Italian
     L"PLC (パケットロス補償)", // Japanese
-    L"PLC (패킷 손실 은폐)", // Korean
+    L"PLC (패킷 손실 보정)", // Korean
     L"PLC (Ocultación de pérdida de paquetes)", // Spanish
     L"PLC (Maskering van pakketverlies)", // Dutch
     L"PLC (Маскировка потери пакетов)", // Russian
-    L"PLC (丢包隐藏)", // Chinese
+    L"PLC (丢包补偿)", // Chinese
     L"PLC (Packet Loss Concealment)", // Finnish
     L"PLC (Maskování ztráty paketů)", // Czech
     L"PLC (Maskowanie utraty pakietów)", // Polish
@@ -339,15 +339,15 @@ const wchar_t* const SettingNameBluetoothIntercomConcurrix[LANGUAGE_COUNT] = {
 const wchar_t* const SettingNameIntercomBlendoraSensitivity[LANGUAGE_COUNT] = {
     L"Intercom-Blendora Sensitivity", // English
     L"Sensibilité du mixage inte...", // French
-    L"Empfindlichkeit Audiomi...", // German
-    L"Sensibilità mix intercom-a...", // Italian
+    L"Intercom-Audiomix-Empfindl...", // German
+    L"Sensibilità mix interfono-au...", // Italian
     L"インターコム・オーディオ混合...", // Japanese
     L"인터콤-오디오 믹싱 감도", // Korean
     L"Sensibilidad de mezcla de int...", // Spanish
     L"Gevoeligheid intercom-audiom...", // Dutch
     L"Чувствительность микширова...", // Russian
     L"对讲-音频混合灵敏度", // Chinese
-    L"Sisäpuhelimen äänimiksauksen herkkyys", // Finnish
+    L"Intercomin äänimiksauksen herkkyys", // Finnish
     L"Citlivost mixování interkomu a zvuku", // Czech
     L"Czułość miksowania interkomu i dźwięku", // Polish
 };

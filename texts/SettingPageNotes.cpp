@@ -29,7 +29,7 @@ Wordings kEdrNote = {
 
 Wordings kRestartNote = {
     L"NOTE: Changes will be applied after device restarts.",
-    L"REMARQUE : les modifications seront appliquées après le redémarrage de l'appareil.",
+    L"REMARQUE\u00a0: les modifications seront appliquées après le redémarrage de l'appareil.",
     L"HINWEIS: Die Änderungen werden nach einem Neustart des Geräts wirksam.",
     L"NOTA: le modifiche verranno applicate dopo il riavvio del dispositivo.",
     L"注意：変更はデバイスの再起動後に適用されます。",

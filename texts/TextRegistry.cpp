@@ -19,6 +19,7 @@
 #include "texts/KeyNames.h"
 #include "texts/MainDialogCaptions.h"
 #include "texts/MainDialogTexts.h"
+#include "texts/ManagerUpdateTexts.h"
 #include "texts/OptionNames.h"
 #include "texts/RestorePageTexts.h"
 #include "texts/SettingNames.h"
@@ -157,6 +158,11 @@ const TextFunctionEntry kFunctions[] = {
     {"GetCaptionOnlineHelp", GetCaptionOnlineHelp},
     {"GetCaptionDiagnosticLog", GetCaptionDiagnosticLog},
     {"GetCaptionClose", GetCaptionClose},
+    {"GetTextManagerUpdatePrompt(2.1.3)", [](int l) { return GetTextManagerUpdatePrompt(2, 1, 3, l); }},
+    {"GetTextManagerUpdateDownloading", GetTextManagerUpdateDownloading},
+    {"GetTextManagerUpdateDownloaded", GetTextManagerUpdateDownloaded},
+    {"GetTextManagerUpdateIncomplete", GetTextManagerUpdateIncomplete},
+    {"GetTextManagerUpdateNotSigned(maker)", [](int l) { return GetTextManagerUpdateNotSigned(L"Velacor", l); }},
     {"GetTextBackupFileFailed", GetTextBackupFileFailed},
     {"GetTextEdrNote", GetTextEdrNote},
     {"GetTextRestartNote", GetTextRestartNote},

@@ -2,6 +2,7 @@
 // control in every language, and Chinese, Japanese and Korean captions are
 // drawn with real glyphs. Measured on the real dialog with each control's own
 // font, so the result holds for whatever fonts the machine has.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "texts/StepTexts.h"
 #include "texts/SubPageCaption.h"
 #include "texts/Wordings.h"
+#include "wizard/WizardSteps.h"
 
 namespace {
 
@@ -183,6 +185,36 @@ TEST_F(MainDialogTest, EveryCaptionFitsItsControlInEveryLanguage)
             const std::string problem = Overflow(Main(), caption.Id, caption.Text);
             EXPECT_EQ(problem, "") << "language " << lang << ", control " << caption.Id << ": \"" << Utf8(caption.Text)
                                    << "\"";
+        }
+    }
+}
+
+// A caption is drawn only where its control shows: the bottom row's buttons,
+// left to right, each show over the one before where they overlap (NEXT over
+// the restore link), so no caption reaches under a visible button to its right.
+TEST_F(MainDialogTest, CaptionsKeepClearOfTheButtonsOverThem)
+{
+    RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_FIRMWARE_UPDATE);
+    const int row[] = {IDC_MAIN_BACK, IDC_MAIN_UPDATE_LINK, IDC_MAIN_ACTION, IDC_MAIN_RESTORE_LINK, IDC_MAIN_NEXT};
+    ASSERT_TRUE(Visible(IDC_MAIN_RESTORE_LINK) && Visible(IDC_MAIN_NEXT));
+    for (std::size_t i = 0; i < std::size(row); ++i) {
+        const int id = row[i];
+        HWND control = ::GetDlgItem(Main(), id);
+        if (!::IsWindowVisible(control))
+            continue;
+        RECT client;
+        ::GetClientRect(control, &client);
+        RECT area = CUpdaterDlg::CaptionArea(control, client);
+        ::MapWindowPoints(control, Main(), reinterpret_cast<POINT*>(&area), 2);
+        for (std::size_t j = i + 1; j < std::size(row); ++j) {
+            const int other = row[j];
+            HWND over = ::GetDlgItem(Main(), other);
+            RECT covered;
+            ::GetWindowRect(over, &covered);
+            ::MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&covered), 2);
+            RECT both;
+            EXPECT_FALSE(::IsWindowVisible(over) && ::IntersectRect(&both, &area, &covered))
+                << "the caption of " << id << " reaches under " << other;
         }
     }
 }

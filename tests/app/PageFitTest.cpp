@@ -1,0 +1,125 @@
+// Every text that a step page shows fits its control in every language: each
+// step's page is shown, the language switched through all 13, and every
+// visible static and button of the page measured with its own font and its
+// own wrapping rule. A control or text that a page gains later is measured
+// without a test line of its own.
+#include <string>
+#include <vector>
+
+#include "tests/app/MainDialogFixture.h"
+#include "tests/app/TextFit.h"
+#include "texts/Wordings.h"
+#include "wizard/WizardSteps.h"
+
+namespace {
+
+using text_fit::ClassOf;
+using text_fit::Overflow;
+
+struct Measured
+{
+    int Controls = 0;
+    std::vector<std::string> Problems;
+};
+
+BOOL CALLBACK CollectVisiblePage(HWND window, LPARAM list)
+{
+    if (ClassOf(window) == L"#32770" && ::IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+// The visible step pages: dialogs anywhere under the main dialog.
+std::vector<HWND> VisiblePages(HWND main)
+{
+    std::vector<HWND> pages;
+    ::EnumChildWindows(main, CollectVisiblePage, reinterpret_cast<LPARAM>(&pages));
+    return pages;
+}
+
+// Measures every visible control of the main dialog's visible pages.
+Measured MeasureVisiblePages(HWND main)
+{
+    Measured result;
+    for (HWND page : VisiblePages(main)) {
+        for (HWND control = ::GetWindow(page, GW_CHILD); control != nullptr;
+             control = ::GetWindow(control, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(control) || ::GetWindowTextLengthW(control) == 0)
+                continue;
+            ++result.Controls;
+            const std::string problem = Overflow(control);
+            if (!problem.empty())
+                result.Problems.push_back("control " + std::to_string(::GetDlgCtrlID(control)) + " " + problem);
+        }
+    }
+    return result;
+}
+
+class PageFitTest : public MainDialogTest
+{
+protected:
+    // Shows the step's page in every language and measures it; returns how
+    // many texts it measured.
+    int CheckStep(int step)
+    {
+        int controls = 0;
+        for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+            Dialog->ApplyLanguage(lang, Dialog->ApplyLanguageToFirmware);
+            WaitUntilIdle();
+            EXPECT_EQ(Dialog->WizardStep, step) << "language " << lang;
+            const Measured measured = MeasureVisiblePages(Main());
+            controls += measured.Controls;
+            for (const std::string& problem : measured.Problems)
+                ADD_FAILURE() << "step " << step << ", language " << lang << ", " << problem;
+        }
+        return controls;
+    }
+};
+
+// The measure itself: a text longer than its static, or a word wider than a
+// push button, is found; a short one is not.
+TEST_F(PageFitTest, MeasureFindsTextsThatDoNotFit)
+{
+    WaitForWelcome();
+    struct Case
+    {
+        const char* Name;
+        const wchar_t* Kind;
+        LONG Style;
+        const wchar_t* Text;
+        bool Fits;
+    } cases[] = {
+        {"short static", L"Static", SS_LEFT, L"OK", true},
+        {"wrapped static too long", L"Static", SS_LEFT, L"A text of many words that needs more lines than two", false},
+        {"one line static too wide", L"Static", SS_LEFTNOWORDWRAP, L"A text wider than its static", false},
+        {"short button", L"Button", BS_PUSHBUTTON, L"OK", true},
+        {"wide button", L"Button", BS_PUSHBUTTON, L"FIRMWARE-WIEDERHERSTELLUNG", false},
+    };
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(Main(), WM_GETFONT, 0, 0));
+    for (const Case& c : cases) {
+        HWND control = ::CreateWindowExW(0, c.Kind, c.Text, WS_CHILD | WS_VISIBLE | c.Style, 0, 0, 90, 30, Main(),
+                                         nullptr, nullptr, nullptr);
+        ASSERT_NE(control, nullptr) << c.Name;
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        EXPECT_EQ(Overflow(control).empty(), c.Fits) << c.Name << ": " << Overflow(control);
+        ::DestroyWindow(control);
+    }
+}
+
+// Every step the wizard has, with a recognised device whose model has all
+// three DEVICE SETTING sub-pages. A page whose texts are still to come
+// measures nothing yet; the recognition page's instructions always show.
+TEST_F(PageFitTest, EveryStepPageFitsInEveryLanguage)
+{
+    for (int step : {STEP_DEVICE_RECOGNITION, STEP_FIRMWARE_UPDATE, STEP_FIRMWARE_RESTORE, STEP_DEVICE_SETTING,
+                     STEP_FM_PRESETS, STEP_SPEED_DIAL}) {
+        RecogniseWithAllThreeSubPages();
+        Dialog->GoToStep(step);
+        WaitUntilIdle();
+        const int controls = CheckStep(step);
+        if (step == STEP_DEVICE_RECOGNITION)
+            EXPECT_GT(controls, 0) << "the recognition page shows no text to measure";
+    }
+}
+
+} // namespace
