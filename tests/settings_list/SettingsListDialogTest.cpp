@@ -104,18 +104,20 @@ protected:
     RecordingListCtrl* list = nullptr;
 };
 
+// Marks `found` when `window` is a cell pop-up on the screen. A named
+// function: the 32-bit callback must be stdcall, which a lambda is not.
+BOOL CALLBACK MarkShownPopup(HWND window, LPARAM found)
+{
+    if (::IsWindowVisible(window) && CListCtrlCellWnd::IsCellPopupWindow(window))
+        *reinterpret_cast<bool*>(found) = true;
+    return TRUE;
+}
+
 // Any cell pop-up of this thread on the screen.
 bool AnyPopupShown()
 {
     bool shown = false;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            if (::IsWindowVisible(window) && CListCtrlCellWnd::IsCellPopupWindow(window))
-                *reinterpret_cast<bool*>(found) = true;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&shown));
+    ::EnumThreadWindows(::GetCurrentThreadId(), MarkShownPopup, reinterpret_cast<LPARAM>(&shown));
     return shown;
 }
 
