@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -20,6 +19,8 @@ constexpr unsigned REOPEN_PAUSE_MS = 1000;
 // While the user has not acknowledged a failed backup.
 constexpr unsigned BACKUP_FIRST_WAIT_MS = 5000;
 constexpr unsigned BACKUP_WAIT_STEP_MS = 1000;
+// Longest slice of a pause between two looks at the cancel flag.
+constexpr unsigned PAUSE_SLICE_MS = 100;
 
 void PutRequest(BYTE* request, BYTE command, BYTE byte2)
 {
@@ -103,9 +104,8 @@ void FirmwareWorker::Backup()
     // goes on without a backup. The wait is the user's, so it has no limit.
     Host.SetStage(JOB_STAGE_BACKUP_FAILED);
     Host.WaitForUserAck() = 1;
-    Clock::Sleep(BACKUP_FIRST_WAIT_MS);
-    while (Host.WaitForUserAck() == 1)
-        Clock::Sleep(BACKUP_WAIT_STEP_MS);
+    Pause(BACKUP_FIRST_WAIT_MS);
+    while (Host.WaitForUserAck() == 1 && Pause(BACKUP_WAIT_STEP_MS)) {}
 }
 
 void FirmwareWorker::StartTransfer()
@@ -197,23 +197,33 @@ bool FirmwareWorker::PollUntilSet(HANDLE* handle, BYTE command, unsigned pauseMs
             return false;
         if (Clock::TickCount() - start >= limits.PollLimitMs)
             return false;
-        Clock::Sleep(answered ? pauseMs : limits.FailedTryPauseMs);
+        if (!Pause(answered ? pauseMs : limits.FailedTryPauseMs))
+            return false;
     }
 }
 
 HANDLE FirmwareWorker::Reopen(int productId, unsigned sleepMs, int tries)
 {
-    Clock::Sleep(sleepMs);
+    if (!Pause(sleepMs))
+        return nullptr;
     for (int i = 0; i < tries; ++i) {
         HANDLE handle = OpenHidDevice(productId);
         if (handle != nullptr)
             return handle;
-        Clock::Sleep(REOPEN_PAUSE_MS);
+        if (!Pause(REOPEN_PAUSE_MS))
+            return nullptr;
     }
     return nullptr;
 }
 
-void StartFirmwareWorker(std::unique_ptr<FirmwareWorker> worker)
+bool FirmwareWorker::Pause(unsigned ms)
 {
-    std::thread([owned = std::move(worker)]() { owned->Run(); }).detach();
+    while (ms > 0) {
+        if (Host.Cancelled())
+            return false;
+        const unsigned slice = ms < PAUSE_SLICE_MS ? ms : PAUSE_SLICE_MS;
+        Clock::Sleep(slice);
+        ms -= slice;
+    }
+    return !Host.Cancelled();
 }

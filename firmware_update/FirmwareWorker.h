@@ -28,12 +28,15 @@
 //           return true;
 //       }
 //   };
-//   StartFirmwareWorker(std::make_unique<MyWorker>(host));
+//   void MyUpdateThread(const UpdateWorkerContext& context)   // the procedure's entry
+//   {
+//       JobWorkerHost host(context);
+//       MyWorker(host).Run();
+//   }
 //
 // Every wait is bounded: ready and mode polls by FirmwarePollLimits, re-opens
-// by their tries, each HID transaction by the channel's own limits.
-#include <memory>
-
+// by their tries, each HID transaction by the channel's own limits; and every
+// wait ends early once the host reports the job cancelled.
 #include "device/access/HidReports.h"
 #include "firmware_update/FirmwarePackage.h"
 #include "firmware_update/FirmwareWorkerHost.h"
@@ -129,6 +132,8 @@ protected:
     // Sleeps sleepMs, then tries to open productId up to tries times, 1000 ms
     // after each try that finds nothing. NULL when none succeeded.
     HANDLE Reopen(int productId, unsigned sleepMs, int tries);
+    // Sleeps ms in short slices; false (at once) when the job is cancelled.
+    bool Pause(unsigned ms);
 
     FirmwareWorkerHost& Host;
     FirmwarePackage Package;
@@ -139,7 +144,3 @@ private:
     void StartTransfer();
     void SetAllMessages(CString (*text)(FirmwareWorkerHost& host, int lang));
 };
-
-// Runs the worker on a thread of its own, which nobody joins; the worker is
-// deleted when it ends. The host must outlive it.
-void StartFirmwareWorker(std::unique_ptr<FirmwareWorker> worker);

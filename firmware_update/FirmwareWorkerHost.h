@@ -9,15 +9,10 @@
 
 #include <windows.h>
 
+// The stages (JOB_STAGE_*) a worker writes.
+#include "firmware_update/FirmwareJobStatus.h"
 #include "platform/afx/CString.h"
 #include "texts/Wordings.h"
-
-// Stages a worker writes into the job record.
-constexpr int JOB_STAGE_CHECKING = 4;
-constexpr int JOB_STAGE_BACKUP = 5;
-constexpr int JOB_STAGE_DOWNLOADING = 7;
-constexpr int JOB_STAGE_DONE = 9;
-constexpr int JOB_STAGE_BACKUP_FAILED = 11;
 
 class FirmwareWorkerHost
 {
@@ -48,6 +43,9 @@ public:
     // finalWait 1: the watcher prompts the user to hold the device's button
     // (one button when holdKeyKind is 1, two otherwise).
     virtual void SetFinalWait(int finalWait, int holdKeyKind) = 0;
+
+    // True once the page is going away: the worker gives up at its next wait.
+    virtual bool Cancelled() { return false; }
 
     // --- The ends of a job, each called once.
     // The transfer begins: the watcher's counters and the page's progress

@@ -1,6 +1,9 @@
 #include "firmware_update/HidLoaderAndAppWorker.h"
 
-int LoaderProductIdOf(int productCode)
+#include "firmware_update/JobWorkerHost.h"
+#include "firmware_update/UpdateProcedureEntries.h"
+
+int UpdateLoaderProductId(int productCode)
 {
     for (const LoaderProductId& row : LOADER_PRODUCT_IDS)
         if (row.ProductCode == productCode)
@@ -17,7 +20,7 @@ bool HidLoaderAndAppWorker::Transfer()
         return Fail(L"[02][qm]", 1);
     if (!Command(Host.PrimaryHandle(), HID_CMD_ENTER_LOADER_MODE))
         return Fail(L"[6][qm]", 1);
-    return LoaderPhase(LoaderProductIdOf(Host.TargetProduct())) && ApplicationPhase();
+    return LoaderPhase(UpdateLoaderProductId(Host.TargetProduct())) && ApplicationPhase();
 }
 
 bool HidLoaderAndAppWorker::LoaderPhase(int loaderId)
@@ -70,7 +73,9 @@ bool HidLoaderAndAppWorker::ApplicationPhase()
     return true;
 }
 
-void HidLoaderAndAppUpdateThread(FirmwareWorkerHost& host)
+// The procedure's entry (UpdateProcedureTable).
+void HidLoaderAndAppUpdateThread(const UpdateWorkerContext& context)
 {
+    JobWorkerHost host(context);
     HidLoaderAndAppWorker(host).Run();
 }

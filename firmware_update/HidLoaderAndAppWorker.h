@@ -36,6 +36,4 @@ private:
 };
 
 // The loader's product id for a product code; 0 for a code this worker does not serve.
-int LoaderProductIdOf(int productCode);
-
-void HidLoaderAndAppUpdateThread(FirmwareWorkerHost& host);
+int UpdateLoaderProductId(int productCode);

@@ -1,6 +1,7 @@
 #include "firmware_update/HidPackageWorker.h"
 
-#include "platform/afx/Clock.h"
+#include "firmware_update/JobWorkerHost.h"
+#include "firmware_update/UpdateProcedureEntries.h"
 
 bool HidPackageWorker::Transfer()
 {
@@ -23,11 +24,13 @@ bool HidPackageWorker::Transfer()
         return Fail(L"[9][4]", 1);
     if (primaryUsed && !Command(Host.PrimaryHandle(), HID_CMD_RESET))
         return Fail(L"[9][3]", 1);
-    Clock::Sleep(RESTART_WAIT_MS);
+    Pause(RESTART_WAIT_MS); // the device is flashed whether or not the page still waits
     return true;
 }
 
-void HidPackageUpdateThread(FirmwareWorkerHost& host)
+// The procedure's entry (UpdateProcedureTable).
+void HidPackageUpdateThread(const UpdateWorkerContext& context)
 {
+    JobWorkerHost host(context);
     HidPackageWorker(host).Run();
 }

@@ -1,5 +1,8 @@
 #include "firmware_update/HidUpdateModeWorker.h"
 
+#include "firmware_update/JobWorkerHost.h"
+#include "firmware_update/UpdateProcedureEntries.h"
+
 #include "platform/afx/Clock.h"
 
 namespace {
@@ -63,7 +66,9 @@ bool HidUpdateModeWorker::Transfer()
     return true;
 }
 
-void HidUpdateModeThread(FirmwareWorkerHost& host)
+// The procedure's entry (UpdateProcedureTable).
+void HidUpdateModeThread(const UpdateWorkerContext& context)
 {
+    JobWorkerHost host(context);
     HidUpdateModeWorker(host).Run();
 }

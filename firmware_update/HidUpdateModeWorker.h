@@ -5,9 +5,6 @@
 // after). Step codes "[0][qb]" .. "[10][qb]".
 #include "firmware_update/FirmwareWorker.h"
 
-// The product codes this worker serves.
-constexpr int HID_UPDATE_MODE_CODES[] = {0x4D16, 0x6461, 0x6481, 0x6491, 0x4D06, 0x4D86};
-
 class HidUpdateModeWorker : public FirmwareWorker
 {
 public:
@@ -23,6 +20,3 @@ protected:
     int MinImages() const override { return 1; }
     bool Transfer() override;
 };
-
-// The thread routine's body for the job the host describes.
-void HidUpdateModeThread(FirmwareWorkerHost& host);

@@ -1,6 +1,7 @@
 #include "firmware_update/TwoInterfacePackageWorker.h"
 
-#include "platform/afx/Clock.h"
+#include "firmware_update/JobWorkerHost.h"
+#include "firmware_update/UpdateProcedureEntries.h"
 
 bool TwoInterfacePackageWorker::HeaderAccepted() const
 {
@@ -30,10 +31,12 @@ bool TwoInterfacePackageWorker::Transfer()
 
 void TwoInterfacePackageWorker::BeforeSuccessEnd()
 {
-    Clock::Sleep(SETTLE_WAIT_MS);
+    Pause(SETTLE_WAIT_MS);
 }
 
-void TwoInterfacePackageUpdateThread(FirmwareWorkerHost& host)
+// The procedure's entry (UpdateProcedureTable).
+void TwoInterfacePackageUpdateThread(const UpdateWorkerContext& context)
 {
+    JobWorkerHost host(context);
     TwoInterfacePackageWorker(host).Run();
 }

@@ -4,9 +4,6 @@
 // an image of target 0 or 1; no ready poll. Its failures carry no step code.
 #include "firmware_update/FirmwareWorker.h"
 
-// The product codes this worker serves.
-constexpr int TWO_INTERFACE_CODES[] = {0x4310, 0x4350, 0x4330, 0x4430, 0x4410, 0x4510, 0x4530, 0x4610, 0x2030};
-
 class TwoInterfacePackageWorker : public FirmwareWorker
 {
 public:
@@ -23,5 +20,3 @@ protected:
     // The job shows stage 9 while the device settles.
     void BeforeSuccessEnd() override;
 };
-
-void TwoInterfacePackageUpdateThread(FirmwareWorkerHost& host);

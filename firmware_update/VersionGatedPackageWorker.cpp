@@ -1,5 +1,8 @@
 #include "firmware_update/VersionGatedPackageWorker.h"
 
+#include "firmware_update/JobWorkerHost.h"
+#include "firmware_update/UpdateProcedureEntries.h"
+
 #include "device/access/HidWordOrder.h"
 #include "device/model/VersionCompare.h"
 #include "firmware_update/ImageNameVersion.h"
@@ -55,7 +58,9 @@ bool VersionGatedPackageWorker::HeaderAccepted() const
     return false;
 }
 
-void VersionGatedPackageUpdateThread(FirmwareWorkerHost& host)
+// The procedure's entry (UpdateProcedureTable).
+void VersionGatedPackageUpdateThread(const UpdateWorkerContext& context)
 {
+    JobWorkerHost host(context);
     VersionGatedPackageWorker(host).Run();
 }

@@ -5,8 +5,6 @@
 // 32-byte records and accepts a header naming no model, this one or its sibling.
 #include "firmware_update/TwoInterfacePackageWorker.h"
 
-constexpr int VERSION_GATED_CODES[] = {0x4210};
-
 class VersionGatedPackageWorker : public TwoInterfacePackageWorker
 {
 public:
@@ -24,5 +22,3 @@ private:
     int ReadVariantValue();
     int variant_ = 0;
 };
-
-void VersionGatedPackageUpdateThread(FirmwareWorkerHost& host);

@@ -5,6 +5,8 @@
 #include "firmware_update/HidPackageWorker.h"
 #include "firmware_update/HidUpdateModeWorker.h"
 #include "firmware_update/TwoInterfacePackageWorker.h"
+#include "firmware_update/UpdateProcedureEntries.h"
+#include "firmware_update/UpdateProcedureTable.h"
 #include "firmware_update/VersionGatedPackageWorker.h"
 
 #include "emulator/FirmwareReceiver.h"
@@ -12,7 +14,6 @@
 #include "tests/firmware_update/WorkerTestFixture.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -314,33 +315,46 @@ TEST_F(SiblingWorkersTest, VersionGateHeaderTestAndClampedReply)
     }
 }
 
-TEST(WorkerCodeListsTest, EachCodeHasOneWorker)
+TEST(WorkerCodeListsTest, RoutingRowsReachTheirWorkers)
 {
-    struct List
+    struct Row
     {
-        const char* Name;
-        std::vector<int> Codes;
-        size_t Size;
+        UpdateProcedure Procedure;
+        int Codes;
+        UpdateWorkerEntry Worker;
+        UpdateStartEntry Start;
     };
-    std::vector<int> loaderCodes;
-    for (const LoaderProductId& row : LOADER_PRODUCT_IDS)
-        loaderCodes.push_back(row.ProductCode);
-    const List lists[] = {
-        {"update mode", std::vector<int>(std::begin(HID_UPDATE_MODE_CODES), std::end(HID_UPDATE_MODE_CODES)), 6},
-        {"package", std::vector<int>(std::begin(HID_PACKAGE_CODES), std::end(HID_PACKAGE_CODES)), 17},
-        {"loader and application", loaderCodes, 3},
-        {"two interfaces", std::vector<int>(std::begin(TWO_INTERFACE_CODES), std::end(TWO_INTERFACE_CODES)), 9},
-        {"version gated", std::vector<int>(std::begin(VERSION_GATED_CODES), std::end(VERSION_GATED_CODES)), 1},
+    const Row rows[] = {
+        {UpdateProcedure::VersionGatedPackage, 1, VersionGatedPackageUpdateThread, nullptr},
+        {UpdateProcedure::TwoInterfacePackage, 9, TwoInterfacePackageUpdateThread, nullptr},
+        {UpdateProcedure::HidUpdateMode, 6, HidUpdateModeThread, nullptr},
+        {UpdateProcedure::HidLoaderAndApp, 3, HidLoaderAndAppUpdateThread, nullptr},
+        {UpdateProcedure::SwitchThenHidPackage, 17, nullptr, StartSwitchThenHidPackageUpdate},
     };
-    std::set<int> seen;
-    for (const List& list : lists) {
-        EXPECT_EQ(list.Codes.size(), list.Size) << list.Name;
-        for (int code : list.Codes)
-            EXPECT_TRUE(seen.insert(code).second) << list.Name << " repeats or shares 0x" << std::hex << code;
+    const UpdateRoutes routes = AllUpdateRoutes();
+    for (const Row& row : rows) {
+        const char* name = UpdateProcedureName(row.Procedure);
+        int codes = 0;
+        for (int i = 0; i < routes.Count; ++i) {
+            if (routes.Rows[i].Procedure != row.Procedure)
+                continue;
+            ++codes;
+            EXPECT_EQ(FindUpdateProcedure(routes.Rows[i].Code), row.Procedure)
+                << name << " 0x" << std::hex << routes.Rows[i].Code;
+            if (row.Procedure == UpdateProcedure::HidLoaderAndApp) {
+                EXPECT_NE(UpdateLoaderProductId(routes.Rows[i].Code), 0)
+                    << "loader id of 0x" << std::hex << routes.Rows[i].Code;
+            }
+        }
+        EXPECT_EQ(codes, row.Codes) << name;
+        const UpdateProcedureEntry& entry = FindProcedureEntry(row.Procedure);
+        EXPECT_EQ(entry.Worker, row.Worker) << name;
+        EXPECT_EQ(entry.Start, row.Start) << name;
     }
-    EXPECT_EQ(LoaderProductIdOf(0x6510), 0x6511);
-    EXPECT_EQ(LoaderProductIdOf(0x3150), 0x3160);
-    EXPECT_EQ(LoaderProductIdOf(0x6461), 0);
+    EXPECT_EQ(UpdateLoaderProductId(0x6510), 0x6511);
+    EXPECT_EQ(UpdateLoaderProductId(0x6500), 0x6501);
+    EXPECT_EQ(UpdateLoaderProductId(0x3150), 0x3160);
+    EXPECT_EQ(UpdateLoaderProductId(0x6461), 0);
 }
 
 } // namespace
