@@ -194,6 +194,10 @@ HidReplyPlan EmulatedHidDevice::HandleRequest(int iface, const uint8_t* request,
         reply.resize(std::min<size_t>(reply.size(), std::max(fault.Value, 0)));
     if (faulty && fault.Kind == HidFaultKind::LateReply)
         plan.DelayMs = fault.Value;
+    if (linkFrameMs_ > 0) {
+        const auto frames = [](size_t bytes) { return static_cast<int>((bytes + 63) / 64); };
+        plan.DelayMs += (frames(length) + frames(reply.size())) * linkFrameMs_;
+    }
     plan.Replies.push_back(reply);
     return plan;
 }

@@ -84,6 +84,10 @@ public:
     // From inside a command handler: after this answer the device re-enumerates under newProductId.
     void RequestReEnumeration(int newProductId) { pendingReEnumeration_ = newProductId; }
 
+    // A full-speed USB link: every report crosses it in 64-byte packets, one
+    // per frame of frameMs each way (0: no link delay), before the answer arrives.
+    void SetLinkFrameMs(int frameMs) { linkFrameMs_ = frameMs; }
+
     // Faults and trace.
     void InjectFault(const HidFault& fault);
     void ClearFaults();
@@ -115,6 +119,7 @@ private:
     std::map<uint8_t, CommandHandler> handlers_;
     std::map<uint8_t, int> reEnumerations_;
     int pendingReEnumeration_ = 0;
+    std::atomic<int> linkFrameMs_{0};
     std::deque<HidFault> faults_;
     std::vector<HidTraceEntry> trace_;
     std::atomic<int> lateRepliesSent_{0};

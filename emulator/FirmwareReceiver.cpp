@@ -70,6 +70,7 @@ bool FirmwareReceiver::Begin(int iface, int imageId)
     ReceivedImage image;
     image.Interface = iface;
     image.ImageId = imageId;
+    image.BeginTime = std::chrono::steady_clock::now();
     images_.push_back(image);
     open_[iface] = static_cast<int>(images_.size()) - 1;
     return true;
@@ -99,6 +100,7 @@ bool FirmwareReceiver::End(int iface)
         return false;
     }
     images_[open_[iface]].Complete = true;
+    images_[open_[iface]].EndTime = std::chrono::steady_clock::now();
     open_[iface] = -1;
     return true;
 }

@@ -17,6 +17,7 @@
 // protocol error.
 #include "emulator/EmulatedHidDevice.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,8 @@ struct ReceivedImage
     bool Complete = false; // END_IMAGE arrived
     bool EndedWithFinalBlock = false; // the last data block came as 0x0E
     int Blocks = 0;
+    std::chrono::steady_clock::time_point BeginTime; // BEGIN_IMAGE received
+    std::chrono::steady_clock::time_point EndTime; // END_IMAGE received
 };
 
 class FirmwareReceiver

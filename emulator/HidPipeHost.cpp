@@ -76,6 +76,34 @@ void AwaitClientDone(HANDLE instance, HANDLE stop, DWORD holdMs)
         CancelAndEnd(instance, &overlapped);
 }
 
+LONGLONG NowMicroseconds()
+{
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return now.QuadPart * 1000000 / frequency.QuadPart;
+}
+
+// Waits until delayMs after `since` (microseconds). A timed wait alone
+// oversleeps by several milliseconds under Wine, and so does giving up the
+// processor on a loaded machine, which would make a modelled link slower
+// than the link; the last stretch is therefore spun out. False when the stop
+// event ends the wait.
+bool WaitPrecisely(HANDLE stop, LONGLONG since, int delayMs)
+{
+    const LONGLONG deadline = since + static_cast<LONGLONG>(delayMs) * 1000;
+    constexpr LONGLONG COARSE_MARGIN_US = 4000;
+    for (;;) {
+        const LONGLONG left = deadline - NowMicroseconds();
+        if (left <= 0)
+            return true;
+        if (left > COARSE_MARGIN_US) {
+            if (WaitForSingleObject(stop, static_cast<DWORD>((left - COARSE_MARGIN_US) / 1000)) == WAIT_OBJECT_0)
+                return false;
+        }
+    }
+}
+
 enum class Client { None, Connected, AlreadyGone };
 
 Client WaitForClient(HANDLE instance, HANDLE stop)
@@ -224,12 +252,13 @@ void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
             if (GetLastError() != ERROR_IO_PENDING || !Await(instance, &overlapped, pipe->StopEvent, &got))
                 return; // client gone, message too long, or device pulled out
         }
+        const LONGLONG receivedAt = NowMicroseconds();
         HidReplyPlan plan = pipe->Device->HandleRequest(pipe->Interface, buffer.data(), got);
         if (plan.Unplug) {
             bus_.Unplug(pipe->Device.get());
             return;
         }
-        if (plan.DelayMs > 0 && WaitForSingleObject(pipe->StopEvent, plan.DelayMs) == WAIT_OBJECT_0)
+        if (plan.DelayMs > 0 && !WaitPrecisely(pipe->StopEvent, receivedAt, plan.DelayMs))
             return;
         for (const std::vector<uint8_t>& reply : plan.Replies)
             if (!WriteMessage(instance, reply, pipe->StopEvent))
