@@ -1,15 +1,6 @@
 #include "firmware_update/JobWorkerHost.h"
 
-namespace {
-
-std::atomic<SettingsArchiveWriter> archiveWriter{nullptr};
-
-} // namespace
-
-void SetSettingsArchiveWriter(SettingsArchiveWriter writer)
-{
-    archiveWriter = writer;
-}
+#include "firmware_update/BackupArchive.h"
 
 void JobWorkerHost::CloseHidHandles()
 {
@@ -23,8 +14,7 @@ void JobWorkerHost::CloseHidHandles()
 
 bool JobWorkerHost::WriteBackupArchive()
 {
-    const SettingsArchiveWriter writer = archiveWriter;
-    return writer == nullptr || writer(*Context.Main);
+    return ::WriteBackupArchive(*Context.Main) != 0;
 }
 
 void JobWorkerHost::SetMessages(const CString (&texts)[LANGUAGE_COUNT])

@@ -5,12 +5,6 @@
 #include "firmware_update/FirmwareWorkerHost.h"
 #include "firmware_update/UpdateWorkerContext.h"
 
-// Writes the settings archive before an update; true when it was written.
-using SettingsArchiveWriter = bool (*)(WizardState& main);
-// Installs the writer the workers call (NULL: no archive is written, and the
-// update goes on as after a written one).
-void SetSettingsArchiveWriter(SettingsArchiveWriter writer);
-
 class JobWorkerHost : public FirmwareWorkerHost
 {
 public:
