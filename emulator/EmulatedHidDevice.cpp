@@ -172,11 +172,14 @@ HidReplyPlan EmulatedHidDevice::HandleRequest(int iface, const uint8_t* request,
         return plan;
     }
 
+    pendingReEnumeration_ = 0;
     Answer(iface, entry.Request, reply);
     if (reply[2] == HID_STATUS_OK) {
         auto again = reEnumerations_.find(static_cast<uint8_t>(command));
         if (again != reEnumerations_.end())
             plan.ReEnumerateAs = again->second;
+        if (pendingReEnumeration_ != 0)
+            plan.ReEnumerateAs = pendingReEnumeration_;
     }
     if (faulty && fault.Kind == HidFaultKind::Busy) {
         std::vector<uint8_t> busy(reply.size(), 0);
@@ -191,6 +194,10 @@ HidReplyPlan EmulatedHidDevice::HandleRequest(int iface, const uint8_t* request,
         reply.resize(std::min<size_t>(reply.size(), std::max(fault.Value, 0)));
     if (faulty && fault.Kind == HidFaultKind::LateReply)
         plan.DelayMs = fault.Value;
+    if (linkFrameMs_ > 0) {
+        const auto frames = [](size_t bytes) { return static_cast<int>((bytes + 63) / 64); };
+        plan.DelayMs += (frames(length) + frames(reply.size())) * linkFrameMs_;
+    }
     plan.Replies.push_back(reply);
     return plan;
 }

@@ -81,6 +81,12 @@ public:
     void SetCommandHandler(uint8_t command, CommandHandler handler);
     // After answering command, the device re-enumerates under newProductId.
     void SetReEnumeration(uint8_t command, int newProductId);
+    // From inside a command handler: after this answer the device re-enumerates under newProductId.
+    void RequestReEnumeration(int newProductId) { pendingReEnumeration_ = newProductId; }
+
+    // A full-speed USB link: every report crosses it in 64-byte packets, one
+    // per frame of frameMs each way (0: no link delay), before the answer arrives.
+    void SetLinkFrameMs(int frameMs) { linkFrameMs_ = frameMs; }
 
     // Faults and trace.
     void InjectFault(const HidFault& fault);
@@ -112,6 +118,8 @@ private:
     std::map<int, int> commits_;
     std::map<uint8_t, CommandHandler> handlers_;
     std::map<uint8_t, int> reEnumerations_;
+    int pendingReEnumeration_ = 0;
+    std::atomic<int> linkFrameMs_{0};
     std::deque<HidFault> faults_;
     std::vector<HidTraceEntry> trace_;
     std::atomic<int> lateRepliesSent_{0};

@@ -12,6 +12,8 @@ constexpr DWORD PIPE_BUFFER_SIZE = 4096;
 constexpr DWORD RETRY_PAUSE_MS = 20;
 // The program takes a re-enumerated device as a new one after this pause.
 constexpr int REENUMERATION_DELAY_MS = 200;
+// Longest time a restarting device waits for the program to let go of it.
+constexpr DWORD REENUMERATION_HOLD_MS = 2000;
 // A cancelled pipe operation ends at once; this bounds the wait for it.
 constexpr DWORD CANCEL_WAIT_MS = 5000;
 
@@ -54,6 +56,52 @@ bool Await(HANDLE instance, OVERLAPPED* overlapped, HANDLE stop, DWORD* transfer
         return false;
     }
     return GetOverlappedResult(instance, overlapped, transferred, FALSE) != FALSE;
+}
+
+// A device that restarts after answering must not take its answer with it:
+// disconnecting the pipe would discard a reply the program has not read yet.
+// So it leaves once the program closes its handle (or sends again, which the
+// leaving device ignores), and at the latest after holdMs.
+void AwaitClientDone(HANDLE instance, HANDLE stop, DWORD holdMs)
+{
+    Event event;
+    OVERLAPPED overlapped = {};
+    overlapped.hEvent = event.get();
+    std::vector<uint8_t> ignored(PIPE_BUFFER_SIZE);
+    DWORD got = 0;
+    if (ReadFile(instance, ignored.data(), PIPE_BUFFER_SIZE, &got, &overlapped) || GetLastError() != ERROR_IO_PENDING)
+        return;
+    HANDLE waits[2] = {overlapped.hEvent, stop};
+    if (WaitForMultipleObjects(2, waits, FALSE, holdMs) != WAIT_OBJECT_0)
+        CancelAndEnd(instance, &overlapped);
+}
+
+LONGLONG NowMicroseconds()
+{
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return now.QuadPart * 1000000 / frequency.QuadPart;
+}
+
+// Waits until delayMs after `since` (microseconds). A timed wait alone
+// oversleeps by several milliseconds under Wine, and so does giving up the
+// processor on a loaded machine, which would make a modelled link slower
+// than the link; the last stretch is therefore spun out. False when the stop
+// event ends the wait.
+bool WaitPrecisely(HANDLE stop, LONGLONG since, int delayMs)
+{
+    const LONGLONG deadline = since + static_cast<LONGLONG>(delayMs) * 1000;
+    constexpr LONGLONG COARSE_MARGIN_US = 4000;
+    for (;;) {
+        const LONGLONG left = deadline - NowMicroseconds();
+        if (left <= 0)
+            return true;
+        if (left > COARSE_MARGIN_US) {
+            if (WaitForSingleObject(stop, static_cast<DWORD>((left - COARSE_MARGIN_US) / 1000)) == WAIT_OBJECT_0)
+                return false;
+        }
+    }
 }
 
 enum class Client { None, Connected, AlreadyGone };
@@ -204,12 +252,13 @@ void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
             if (GetLastError() != ERROR_IO_PENDING || !Await(instance, &overlapped, pipe->StopEvent, &got))
                 return; // client gone, message too long, or device pulled out
         }
+        const LONGLONG receivedAt = NowMicroseconds();
         HidReplyPlan plan = pipe->Device->HandleRequest(pipe->Interface, buffer.data(), got);
         if (plan.Unplug) {
             bus_.Unplug(pipe->Device.get());
             return;
         }
-        if (plan.DelayMs > 0 && WaitForSingleObject(pipe->StopEvent, plan.DelayMs) == WAIT_OBJECT_0)
+        if (plan.DelayMs > 0 && !WaitPrecisely(pipe->StopEvent, receivedAt, plan.DelayMs))
             return;
         for (const std::vector<uint8_t>& reply : plan.Replies)
             if (!WriteMessage(instance, reply, pipe->StopEvent))
@@ -217,6 +266,7 @@ void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
         if (plan.DelayMs > 0 && !plan.Replies.empty())
             pipe->Device->NoteLateReplySent();
         if (plan.ReEnumerateAs != 0) {
+            AwaitClientDone(instance, pipe->StopEvent, REENUMERATION_HOLD_MS);
             bus_.ReEnumerate(pipe->Device.get(), plan.ReEnumerateAs, REENUMERATION_DELAY_MS);
             return;
         }

@@ -12,15 +12,15 @@ namespace {
 // Keep one line per procedure with a blank line between, so that procedures
 // added side by side merge cleanly.
 constexpr UpdateProcedureEntry kEntries[] = {
-    {UpdateProcedure::VersionGatedPackage, nullptr, nullptr},
+    {UpdateProcedure::VersionGatedPackage, VersionGatedPackageUpdateThread, nullptr},
 
-    {UpdateProcedure::TwoInterfacePackage, nullptr, nullptr},
+    {UpdateProcedure::TwoInterfacePackage, TwoInterfacePackageUpdateThread, nullptr},
 
     {UpdateProcedure::DualModule, nullptr, nullptr},
 
-    {UpdateProcedure::HidUpdateMode, nullptr, nullptr},
+    {UpdateProcedure::HidUpdateMode, HidUpdateModeThread, nullptr},
 
-    {UpdateProcedure::HidLoaderAndApp, nullptr, nullptr},
+    {UpdateProcedure::HidLoaderAndApp, HidLoaderAndAppUpdateThread, nullptr},
 
     {UpdateProcedure::HidCrcLoaderFirst, nullptr, nullptr},
 
@@ -28,7 +28,7 @@ constexpr UpdateProcedureEntry kEntries[] = {
 
     {UpdateProcedure::CameraDriveOrHid, nullptr, nullptr},
 
-    {UpdateProcedure::SwitchThenHidPackage, nullptr, nullptr},
+    {UpdateProcedure::SwitchThenHidPackage, nullptr, StartSwitchThenHidPackageUpdate},
 
     {UpdateProcedure::InlineSwitchThenDfu, nullptr, nullptr},
 
