@@ -1,0 +1,28 @@
+#pragma once
+// Flashes the first image of a package into a single-interface vendor-HID
+// device that keeps its product id while it updates (the vendor-HID variants
+// recognition accepts, and three models that want a button held before and
+// after). Step codes "[0][qb]" .. "[10][qb]".
+#include "firmware_update/FirmwareWorker.h"
+
+// The product codes this worker serves.
+constexpr int HID_UPDATE_MODE_CODES[] = {0x4D16, 0x6461, 0x6481, 0x6491, 0x4D06, 0x4D86};
+
+class HidUpdateModeWorker : public FirmwareWorker
+{
+public:
+    using FirmwareWorker::FirmwareWorker;
+
+    // Re-opens before and after the image: tries, 1000 ms apart.
+    static constexpr int REOPEN_TRIES = 100;
+    static constexpr unsigned FIRST_REOPEN_SLEEP_MS = 2000;
+    static constexpr unsigned SECOND_REOPEN_SLEEP_MS = 6000;
+
+protected:
+    PackageTable Table() const override { return PackageTable::Descriptors; }
+    int MinImages() const override { return 1; }
+    bool Transfer() override;
+};
+
+// The thread routine's body for the job the host describes.
+void HidUpdateModeThread(FirmwareWorkerHost& host);
