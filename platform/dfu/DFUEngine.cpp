@@ -1,12 +1,12 @@
 #include "platform/dfu/DFUEngine.h"
 
+#include "platform/afx/CFile.h"
+#include "platform/afx/CFileException.h"
 #include "platform/afx/Clock.h"
 #include "platform/dfu/DfuBackend.h"
 #include "platform/dfu/DfuBackendNote.h"
 #include "platform/dfu/DfuFileSuffix.h"
 
-#include <cstdio>
-#include <cwchar>
 #include <vector>
 
 namespace {
@@ -18,28 +18,23 @@ std::string CompletionNote(const DFUEngine::Status& status)
     return "step " + std::to_string(status.GetStep()) + " code " + std::to_string(status.GetResult().GetCode());
 }
 
+// Through the framework's file class, so paths are read as the program writes them.
 bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>* bytes)
 {
-#ifdef _WIN32
-    FILE* file = _wfopen(path.c_str(), L"rb");
-#else
-    std::string narrow(path.size() * 4 + 1, '\0');
-    size_t length = std::wcstombs(&narrow[0], path.c_str(), narrow.size());
-    if (length == static_cast<size_t>(-1))
-        return false;
-    narrow.resize(length);
-    FILE* file = std::fopen(narrow.c_str(), "rb");
-#endif
-    if (file == nullptr)
-        return false;
     bytes->clear();
-    uint8_t chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
-        bytes->insert(bytes->end(), chunk, chunk + got);
-    bool ok = std::ferror(file) == 0;
-    std::fclose(file);
-    return ok;
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return false;
+    try {
+        uint8_t chunk[4096];
+        UINT got;
+        while ((got = file.Read(chunk, sizeof(chunk))) > 0)
+            bytes->insert(bytes->end(), chunk, chunk + got);
+    } catch (CFileException* error) {
+        error->Delete();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
