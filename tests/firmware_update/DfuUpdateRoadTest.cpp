@@ -10,13 +10,17 @@
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/FirmwarePackageBuilder.h"
+#include "firmware_update/DfuImageChecks.h"
+#include "firmware_update/FirmwarePackage.h"
 #include "tests/afx/TempFolder.h"
 #include "tests/firmware_update/DfuTestPage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -254,6 +258,16 @@ TEST_F(DfuRoad, FailuresAtEachStage)
              plug(bus)->FailNextManifest(DFU_RESULT_STALLED);
          },
          "Failed to update firmware. Cannot update firmware", JOB_MESSAGE_TEXT, true},
+        {"two devices of the model",
+         [&](EmulatorBus& bus, DfuTestPage&, std::vector<uint8_t>&) { plug(bus), plug(bus); },
+         "Failed to update firmware. USB not match(2)", JOB_MESSAGE_TEXT, true},
+        {"a restore names its own step",
+         [&](EmulatorBus& bus, DfuTestPage& p, std::vector<uint8_t>& image) {
+             plug(bus);
+             p.Step = 4;
+             image[100] ^= 0x01;
+         },
+         "Failed to restore firmware. Cannot get status[9][5]", JOB_MESSAGE_TEXT, false},
         {"device gone before the engine start",
          [&](EmulatorBus& bus, DfuTestPage& p, std::vector<uint8_t>&) {
              auto device = plug(bus);
@@ -286,6 +300,271 @@ TEST_F(DfuRoad, FailuresAtEachStage)
         EXPECT_EQ(started, c.LibraryStarted) << c.Name;
         for (const std::string& line : trace)
             EXPECT_EQ(line.rfind("SetPS", 0), std::string::npos) << c.Name << ": no key written";
+        road.Path.DestroyEngines();
+    }
+}
+
+struct StartWithoutBackupCase
+{
+    const char* Name;
+    bool PlugDevice;
+    bool BreakImage;
+    std::string Message;
+};
+
+// Without backup the texts carry no step codes, and the backup step writes no archive.
+TEST_F(DfuRoad, StartWithoutBackupHasNoStepCodes)
+{
+    const StartWithoutBackupCase cases[] = {
+        {"no device", false, false, "Failed to update firmware. Not the recognized device"},
+        {"bad image", true, true, "Failed to update firmware. Cannot get status"},
+    };
+    for (const StartWithoutBackupCase& c : cases) {
+        EmulatorBus caseBus;
+        caseBus.Install();
+        DfuTestPage road;
+        road.Target = road.Usb = 0x6460;
+        road.Main = RecognisedAs(0x6460, Version(1, 2));
+        if (c.PlugDevice)
+            caseBus.PlugDfu(MakeDfuModel(0x6460));
+        std::vector<uint8_t> image = BuildDfuImage(Identity(0x6460), 4096, 3, 0x6460);
+        if (c.BreakImage)
+            image[50] ^= 0x10;
+        const CString path = folder.Path(L"nobackup.img");
+        ASSERT_TRUE(WritePackageFile(path.GetString(), image));
+        road.JobRecord.SetFirmwarePath(path);
+        OpenJobMessages(road.JobRecord, road.Step, road.Usb);
+        RunDfuLibraryStart(road, 0);
+        EXPECT_EQ(road.JobRecord.Ended.load(), 1) << c.Name;
+        EXPECT_EQ(English(road.JobRecord), c.Message) << c.Name;
+    }
+}
+
+struct KeyWriterCase
+{
+    const char* Name;
+    VersionQuad Recognised; // also the device's version
+    bool GoodImage;
+    int FailingKey; // 0: none
+    std::string Message; // empty: the library starts
+    std::vector<uint8_t> VersionKeyAfter;
+    std::vector<uint16_t> WordsAfter; // setting words A and B
+};
+
+// Older models have their version key (at firmware 3.2) and two setting words
+// cleared before an update: only once the image has been accepted, right
+// before the library starts, and every write checked.
+TEST_F(DfuRoad, KeysAreClearedOnlyForAnAcceptedImage)
+{
+    const std::vector<uint8_t> v32 = {32, 0, 0, 0};
+    const std::vector<uint8_t> v33 = {33, 0, 0, 0};
+    const std::vector<uint8_t> zeros = {0, 0, 0, 0};
+    const KeyWriterCase cases[] = {
+        {"3.2, accepted", Version(3, 2), true, 0, "", zeros, {0, 0}},
+        {"3.3, accepted: the version stays", Version(3, 3), true, 0, "", v33, {0, 0}},
+        {"3.2, rejected image",
+         Version(3, 2),
+         false,
+         0,
+         "Failed to update firmware. Cannot get status[9][5]",
+         v32,
+         {0, 1}},
+        {"3.2, a write fails",
+         Version(3, 2),
+         true,
+         PS_KEY_SETTING_WORD_B,
+         "Failed to update firmware. Cannot update firmware",
+         zeros,
+         {0, 1}},
+    };
+    for (const KeyWriterCase& c : cases) {
+        EmulatorBus caseBus;
+        caseBus.Install();
+        DfuTestPage road;
+        road.Target = 0x4D10;
+        road.Usb = 0x6460;
+        road.Main = RecognisedAs(0x4D10, c.Recognised);
+        auto device = caseBus.PlugDfu(
+            MakeDfuDeviceOfCode(0x6460, 0x4D10, c.Recognised.Major * 10 + c.Recognised.Minor, 0x646001, "KVT42"));
+        std::vector<uint8_t> image = BuildDfuImage(Identity(0x4D10), 4096, 5, 0x6460);
+        if (!c.GoodImage)
+            image[200] ^= 0x04;
+        const CString path = folder.Path(L"keys.img");
+        ASSERT_TRUE(WritePackageFile(path.GetString(), image));
+        road.JobRecord.SetFirmwarePath(path);
+        std::unique_ptr<DfuWriteFaultBackend> faults;
+        if (c.FailingKey != 0)
+            faults = std::make_unique<DfuWriteFaultBackend>(std::set<int>{c.FailingKey});
+
+        OpenJobMessages(road.JobRecord, road.Step, road.Usb);
+        RunDfuLibraryStart(road, 1);
+        faults.reset();
+        if (c.Message.empty()) {
+            EXPECT_EQ(road.JobRecord.Ended.load(), 0) << c.Name;
+            ASSERT_TRUE(road.PumpUntil([&] { return road.TimerRunning; })) << c.Name;
+            // The writes come after the file check and before the engine is bound.
+            const std::vector<std::string> trace = caseBus.LibraryTrace();
+            auto at = [&](const std::string& line) {
+                return std::find(trace.begin(), trace.end(), line) - trace.begin();
+            };
+            EXPECT_LT(at("IsDFUFileValid valid"), at("SetPS dev1 0x0298 2 ok")) << c.Name;
+            EXPECT_LT(at("SetPS dev1 0x0299 2 ok"), at("GetUSBDeviceNames 1")) << c.Name;
+        } else {
+            EXPECT_EQ(English(road.JobRecord), c.Message) << c.Name;
+            const std::vector<std::string> trace = caseBus.LibraryTrace();
+            EXPECT_EQ(std::count(trace.begin(), trace.end(), "CreateUSB dev1 ok"), 0) << c.Name;
+        }
+        if (c.FailingKey == 0 || c.GoodImage)
+            EXPECT_EQ(device->Key(PS_KEY_FIRMWARE_VERSION), c.VersionKeyAfter) << c.Name;
+        const std::vector<uint16_t> words = {device->KeyWords(PS_KEY_SETTING_WORD_A).at(0),
+                                             device->KeyWords(PS_KEY_SETTING_WORD_B).at(0)};
+        EXPECT_EQ(words, c.WordsAfter) << c.Name;
+        road.Path.DestroyEngines();
+    }
+}
+
+struct ReidentifyCase
+{
+    const char* Name;
+    unsigned Lap;
+    bool GoodImage;
+    int FailingKey;
+    std::string Message; // empty: accepted, the library starts
+};
+
+// A 0x5060 unit of the re-identified batch takes an image named for 0x5011 and
+// is written as 0x5011, only after the image was accepted, every write checked.
+TEST_F(DfuRoad, BatchUnitIsReidentifiedOnlyForAnAcceptedImage)
+{
+    const std::string notFor =
+        "Failed to update firmware. Firmware not for " + Narrow(GetModelName(0x5060, 0)) + "[9][6]";
+    const ReidentifyCase cases[] = {
+        {"unit of the batch", 0x333000, true, 0, ""},
+        {"unit outside the batch", 0x333600, true, 0, notFor},
+        {"image damaged", 0x333000, false, 0, "Failed to update firmware. Cannot get status[9][5]"},
+        {"name write fails", 0x333000, true, PS_KEY_USB_PRODUCT_NAME,
+         "Failed to update firmware. Cannot update firmware"},
+    };
+    for (const ReidentifyCase& c : cases) {
+        EmulatorBus caseBus;
+        caseBus.Install();
+        DfuTestPage road;
+        road.Target = 0x5060;
+        road.Usb = 0x6460;
+        road.Main = RecognisedAs(0x5060, Version(4, 2));
+        auto device = caseBus.PlugDfu(MakeDfuDeviceOfCode(0x6460, 0x5060, 42, c.Lap, "LQN42"));
+        std::vector<uint8_t> image = BuildDfuImage(Identity(0x5011), 4096, 9, 0x6460);
+        if (!c.GoodImage)
+            image[300] ^= 0x02;
+        const CString path = folder.Path(L"reidentify.img");
+        ASSERT_TRUE(WritePackageFile(path.GetString(), image));
+        road.JobRecord.SetFirmwarePath(path);
+        std::unique_ptr<DfuWriteFaultBackend> faults;
+        if (c.FailingKey != 0)
+            faults = std::make_unique<DfuWriteFaultBackend>(std::set<int>{c.FailingKey});
+        OpenJobMessages(road.JobRecord, road.Step, road.Usb);
+        RunDfuLibraryStart(road, 1);
+        faults.reset();
+        const bool rewritten = device->KeyWords(PS_KEY_PRODUCT_CODE).at(0) == 0x5011;
+        if (c.Message.empty()) {
+            EXPECT_EQ(road.JobRecord.Ended.load(), 0) << c.Name;
+            EXPECT_TRUE(rewritten) << c.Name;
+            EXPECT_EQ(device->KeyWords(PS_KEY_USB_PRODUCT_ID).at(0), 0x5011) << c.Name;
+            EXPECT_EQ(device->KeyWords(PS_KEY_USB_DFU_PRODUCT_ID).at(0), 0xD011) << c.Name;
+            const std::vector<uint8_t> name = device->Key(PS_KEY_USB_PRODUCT_NAME);
+            ASSERT_EQ(name.size(), 32u) << c.Name;
+            const CString display = GetModelName(0x5011, 0);
+            EXPECT_EQ(name[0], static_cast<uint8_t>(display[0])) << c.Name;
+            ASSERT_TRUE(road.PumpUntil([&] { return road.TimerRunning; })) << c.Name;
+        } else {
+            EXPECT_EQ(English(road.JobRecord), c.Message) << c.Name;
+            if (c.FailingKey == 0)
+                EXPECT_FALSE(rewritten) << c.Name << ": nothing written for a rejected image";
+            const std::vector<std::string> trace = caseBus.LibraryTrace();
+            EXPECT_EQ(std::count(trace.begin(), trace.end(), "CreateUSB dev1 ok"), 0) << c.Name;
+        }
+        road.Path.DestroyEngines();
+    }
+}
+
+struct CameraCase
+{
+    const char* Name;
+    std::function<void(std::vector<uint8_t>&, const FirmwarePackageBuilder&)> Damage;
+    bool StaleFiles;
+    bool FolderMissing;
+    std::string Message; // empty: split and started
+};
+
+// The camera package carries a DFU image and a camera image: both are checked
+// in bounds and by MD5 before anything is written, stale temporary files are
+// replaced, and an unwritable folder fails the job.
+TEST_F(DfuRoad, CameraPackageIsCheckedThenSplit)
+{
+    const std::vector<uint8_t> dfuImage = BuildDfuImage(Identity(0x3020), 4096, 11, 0x6460);
+    const std::vector<uint8_t> cameraImage = MakeImageBytes(3000, 12);
+    FirmwarePackageBuilder builder(0x3020);
+    builder.AddImage(dfuImage);
+    builder.AddImage(cameraImage, 0, 1);
+    const CameraCase cases[] = {
+        {"good package", nullptr, false, false, ""},
+        {"good package over stale files", nullptr, true, false, ""},
+        {"MD5 of record 1 wrong",
+         [](std::vector<uint8_t>& p, const FirmwarePackageBuilder& b) { p[b.ImageDataOffset(1) + 10] ^= 1; }, false,
+         false, "Failed to update firmware. Firmware corrupted"},
+        {"record 1 runs past the end",
+         [](std::vector<uint8_t>& p, const FirmwarePackageBuilder&) { p.resize(p.size() - 100); }, false, false,
+         "Failed to update firmware. Firmware corrupted"},
+        {"another product code", [](std::vector<uint8_t>& p, const FirmwarePackageBuilder&) { p[28] = 0x21; }, false,
+         false, "Failed to update firmware. Firmware corrupted"},
+        {"folder cannot be written", nullptr, false, true, "Failed to update firmware. Cannot open file"},
+    };
+    for (const CameraCase& c : cases) {
+        EmulatorBus caseBus;
+        caseBus.Install();
+        TempFolder img;
+        DfuTestPage road;
+        road.Folder = c.FolderMissing ? img.Path(L"missing") + L"\\" : img.Folder() + L"\\";
+        road.Target = 0x3020;
+        road.Usb = 0x6460;
+        VersionQuad version;
+        version.Major = 1;
+        version.Minor = 5;
+        version.Type = 0;
+        version.Build = 2;
+        road.Main = RecognisedAs(0x3020, version);
+        auto device = caseBus.PlugDfu(MakeDfuDeviceOfCode(0x6460, 0x3020, 0, 0x646001, "ORBIS"));
+        device->SetKey(PS_KEY_FIRMWARE_VERSION, {2, 0, 5, 1});
+        std::vector<uint8_t> package = builder.Build();
+        if (c.Damage)
+            c.Damage(package, builder);
+        const CString packagePath = folder.Path(L"camera.img");
+        ASSERT_TRUE(WritePackageFile(packagePath.GetString(), package));
+        road.JobRecord.SetFirmwarePath(packagePath);
+        const CString dfuTemp = img.Path(CAMERA_DFU_TEMP_FILE);
+        const CString cameraTemp = img.Path(CAMERA_IMAGE_TEMP_FILE);
+        if (c.StaleFiles) {
+            ASSERT_TRUE(WritePackageFile(dfuTemp.GetString(), {1, 2, 3}));
+            ASSERT_TRUE(WritePackageFile(cameraTemp.GetString(), {4, 5, 6}));
+        }
+
+        OpenJobMessages(road.JobRecord, road.Step, road.Usb);
+        RunDfuLibraryStart(road, 1);
+        if (c.Message.empty()) {
+            EXPECT_EQ(road.JobRecord.Ended.load(), 0) << c.Name << ": " << English(road.JobRecord);
+            EXPECT_EQ(road.JobRecord.GetFirmwarePath(), dfuTemp) << c.Name;
+            FirmwarePackage split;
+            ASSERT_EQ(split.Load(dfuTemp.GetString()), PackageFault::None) << c.Name;
+            EXPECT_EQ(split.Bytes(), dfuImage) << c.Name;
+            ASSERT_EQ(split.Load(cameraTemp.GetString()), PackageFault::None) << c.Name;
+            EXPECT_EQ(split.Bytes(), cameraImage) << c.Name;
+            ASSERT_TRUE(road.PumpUntil([&] { return road.TimerRunning; })) << c.Name;
+            EXPECT_EQ(device->FlashedImage(), dfuImage) << c.Name;
+        } else {
+            EXPECT_EQ(English(road.JobRecord), c.Message) << c.Name;
+            EXPECT_LT(CountFileBytes(dfuTemp.GetString()), 0) << c.Name << ": nothing extracted";
+            EXPECT_LT(CountFileBytes(cameraTemp.GetString()), 0) << c.Name;
+        }
         road.Path.DestroyEngines();
     }
 }
