@@ -2,6 +2,7 @@
 // What the DFU library road needs of the update page and the main dialog. The
 // page implements it on the UI thread; tests give a scripted one.
 #include "firmware_update/FirmwareJobStatus.h"
+#include "platform/dfu/DFUEngine.h"
 
 #include <atomic>
 
@@ -30,9 +31,14 @@ public:
     virtual void Wait(unsigned ms) = 0;
 };
 
-// The page's fields that the job watcher shares with the DFU road.
+// The page's fields that the job watcher shares with the DFU road; the page
+// owns the library's two engines (the watcher destroys them at the job's end).
 struct DfuPageFields
 {
+    DFUEngine& FirstEngine;
+    int& FirstEngineCreated;
+    DFUEngine& SecondEngine;
+    int& SecondEngineCreated;
     int& DfuPass; // 0 none, 1 first engine, 2 second engine
     std::atomic<int>& DfuProgressCalls;
     std::atomic<int>& DfuStepPending;

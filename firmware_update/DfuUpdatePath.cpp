@@ -56,8 +56,8 @@ DfuUpdatePath::DfuUpdatePath(DfuPathHost& host, DfuPageFields fields)
 DfuUpdatePath::~DfuUpdatePath()
 {
     // No callback may reach the queue once this object is going.
-    FirstEngine.SetCallback(nullptr);
-    SecondEngine.SetCallback(nullptr);
+    Page.FirstEngine.SetCallback(nullptr);
+    Page.SecondEngine.SetCallback(nullptr);
 }
 
 void DfuUpdatePath::OnDfuStatus(int value, const DFUEngine::Status& status)
@@ -124,9 +124,9 @@ bool DfuUpdatePath::CreateDfuEngine()
     int count = 0;
     for (const MakersDfuDevice& device : ListMakersDfuDevices(names)) {
         ++count;
-        DFUEngine& engine = count == 1 ? FirstEngine : SecondEngine;
+        DFUEngine& engine = count == 1 ? Page.FirstEngine : Page.SecondEngine;
         engine.CreateUSB(device.Name);
-        (count == 1 ? FirstEngineCreated : SecondEngineCreated) = 1;
+        (count == 1 ? Page.FirstEngineCreated : Page.SecondEngineCreated) = 1;
         engine.SetCallback(this);
     }
     if (count != (target == PAIR_PRODUCT ? 2 : 1)) {
@@ -135,7 +135,7 @@ bool DfuUpdatePath::CreateDfuEngine()
         Fail(GetTextUsbNotMatch, code.GetString());
         return false;
     }
-    if (!FirstEngine.StartReconfigure(false, true, CStringX(Host.Job().GetFirmwarePath().GetString()))) {
+    if (!Page.FirstEngine.StartReconfigure(false, true, CStringX(Host.Job().GetFirmwarePath().GetString()))) {
         Fail(GetTextCannotGetDevice, inlineSwitch ? L"[8][1]" : L"[8][3]");
         return false;
     }
@@ -223,8 +223,8 @@ void DfuUpdatePath::FallBackToSecondEngine()
     }
     // An engine that was never bound is never started (a single-device model
     // has no second engine).
-    if (SecondEngineCreated == 0
-        || !SecondEngine.StartReconfigure(false, true, CStringX(job.GetFirmwarePath().GetString()))) {
+    if (Page.SecondEngineCreated == 0
+        || !Page.SecondEngine.StartReconfigure(false, true, CStringX(job.GetFirmwarePath().GetString()))) {
         Fail(GetTextCannotGetDevice, nullptr);
         return;
     }
@@ -243,7 +243,7 @@ void DfuUpdatePath::ContinueDfuStep(const DFUEngine::Status& status)
 {
     Page.DfuProgressCalls = 0;
     Page.DfuStepPending = 1;
-    DFUEngine& engine = Page.DfuPass == 2 ? SecondEngine : FirstEngine;
+    DFUEngine& engine = Page.DfuPass == 2 ? Page.SecondEngine : Page.FirstEngine;
     const CStringX path(Host.Job().GetFirmwarePath().GetString());
     bool started = true;
     switch (status.GetStep()) {
@@ -264,13 +264,13 @@ void DfuUpdatePath::ContinueDfuStep(const DFUEngine::Status& status)
 
 void DfuUpdatePath::DestroyEngines()
 {
-    if (FirstEngineCreated) {
-        FirstEngine.Destroy();
-        FirstEngineCreated = 0;
+    if (Page.FirstEngineCreated) {
+        Page.FirstEngine.Destroy();
+        Page.FirstEngineCreated = 0;
     }
-    if (SecondEngineCreated) {
-        SecondEngine.Destroy();
-        SecondEngineCreated = 0;
+    if (Page.SecondEngineCreated) {
+        Page.SecondEngine.Destroy();
+        Page.SecondEngineCreated = 0;
     }
     Queue.Clear();
 }

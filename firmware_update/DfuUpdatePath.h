@@ -33,11 +33,6 @@ public:
     // At the end of the job: destroys the bound engines and clears their flags.
     void DestroyEngines();
 
-    DFUEngine FirstEngine;
-    DFUEngine SecondEngine;
-    int FirstEngineCreated = 0;
-    int SecondEngineCreated = 0;
-
 private:
     // A progress report into the queue (also a status, or a failed completion, passed on as one).
     void QueueProgress(int value, const DFUEngine::Status& status);

@@ -30,6 +30,10 @@ public:
     std::function<void()> BackupHook;
     std::vector<std::string> Events;
 
+    DFUEngine FirstEngine;
+    int FirstEngineCreated = 0;
+    DFUEngine SecondEngine;
+    int SecondEngineCreated = 0;
     int DfuPass = 0;
     std::atomic<int> DfuProgressCalls{0};
     std::atomic<int> DfuStepPending{0};
@@ -37,7 +41,9 @@ public:
     int DeviceReturnArmed = 0;
     bool BoxOpen = false;
     bool TimerRunning = false;
-    DfuUpdatePath Path{*this, DfuPageFields{DfuPass, DfuProgressCalls, DfuStepPending, FinishTicks, DeviceReturnArmed}};
+    DfuUpdatePath Path{*this,
+                       DfuPageFields{FirstEngine, FirstEngineCreated, SecondEngine, SecondEngineCreated, DfuPass,
+                                     DfuProgressCalls, DfuStepPending, FinishTicks, DeviceReturnArmed}};
 
     // DfuPathHost and DfuStartHost
     int WizardStep() const override { return Step; }

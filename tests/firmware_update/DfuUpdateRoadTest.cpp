@@ -569,4 +569,86 @@ TEST_F(DfuRoad, CameraPackageIsCheckedThenSplit)
     }
 }
 
+// The stage machine fed with the library's reports directly: boxes and
+// stages of a model that shows the hold-key box.
+TEST_F(DfuRoad, StageMachineOpensAndClosesTheHoldBoxes)
+{
+    struct BoxCase
+    {
+        const char* Name;
+        int Usb;
+        int DownloadReports;
+        std::vector<std::string> Events;
+    };
+    const BoxCase cases[] = {
+        {"normal mode: the box at the first download report",
+         0x6460,
+         3,
+         {"hold box one key", "box closed", "hold box two keys", "timer 205"}},
+        {"management mode: the 21st report opens it",
+         0xE460,
+         21,
+         {"hold box one key", "box closed", "hold box two keys", "timer 205"}},
+        {"management mode: 20 reports open nothing", 0xE460, 20, {"hold box two keys", "timer 205"}},
+    };
+    for (const BoxCase& c : cases) {
+        DfuTestPage road;
+        road.Target = 0x4D10;
+        road.Usb = c.Usb;
+        road.JobRecord.Stage = JOB_STAGE_RECONFIGURE;
+        const DFUEngine::Status downloading(3, DFUEngine::Result(), 16);
+        for (int i = 0; i < c.DownloadReports; ++i) {
+            road.Path.OnDfuProgress(i, downloading);
+            ASSERT_TRUE(road.PumpUntil([&] { return road.JobRecord.Stage == JOB_STAGE_DOWNLOADING; })) << c.Name;
+            road.PumpUntil([] { return false; }, 20);
+        }
+        EXPECT_EQ(road.JobRecord.Stage.load(), JOB_STAGE_DOWNLOADING) << c.Name;
+        for (int subState : {17, 18, 19})
+            road.Path.OnDfuProgress(0, DFUEngine::Status(4, DFUEngine::Result(), subState));
+        ASSERT_TRUE(road.PumpUntil([&] { return road.TimerRunning; })) << c.Name;
+        EXPECT_EQ(road.JobRecord.Stage.load(), JOB_STAGE_DONE) << c.Name;
+        EXPECT_EQ(road.DeviceReturnArmed, 1) << c.Name;
+        EXPECT_EQ(road.Events, c.Events) << c.Name;
+    }
+}
+
+// A refused reconfigure (codes 28 and 7) falls back to the second engine once,
+// at 50 %; the same refusal on the second pass ends the job.
+TEST_F(DfuRoad, RefusedReconfigureFallsBackToTheSecondEngineOnce)
+{
+    for (int code : {28, 7}) {
+        EmulatorBus caseBus;
+        caseBus.Install();
+        auto first = caseBus.PlugDfu(MakeDfuModel(0x6490));
+        auto second = caseBus.PlugDfu(MakeDfuModel(0x6490));
+        first->FailNextReconfigure(code);
+        second->FailNextReconfigure(code);
+        DfuTestPage road;
+        road.Target = road.Usb = 0x6490;
+        const CString path = folder.Path(L"fallback.img");
+        ASSERT_TRUE(WritePackageFile(path.GetString(), BuildDfuImage(Identity(0x6490), 4096, 2, 0x6490)));
+        road.JobRecord.SetFirmwarePath(path);
+        CStringListX names;
+        ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 2);
+        CStringListX::Position pos = names.GetHeadPosition();
+        road.FirstEngine.CreateUSB(names.GetNext(pos));
+        road.SecondEngine.CreateUSB(names.GetNext(pos));
+        road.FirstEngineCreated = road.SecondEngineCreated = 1;
+        road.FirstEngine.SetCallback(&road.Path);
+        road.SecondEngine.SetCallback(&road.Path);
+        road.DfuPass = 1;
+        ASSERT_TRUE(road.FirstEngine.StartReconfigure(false, true, CStringX(path.GetString())));
+
+        ASSERT_TRUE(road.PumpUntil([&] { return road.DfuPass == 2; })) << code;
+        EXPECT_EQ(road.JobRecord.Progress.load(), 50) << code;
+        EXPECT_EQ(road.JobRecord.Stage.load(), JOB_STAGE_RECONFIGURE) << code;
+        EXPECT_EQ(road.JobRecord.MessageState.load(), JOB_MESSAGE_NONE) << code;
+        EXPECT_EQ(road.JobRecord.Ended.load(), 0) << code;
+        ASSERT_TRUE(road.PumpUntil([&] { return road.JobRecord.Ended != 0; })) << code;
+        EXPECT_EQ(English(road.JobRecord), "Failed to update firmware. Cannot update firmware") << code;
+        EXPECT_EQ(second->CountOf(DfuTraceEntry::Reconfigure), 1u) << code;
+        road.Path.DestroyEngines();
+    }
+}
+
 } // namespace
