@@ -47,10 +47,10 @@ CString IdentityText(int idCode, int shownCode)
 }
 
 // The image's field, as long as `expected`, from the identity offset; trimmed.
-bool FieldEquals(const std::vector<uint8_t>& head, const CString& expected)
+bool FieldEquals(const uint8_t* head, size_t size, const CString& expected)
 {
     const int length = expected.GetLength();
-    if (length <= 0 || DFU_IDENTITY_OFFSET + length > static_cast<int>(head.size()))
+    if (length <= 0 || size < DFU_IDENTITY_OFFSET || static_cast<size_t>(length) > size - DFU_IDENTITY_OFFSET)
         return false;
     CString field;
     for (int i = 0; i < length; ++i)
@@ -103,35 +103,42 @@ CString ReadFirstDeviceLap()
 
 } // namespace
 
-DeviceIdentityResult ReadDeviceIdentity(const CString& imagePath, const DeviceProfile& mainProfile, int targetProduct)
+DeviceIdentityResult MatchDfuImageIdentity(const uint8_t* head, size_t size, int recordCode, int targetProduct,
+                                           const std::function<CString()>& readLap)
 {
     DeviceIdentityResult result;
-    const int recordCode = mainProfile.ProductCode;
     const int shown =
         (recordCode == 0x4D45 || recordCode == 0x4D65 || recordCode == 0x5050) ? targetProduct : recordCode;
     const CString expected = IdentityText(recordCode, shown);
-    std::vector<uint8_t> head;
-    if (!ReadHead(imagePath, &head))
-        return result;
-    if (FieldEquals(head, expected) || (head[DFU_IDENTITY_OFFSET] == ' ' && expected.Left(5) == L"KVT42")) {
+    if (FieldEquals(head, size, expected)
+        || (size > DFU_IDENTITY_OFFSET && head[DFU_IDENTITY_OFFSET] == ' ' && expected.Left(5) == L"KVT42")) {
         result.Fits = 1;
         return result;
     }
     if (targetProduct == 0x5060) {
-        const CString lap = ReadFirstDeviceLap();
+        const CString lap = readLap();
         if (!lap.IsEmpty() && MatchesAddressBatch5060(lap, targetProduct)
-            && FieldEquals(head, IdentityText(REIDENTIFIED_CODE, REIDENTIFIED_CODE))) {
+            && FieldEquals(head, size, IdentityText(REIDENTIFIED_CODE, REIDENTIFIED_CODE))) {
             result.Fits = 1;
             result.ReidentifyAs5011 = 1;
             return result;
         }
     }
     const int alternate = AlternateOf(recordCode);
-    if (alternate != 0 && FieldEquals(head, IdentityText(recordCode, alternate)))
+    if (alternate != 0 && FieldEquals(head, size, IdentityText(recordCode, alternate)))
         result.Fits = 1;
-    else if ((recordCode == 0x5010 || recordCode == 0x5060) && FieldEquals(head, IdentityText(recordCode, 0x5060)))
+    else if ((recordCode == 0x5010 || recordCode == 0x5060)
+             && FieldEquals(head, size, IdentityText(recordCode, 0x5060)))
         result.Fits = 1;
     return result;
+}
+
+DeviceIdentityResult ReadDeviceIdentity(const CString& imagePath, const DeviceProfile& mainProfile, int targetProduct)
+{
+    std::vector<uint8_t> head;
+    if (!ReadHead(imagePath, &head))
+        return DeviceIdentityResult();
+    return MatchDfuImageIdentity(head.data(), head.size(), mainProfile.ProductCode, targetProduct, ReadFirstDeviceLap);
 }
 
 bool WriteReidentification5011()

@@ -6,6 +6,10 @@
 #include "device/model/DeviceProfile.h"
 #include "platform/afx/CString.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
 // Where the model identity text lies in a DFU image, and how much of the image must be there.
 constexpr int DFU_IDENTITY_OFFSET = 16;
 constexpr int DFU_IDENTITY_MIN_BYTES = 1648;
@@ -23,6 +27,12 @@ struct DeviceIdentityResult
 // model and its alternate codes. For target 0x5060 the device's address is
 // read (never written) to tell the re-identified batch. Writes nothing.
 DeviceIdentityResult ReadDeviceIdentity(const CString& imagePath, const DeviceProfile& mainProfile, int targetProduct);
+
+// The matching itself, on the image's first bytes (any bytes, any size):
+// readLap gives the LAP text of the connected unit and is asked only for
+// target 0x5060.
+DeviceIdentityResult MatchDfuImageIdentity(const uint8_t* head, size_t size, int recordCode, int targetProduct,
+                                           const std::function<CString()>& readLap);
 
 // Writes the re-identification of a 0x5060 unit (product code, USB product
 // ids and USB product name of 0x5011) into every maker's DFU device present;
