@@ -414,8 +414,7 @@ TEST_F(DfuRoad, KeysAreClearedOnlyForAnAcceptedImage)
             const std::vector<std::string> trace = caseBus.LibraryTrace();
             EXPECT_EQ(std::count(trace.begin(), trace.end(), "CreateUSB dev1 ok"), 0) << c.Name;
         }
-        if (c.FailingKey == 0 || c.GoodImage)
-            EXPECT_EQ(device->Key(PS_KEY_FIRMWARE_VERSION), c.VersionKeyAfter) << c.Name;
+        EXPECT_EQ(device->Key(PS_KEY_FIRMWARE_VERSION), c.VersionKeyAfter) << c.Name;
         const std::vector<uint16_t> words = {device->KeyWords(PS_KEY_SETTING_WORD_A).at(0),
                                              device->KeyWords(PS_KEY_SETTING_WORD_B).at(0)};
         EXPECT_EQ(words, c.WordsAfter) << c.Name;
@@ -478,8 +477,9 @@ TEST_F(DfuRoad, BatchUnitIsReidentifiedOnlyForAnAcceptedImage)
             ASSERT_TRUE(road.PumpUntil([&] { return road.TimerRunning; })) << c.Name;
         } else {
             EXPECT_EQ(English(road.JobRecord), c.Message) << c.Name;
-            if (c.FailingKey == 0)
+            if (c.FailingKey == 0) {
                 EXPECT_FALSE(rewritten) << c.Name << ": nothing written for a rejected image";
+            }
             const std::vector<std::string> trace = caseBus.LibraryTrace();
             EXPECT_EQ(std::count(trace.begin(), trace.end(), "CreateUSB dev1 ok"), 0) << c.Name;
         }

@@ -468,8 +468,9 @@ TEST(DfuStandInTest, EngineFaultsCompleteTheirStepWithTheCode)
         EXPECT_EQ(last.Code, c.Code) << c.Name;
         EXPECT_EQ(last.SubState, 0) << c.Name;
         EXPECT_EQ(device->ManifestCount(), 0) << c.Name;
-        if (c.FailingStep != 5)
+        if (c.FailingStep != 5) {
             EXPECT_TRUE(device->FlashedImage().empty()) << c.Name;
+        }
         EXPECT_TRUE(device->IsPresent()) << c.Name << ": a device that did not restart stays listed";
     }
 }
