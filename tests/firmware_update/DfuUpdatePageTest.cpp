@@ -130,4 +130,19 @@ TEST_F(DfuUpdatePageTest, DeviceThatDoesNotComeBackEndsTheJobAsAFailure)
     EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
 }
 
+// The models that enter update mode over vendor HID first: the scan finds
+// only the vendor-HID variants of the recognised models, so the inline switch
+// ends with its failure, without a step code, and changes nothing.
+TEST_F(DfuUpdatePageTest, InlineSwitchWithoutItsHidDeviceFails)
+{
+    for (int code : {0x6020, 0x6022, 0x6024}) {
+        RecogniseAndShow(code, code, 1, 0, STEP_FIRMWARE_UPDATE);
+        UpdateWith(BuildDfuImage(Identity(code), 8192, 5, code));
+        ASSERT_TRUE(guitest::PumpUntil([&] { return Dialog->Busy == 0; }, 20000)) << std::hex << code;
+        EXPECT_EQ(Status(), L"Failed to update firmware. Not the recognized device") << std::hex << code;
+        EXPECT_EQ(Dialog->UsbStatus, code) << std::hex << code << ": no switch was sent";
+        EXPECT_TRUE(bus.LibraryTrace().empty()) << std::hex << code << ": the library was never asked";
+    }
+}
+
 } // namespace
