@@ -55,6 +55,7 @@ void DfuPageRoad::Start(const UpdateStartContext& context)
 {
     Context = context;
     PageWindow = Page.m_hWnd;
+    Path.DiscardQueued();
     RunDfuLibraryStart(*this, context.WithBackup);
 }
 
@@ -62,6 +63,7 @@ void DfuPageRoad::StartAfterInlineSwitch(const UpdateStartContext& context)
 {
     Context = context;
     PageWindow = Page.m_hWnd;
+    Path.DiscardQueued();
     if (SwitchToUpdateMode())
         RunDfuLibraryStart(*this, context.WithBackup);
 }

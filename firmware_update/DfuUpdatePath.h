@@ -32,6 +32,8 @@ public:
     void ContinueDfuStep(const DFUEngine::Status& status);
     // At the end of the job: destroys the bound engines and clears their flags.
     void DestroyEngines();
+    // Forgets callbacks of an earlier job that were never handled.
+    void DiscardQueued() { Queue.Clear(); }
 
 private:
     // A progress report into the queue (also a status, or a failed completion, passed on as one).
