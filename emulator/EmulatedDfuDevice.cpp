@@ -1,5 +1,6 @@
 #include "emulator/EmulatedDfuDevice.h"
 
+#include "platform/afx/Clock.h"
 #include "platform/dfu/DfuFileSuffix.h"
 
 #include <algorithm>
@@ -91,6 +92,32 @@ void EmulatedDfuDevice::FailNextReconfigure(int resultCode)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     failReconfigure_ = resultCode;
+}
+
+void EmulatedDfuDevice::FailNextDownload(int resultCode)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    failDownload_ = resultCode;
+}
+
+void EmulatedDfuDevice::FailNextManifest(int resultCode)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    failManifest_ = resultCode;
+}
+
+void EmulatedDfuDevice::StayAwayAfterRestart()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    stayAway_ = true;
+}
+
+bool EmulatedDfuDevice::IsPresent() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (restarting_ && !stayAway_ && Clock::TickCount() - restartTick_ >= RESTART_MS)
+        restarting_ = false;
+    return !restarting_;
 }
 
 std::vector<uint8_t> EmulatedDfuDevice::FlashedImage() const
@@ -186,8 +213,10 @@ int EmulatedDfuDevice::Download(const std::vector<uint8_t>& image)
     // Like the real boot loader, the device checks the file's DFU suffix and
     // CRC and keeps its old firmware when either is wrong.
     int result = !managementMode_                                  ? DFU_RESULT_NO_DEVICE
+        : failDownload_ != 0                                       ? failDownload_
         : !ParseDfuFileSuffix(image.data(), image.size(), nullptr) ? DFU_RESULT_BAD_FILE
                                                                    : DFU_RESULT_OK;
+    failDownload_ = 0;
     if (result == DFU_RESULT_OK)
         image_ = image;
     Note(DfuTraceEntry::Download, 0, static_cast<int>(image.size()), result == DFU_RESULT_OK);
@@ -197,11 +226,14 @@ int EmulatedDfuDevice::Download(const std::vector<uint8_t>& image)
 int EmulatedDfuDevice::Manifest()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    bool ok = managementMode_;
-    if (ok) {
+    int result = !managementMode_ ? DFU_RESULT_NO_DEVICE : failManifest_;
+    failManifest_ = 0;
+    if (result == DFU_RESULT_OK) {
         ++manifests_;
         managementMode_ = false;
+        restarting_ = true;
+        restartTick_ = Clock::TickCount();
     }
-    Note(DfuTraceEntry::Manifest, 0, 0, ok);
-    return ok ? DFU_RESULT_OK : DFU_RESULT_NO_DEVICE;
+    Note(DfuTraceEntry::Manifest, 0, 0, result == DFU_RESULT_OK);
+    return result;
 }

@@ -46,8 +46,19 @@ public:
     // Connect faults: the next count connects fail (-1: every one until cleared with 0).
     void FailConnects(int count);
 
-    // Engine faults: the next reconfigure completes with this result code (0 = none).
+    // Engine faults: the next reconfigure, download or manifest completes with
+    // this result code (0 = none); the device stays as it was.
     void FailNextReconfigure(int resultCode);
+    void FailNextDownload(int resultCode);
+    void FailNextManifest(int resultCode);
+
+    // After a manifest the device restarts: it leaves the bus and comes back in
+    // normal mode RESTART_MS of program time later (Clock), or never after
+    // StayAwayAfterRestart().
+    static constexpr unsigned RESTART_MS = 3000;
+    void StayAwayAfterRestart();
+    // False while the device restarts (it is then listed nowhere).
+    bool IsPresent() const;
 
     // What a DFU download left on the device.
     std::vector<uint8_t> FlashedImage() const;
@@ -76,6 +87,11 @@ private:
     std::set<int> unreadable_;
     int failConnects_ = 0;
     int failReconfigure_ = 0;
+    int failDownload_ = 0;
+    int failManifest_ = 0;
+    mutable bool restarting_ = false; // ends at the first look after the restart time
+    bool stayAway_ = false;
+    unsigned restartTick_ = 0;
     std::vector<uint8_t> image_;
     int manifests_ = 0;
     std::vector<DfuTraceEntry> trace_;
@@ -87,3 +103,4 @@ constexpr int DFU_RESULT_NO_DEVICE = 1;
 constexpr int DFU_RESULT_KEY_UNREADABLE = 2;
 constexpr int DFU_RESULT_CONNECT_FAILED = 3;
 constexpr int DFU_RESULT_BAD_FILE = 4; // the image lacks a valid DFU suffix or its CRC is wrong
+constexpr int DFU_RESULT_STALLED = 5; // the device stalled a transfer (fault injection)

@@ -91,6 +91,8 @@ std::shared_ptr<EmulatedDfuDevice> EmulatorBus::PlugDfu(std::shared_ptr<Emulated
         return nullptr;
     std::lock_guard<std::mutex> lock(mutex_);
     entries_.push_back(Entry{nullptr, device, {}});
+    if (std::find(dfuOrder_.begin(), dfuOrder_.end(), device) == dfuOrder_.end())
+        dfuOrder_.push_back(device);
     return device;
 }
 
@@ -189,9 +191,10 @@ bool EmulatorBus::EnumerateHardwareIds(std::vector<std::string>* hardwareIds)
     for (const Entry& e : entries_) {
         if (e.Hid != nullptr)
             hardwareIds->push_back(UsbHardwareId(e.Hid->VendorId(), e.Hid->ProductId()));
-        else if (e.Dfu != nullptr)
-            hardwareIds->push_back(UsbHardwareId(VELACOR_VENDOR_ID, e.Dfu->UsbProductId()));
-        else
+        else if (e.Dfu != nullptr) {
+            if (e.Dfu->IsPresent())
+                hardwareIds->push_back(UsbHardwareId(VELACOR_VENDOR_ID, e.Dfu->UsbProductId()));
+        } else
             hardwareIds->push_back(e.OtherUsbId);
     }
     return true;
@@ -214,7 +217,7 @@ std::shared_ptr<EmulatedDfuDevice> EmulatorBus::DfuByName(const std::wstring& na
 {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const Entry& e : entries_)
-        if (e.Dfu != nullptr && DfuName(*e.Dfu) == name)
+        if (e.Dfu != nullptr && e.Dfu->IsPresent() && DfuName(*e.Dfu) == name)
             return e.Dfu;
     return nullptr;
 }
@@ -223,7 +226,7 @@ std::shared_ptr<EmulatedDfuDevice> EmulatorBus::DfuByPath(const std::wstring& pa
 {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const Entry& e : entries_) {
-        if (e.Dfu == nullptr)
+        if (e.Dfu == nullptr || !e.Dfu->IsPresent())
             continue;
         std::wstring own = DfuPath(*e.Dfu);
         if (own.size() == path.size() && std::equal(own.begin(), own.end(), path.begin(), [](wchar_t a, wchar_t b) {
@@ -239,7 +242,7 @@ std::vector<std::wstring> EmulatorBus::DeviceNames()
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::wstring> names;
     for (const Entry& e : entries_)
-        if (e.Dfu != nullptr)
+        if (e.Dfu != nullptr && e.Dfu->IsPresent())
             names.push_back(DfuName(*e.Dfu));
     return names;
 }
@@ -250,22 +253,76 @@ std::wstring EmulatorBus::PathOf(const std::wstring& name)
     return device != nullptr ? DfuPath(*device) : std::wstring();
 }
 
+namespace {
+
+std::string KeyNote(int key, int length, int result)
+{
+    char text[48];
+    std::snprintf(text, sizeof(text), "0x%04X %d %s", key, length, result == DFU_RESULT_OK ? "ok" : "failed");
+    return text;
+}
+
+} // namespace
+
 int EmulatorBus::Connect(const std::wstring& path)
 {
     std::shared_ptr<EmulatedDfuDevice> device = DfuByPath(path);
-    return device != nullptr ? device->Connect() : DFU_RESULT_NO_DEVICE;
+    int result = device != nullptr ? device->Connect() : DFU_RESULT_NO_DEVICE;
+    NoteCall("ConnectDevice", path, result == DFU_RESULT_OK ? "ok" : "failed");
+    return result;
 }
 
 int EmulatorBus::GetPS(const std::wstring& path, int key, uint8_t* buffer, int length, int* actualLength)
 {
     std::shared_ptr<EmulatedDfuDevice> device = DfuByPath(path);
-    return device != nullptr ? device->GetPS(key, buffer, length, actualLength) : DFU_RESULT_NO_DEVICE;
+    int result = device != nullptr ? device->GetPS(key, buffer, length, actualLength) : DFU_RESULT_NO_DEVICE;
+    NoteCall("GetPS", path, KeyNote(key, length, result));
+    return result;
 }
 
 int EmulatorBus::SetPS(const std::wstring& path, int key, const uint8_t* buffer, int length)
 {
     std::shared_ptr<EmulatedDfuDevice> device = DfuByPath(path);
-    return device != nullptr ? device->SetPS(key, buffer, length) : DFU_RESULT_NO_DEVICE;
+    int result = device != nullptr ? device->SetPS(key, buffer, length) : DFU_RESULT_NO_DEVICE;
+    NoteCall("SetPS", path, KeyNote(key, length, result));
+    return result;
+}
+
+std::string EmulatorBus::DeviceLabel(const std::wstring& nameOrPath) const
+{
+    auto same = [](const std::wstring& a, const std::wstring& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+                   return std::towupper(x) == std::towupper(y);
+               });
+    };
+    for (size_t i = 0; i < dfuOrder_.size(); ++i) {
+        if (same(DfuName(*dfuOrder_[i]), nameOrPath) || same(DfuPath(*dfuOrder_[i]), nameOrPath))
+            return "dev" + std::to_string(i + 1);
+    }
+    return "?";
+}
+
+void EmulatorBus::NoteCall(const std::string& operation, const std::wstring& device, const std::string& detail)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string line = operation;
+    if (!device.empty())
+        line += " " + DeviceLabel(device);
+    if (!detail.empty())
+        line += " " + detail;
+    libraryTrace_.push_back(line);
+}
+
+std::vector<std::string> EmulatorBus::LibraryTrace() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return libraryTrace_;
+}
+
+void EmulatorBus::ClearLibraryTrace()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    libraryTrace_.clear();
 }
 
 int EmulatorBus::Reconfigure(const std::wstring& name)

@@ -54,6 +54,15 @@ public:
     // The device leaves the bus and comes back after delayMs under another product id.
     void ReEnumerate(EmulatedHidDevice* device, int newProductId, int delayMs);
 
+    // What the program asked of the DFU library, one line per call in call order,
+    // devices named dev1, dev2, ... by the order they were first plugged into this
+    // bus: "init", "EnumerateDevices 2", "ConnectDevice dev1 ok",
+    // "GetPS dev1 0x02A3 2 ok", "SetPS dev1 0x02A4 4 ok", "IsDFUFileValid valid",
+    // "GetUSBDeviceNames 1", "CreateUSB dev1 ok", "SetCallback dev1 set",
+    // "StartReconfigure dev1 started", "complete dev1 step 2 code 0", "Destroy dev1", "deinit".
+    std::vector<std::string> LibraryTrace() const;
+    void ClearLibraryTrace();
+
     // Handles the program holds open on an interface (Windows), and connections ever accepted.
     int OpenHandleCount(const EmulatedHidDevice* device, int iface = 0) const;
     int ConnectionCount(const EmulatedHidDevice* device, int iface = 0) const;
@@ -70,6 +79,7 @@ public:
     int Reconfigure(const std::wstring& name) override;
     int Download(const std::wstring& name, const std::vector<uint8_t>& image) override;
     int Manifest(const std::wstring& name) override;
+    void NoteCall(const std::string& operation, const std::wstring& device, const std::string& detail) override;
 
 private:
     struct Entry
@@ -83,9 +93,13 @@ private:
     std::shared_ptr<EmulatedDfuDevice> DfuByPath(const std::wstring& path) const;
     std::wstring DfuName(const EmulatedDfuDevice& device) const;
     std::wstring DfuPath(const EmulatedDfuDevice& device) const;
+    // "devN" of a device name or path; "?" for one not on the bus. Under mutex_.
+    std::string DeviceLabel(const std::wstring& nameOrPath) const;
 
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
+    std::vector<std::shared_ptr<EmulatedDfuDevice>> dfuOrder_; // first plug order, for the trace
+    std::vector<std::string> libraryTrace_;
     std::vector<std::thread> helpers_;
     bool installed_ = false;
     bool closing_ = false;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "firmware_update/DfuPageRoad.h"
 #include "firmware_update/FirmwareJobStatus.h"
 #include "firmware_update/FirmwareJobUi.h"
 #include "firmware_update/JobWatchSurface.h"
@@ -50,6 +51,8 @@ public:
     int FinishTicks = 0;
     // 1 once the DFU transfer reported its end.
     int DeviceReturnArmed = 0;
+    // The DFU library road: the update start's checks and the engines' callbacks.
+    DfuPageRoad DfuRoad{*this};
 
     // The restore page, for jobs of wizard step 4 (set once by the main dialog).
     void SetRestoreSide(FirmwareRestoreSide* side) { RestoreSide = side; }
@@ -116,6 +119,8 @@ protected:
     void OnTimer(UINT_PTR eventId) override;
     void OnWorkerEvent(WPARAM event, LPARAM detail) override;
     void OnDestroy() override;
+    // WM_DFU_CALLBACK: one queued callback of the DFU library.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void StopDeviceReturnTimer();

@@ -30,9 +30,9 @@ constexpr UpdateProcedureEntry kEntries[] = {
 
     {UpdateProcedure::SwitchThenHidPackage, nullptr, StartSwitchThenHidPackageUpdate},
 
-    {UpdateProcedure::InlineSwitchThenDfu, nullptr, nullptr},
+    {UpdateProcedure::InlineSwitchThenDfu, nullptr, StartInlineSwitchThenDfuUpdate},
 
-    {UpdateProcedure::DfuLibrary, nullptr, nullptr},
+    {UpdateProcedure::DfuLibrary, nullptr, StartDfuLibraryUpdate},
 };
 
 static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == UPDATE_PROCEDURE_COUNT, "one entry per procedure");

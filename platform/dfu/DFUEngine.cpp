@@ -1,41 +1,40 @@
 #include "platform/dfu/DFUEngine.h"
 
+#include "platform/afx/CFile.h"
+#include "platform/afx/CFileException.h"
+#include "platform/afx/Clock.h"
 #include "platform/dfu/DfuBackend.h"
+#include "platform/dfu/DfuBackendNote.h"
 #include "platform/dfu/DfuFileSuffix.h"
 
-#include <cstdio>
-#include <cwchar>
 #include <vector>
 
 namespace {
 
 enum CallbackKind { KIND_STATUS, KIND_PROGRESS, KIND_COMPLETE };
 
-// Progress reports during a download, one per this share of the image.
-constexpr int DOWNLOAD_PROGRESS_STEPS = 4;
+std::string CompletionNote(const DFUEngine::Status& status)
+{
+    return "step " + std::to_string(status.GetStep()) + " code " + std::to_string(status.GetResult().GetCode());
+}
 
+// Through the framework's file class, so paths are read as the program writes them.
 bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>* bytes)
 {
-#ifdef _WIN32
-    FILE* file = _wfopen(path.c_str(), L"rb");
-#else
-    std::string narrow(path.size() * 4 + 1, '\0');
-    size_t length = std::wcstombs(&narrow[0], path.c_str(), narrow.size());
-    if (length == static_cast<size_t>(-1))
-        return false;
-    narrow.resize(length);
-    FILE* file = std::fopen(narrow.c_str(), "rb");
-#endif
-    if (file == nullptr)
-        return false;
     bytes->clear();
-    uint8_t chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
-        bytes->insert(bytes->end(), chunk, chunk + got);
-    bool ok = std::ferror(file) == 0;
-    std::fclose(file);
-    return ok;
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return false;
+    try {
+        uint8_t chunk[4096];
+        UINT got;
+        while ((got = file.Read(chunk, sizeof(chunk))) > 0)
+            bytes->insert(bytes->end(), chunk, chunk + got);
+    } catch (CFileException* error) {
+        error->Delete();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -60,13 +59,16 @@ int DFUEngine::GetUSBDeviceNames(CStringListX& names)
         return 0;
     for (const std::wstring& name : backend->DeviceNames())
         names.AddTail(CStringX(name));
+    NoteDfuCall("GetUSBDeviceNames", std::wstring(), std::to_string(names.GetCount()));
     return names.GetCount();
 }
 
 DFUEngine::Result DFUEngine::CreateUSB(const CStringX& deviceName)
 {
     DfuBackend* backend = DfuBackend::Current();
-    if (backend == nullptr || backend->PathOf(deviceName.Text()).empty())
+    const bool known = backend != nullptr && !backend->PathOf(deviceName.Text()).empty();
+    NoteDfuCall("CreateUSB", deviceName.Text(), known ? "ok" : "no such device");
+    if (!known)
         return Result(RESULT_NOT_BOUND, L"no such device");
     std::lock_guard<std::mutex> lock(mutex_);
     deviceName_ = deviceName.Text();
@@ -82,17 +84,16 @@ void DFUEngine::SetCallback(Callback* callback)
         running.lock();
     std::lock_guard<std::mutex> lock(mutex_);
     callback_ = callback;
+    NoteDfuCall("SetCallback", deviceName_, callback != nullptr ? "set" : "none");
 }
 
 bool DFUEngine::StartReconfigure(bool, bool, const CStringX&)
 {
-    return Queue([this] {
+    return Queue("StartReconfigure", [this] {
         DfuBackend* backend = DfuBackend::Current();
-        std::wstring name;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            name = deviceName_;
-        }
+        const std::wstring name = BoundName();
+        Report(KIND_STATUS, 0, Status(STEP_RECONFIGURING));
+        Clock::Sleep(RECONFIGURE_MS);
         int code = backend != nullptr ? backend->Reconfigure(name) : RESULT_NOT_BOUND;
         Report(KIND_COMPLETE, 0, Status(code == 0 ? STEP_RECONFIGURED : STEP_IN_DFU_MODE, Result(code)));
     });
@@ -101,21 +102,19 @@ bool DFUEngine::StartReconfigure(bool, bool, const CStringX&)
 bool DFUEngine::StartDownload(const CStringX& imagePath)
 {
     std::wstring path = imagePath.Text();
-    return Queue([this, path] {
+    return Queue("StartDownload", [this, path] {
         DfuBackend* backend = DfuBackend::Current();
-        std::wstring name;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            name = deviceName_;
-        }
+        const std::wstring name = BoundName();
         std::vector<uint8_t> image;
         if (!ReadWholeFile(path, &image)) {
             Report(KIND_COMPLETE, 0, Status(STEP_DOWNLOADED, Result(RESULT_FILE_UNREADABLE, L"file unreadable")));
             return;
         }
-        for (int i = 0; i < DOWNLOAD_PROGRESS_STEPS; ++i)
-            Report(KIND_PROGRESS, i * 100 / DOWNLOAD_PROGRESS_STEPS,
-                   Status(STEP_IN_DFU_MODE, Result(), SUB_DOWNLOADING));
+        Report(KIND_STATUS, 0, Status(STEP_IN_DFU_MODE));
+        for (int i = 0; i < DOWNLOAD_REPORTS; ++i) {
+            Report(KIND_PROGRESS, i * 100 / DOWNLOAD_REPORTS, Status(STEP_IN_DFU_MODE, Result(), SUB_DOWNLOADING));
+            Clock::Sleep(DOWNLOAD_REPORT_MS);
+        }
         int code = backend != nullptr ? backend->Download(name, image) : RESULT_NOT_BOUND;
         Report(KIND_COMPLETE, 100, Status(STEP_DOWNLOADED, Result(code)));
     });
@@ -123,17 +122,13 @@ bool DFUEngine::StartDownload(const CStringX& imagePath)
 
 bool DFUEngine::StartManifest()
 {
-    return Queue([this] {
+    return Queue("StartManifest", [this] {
         DfuBackend* backend = DfuBackend::Current();
-        std::wstring name;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            name = deviceName_;
-        }
+        const std::wstring name = BoundName();
         Report(KIND_PROGRESS, 0, Status(STEP_DOWNLOADED, Result(), SUB_DOWNLOAD_DONE));
+        Report(KIND_PROGRESS, 0, Status(STEP_DOWNLOADED, Result(), SUB_MANIFESTING));
+        Clock::Sleep(MANIFEST_MS);
         int code = backend != nullptr ? backend->Manifest(name) : RESULT_NOT_BOUND;
-        if (code == 0)
-            Report(KIND_PROGRESS, 0, Status(STEP_DOWNLOADED, Result(), SUB_MANIFESTING));
         Report(KIND_COMPLETE, 0, Status(STEP_MANIFESTED, Result(code)));
         if (code == 0)
             Report(KIND_PROGRESS, 0, Status(STEP_MANIFESTED, Result(), SUB_RESTARTING));
@@ -144,6 +139,7 @@ void DFUEngine::Destroy()
 {
     std::unique_lock<std::mutex> lock(mutex_);
     wake_.wait(lock, [this] { return steps_.empty() && !busy_; });
+    NoteDfuCall("Destroy", deviceName_);
     deviceName_.clear();
     callback_ = nullptr;
 }
@@ -151,21 +147,30 @@ void DFUEngine::Destroy()
 bool DFUEngine::IsDFUFileValid(const CStringX& imagePath)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(imagePath.Text(), &bytes))
-        return false;
-    return ParseDfuFileSuffix(bytes.data(), bytes.size(), nullptr);
+    const bool valid =
+        ReadWholeFile(imagePath.Text(), &bytes) && ParseDfuFileSuffix(bytes.data(), bytes.size(), nullptr);
+    NoteDfuCall("IsDFUFileValid", std::wstring(), valid ? "valid" : "invalid");
+    return valid;
 }
 
-bool DFUEngine::Queue(std::function<void()> step)
+bool DFUEngine::Queue(const char* operation, std::function<void()> step)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (deviceName_.empty() || DfuBackend::Current() == nullptr)
+        const bool bound = !deviceName_.empty() && DfuBackend::Current() != nullptr;
+        NoteDfuCall(operation, deviceName_, bound ? "started" : "refused");
+        if (!bound)
             return false;
         steps_.push_back(std::move(step));
     }
     wake_.notify_all();
     return true;
+}
+
+std::wstring DFUEngine::BoundName()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return deviceName_;
 }
 
 void DFUEngine::Run()
@@ -195,6 +200,8 @@ void DFUEngine::Report(int kind, int value, const Status& status)
         std::lock_guard<std::mutex> lock(mutex_);
         callback = callback_;
     }
+    if (kind == KIND_COMPLETE)
+        NoteDfuCall("complete", BoundName(), CompletionNote(status));
     if (callback == nullptr)
         return;
     switch (kind) {

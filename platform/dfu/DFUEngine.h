@@ -4,10 +4,15 @@
 // a thread of its own (never on the caller's), as the vendor's library does.
 //
 // Each Start call queues its step and returns at once; the callback gets, in order:
-//   reconfigure: OnDfuComplete(0, {step 2, success}) or, refused, OnDfuComplete(0, {step 3, failure code})
-//   download:    OnDfuProgress(percent, {step 3, sub-state 16}) ..., OnDfuComplete(100, {step 4, result})
+//   reconfigure: OnDfuStatus(0, {step 1}), then OnDfuComplete(0, {step 2, success})
+//                or, refused, OnDfuComplete(0, {step 3, failure code})
+//   download:    OnDfuStatus(0, {step 3}), OnDfuProgress(percent, {step 3, sub-state 16}) ...,
+//                OnDfuComplete(100, {step 4, result})
 //   manifest:    OnDfuProgress(0, {sub-state 17}), OnDfuProgress(0, {sub-state 18}),
 //                OnDfuComplete(0, {step 5, result}), OnDfuProgress(0, {sub-state 19})
+// A failed download or manifest completes with the device's result code and
+// sub-state 0. The steps take device time through the clock seam (Clock), so
+// tests that speed the clock up run them quickly and in the same order.
 
 #include "platform/dfu/CStringListX.h"
 #include "platform/dfu/CStringX.h"
@@ -60,6 +65,7 @@ public:
     };
 
     // Steps and sub-states the engine reports.
+    static constexpr int STEP_RECONFIGURING = 1;
     static constexpr int STEP_RECONFIGURED = 2;
     static constexpr int STEP_IN_DFU_MODE = 3;
     static constexpr int STEP_DOWNLOADED = 4;
@@ -71,6 +77,11 @@ public:
     // Result codes of this stand-in (beyond the device's own).
     static constexpr int RESULT_NOT_BOUND = 30;
     static constexpr int RESULT_FILE_UNREADABLE = 31;
+    // Device time of the steps, in program milliseconds.
+    static constexpr unsigned RECONFIGURE_MS = 1500;
+    static constexpr unsigned DOWNLOAD_REPORT_MS = 250; // between two progress reports
+    static constexpr int DOWNLOAD_REPORTS = 8;
+    static constexpr unsigned MANIFEST_MS = 1000;
 
     DFUEngine();
     ~DFUEngine();
@@ -94,7 +105,8 @@ public:
     static bool IsDFUFileValid(const CStringX& imagePath);
 
 private:
-    bool Queue(std::function<void()> step);
+    bool Queue(const char* operation, std::function<void()> step);
+    std::wstring BoundName();
     void Run();
     void Report(int kind, int value, const Status& status);
 

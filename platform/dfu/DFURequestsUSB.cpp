@@ -2,6 +2,7 @@
 
 #include "platform/dfu/DFUTransportUSB.h"
 #include "platform/dfu/DfuBackend.h"
+#include "platform/dfu/DfuBackendNote.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ int DFURequestsUSB::EnumerateDevices(CStringListX& names)
         return 0;
     for (const std::wstring& name : backend->DeviceNames())
         names.AddTail(CStringX(name));
+    NoteDfuCall("EnumerateDevices", std::wstring(), std::to_string(names.GetCount()));
     return names.GetCount();
 }
 

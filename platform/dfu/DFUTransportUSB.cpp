@@ -1,6 +1,7 @@
 #include "platform/dfu/DFUTransportUSB.h"
 
 #include "platform/dfu/DfuBackend.h"
+#include "platform/dfu/DfuBackendNote.h"
 
 #include <atomic>
 
@@ -13,12 +14,14 @@ std::atomic<int> openCount{0};
 void DFUTransportUSB::init()
 {
     ++openCount;
+    NoteDfuCall("init");
 }
 
 void DFUTransportUSB::deinit()
 {
     if (openCount.load() > 0)
         --openCount;
+    NoteDfuCall("deinit");
 }
 
 bool DFUTransportUSB::IsInitialised()

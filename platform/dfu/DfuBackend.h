@@ -23,10 +23,19 @@ public:
     virtual int GetPS(const std::wstring& path, int key, uint8_t* buffer, int length, int* actualLength) = 0;
     virtual int SetPS(const std::wstring& path, int key, const uint8_t* buffer, int length) = 0;
 
-    // DFU engine operations on a device by name; each blocks until the device is done.
+    // DFU engine operations on a device by name; each returns when the device is
+    // done (the engine paces its reports itself).
     virtual int Reconfigure(const std::wstring& name) = 0;
     virtual int Download(const std::wstring& name, const std::vector<uint8_t>& image) = 0;
     virtual int Manifest(const std::wstring& name) = 0;
+
+    // A library call that reaches no device operation above (init, CreateUSB,
+    // a file check, a step started, a completion delivered), for a test's trace
+    // of what the program asked of the library. device is the name or path the
+    // call names, or empty.
+    virtual void NoteCall(const std::string& /*operation*/, const std::wstring& /*device*/,
+                          const std::string& /*detail*/)
+    {}
 
     // The backend in force, or NULL (no devices).
     static DfuBackend* Current();

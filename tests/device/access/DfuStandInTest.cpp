@@ -4,6 +4,7 @@
 #include "device/model/VendorIds.h"
 #include "emulator/DfuModels.h"
 #include "emulator/EmulatorBus.h"
+#include "platform/afx/Clock.h"
 #include "platform/dfu/DFUEngine.h"
 #include "platform/dfu/DFURequestsUSB.h"
 #include "platform/dfu/DFUTransportCOM.h"
@@ -20,10 +21,20 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 namespace {
+
+// The engine's steps and the device's restart take program time: run it 100 times faster.
+class FastClock : public ::testing::Environment
+{
+public:
+    void SetUp() override { Clock::SetSpeedup(100); }
+    void TearDown() override { Clock::SetSpeedup(1); }
+};
+const ::testing::Environment* const fastClock = ::testing::AddGlobalTestEnvironment(new FastClock);
 
 std::vector<std::wstring> Names(const CStringListX& list)
 {
@@ -254,17 +265,22 @@ TEST(DfuStandInTest, EngineRunsReconfigureDownloadManifestOnItsOwnThread)
     EXPECT_EQ(device->ManifestCount(), 1);
     EXPECT_FALSE(device->InFirmwareManagementMode());
     std::vector<RecordingCallback::Call> calls = callback.Calls();
-    std::vector<int> steps, subStates;
+    std::vector<int> steps, statusSteps, subStates;
     for (const auto& c : calls) {
         EXPECT_NE(c.Thread, std::this_thread::get_id()) << "callbacks come on the engine's thread";
         EXPECT_EQ(c.Code, 0);
         if (c.Kind == 2)
             steps.push_back(c.Step);
+        else if (c.Kind == 0)
+            statusSteps.push_back(c.Step);
         else
             subStates.push_back(c.SubState);
     }
     EXPECT_EQ(steps, (std::vector<int>{2, 4, 5}));
-    EXPECT_EQ(subStates, (std::vector<int>{16, 16, 16, 16, 17, 18, 19}));
+    EXPECT_EQ(statusSteps, (std::vector<int>{1, 3})) << "a status report as reconfigure and download begin";
+    std::vector<int> expectedSubStates(DFUEngine::DOWNLOAD_REPORTS, 16);
+    expectedSubStates.insert(expectedSubStates.end(), {17, 18, 19});
+    EXPECT_EQ(subStates, expectedSubStates);
     EXPECT_FALSE(engine.StartDownload(path)) << "destroyed engines start nothing";
 }
 
@@ -397,6 +413,146 @@ TEST(DfuStandInTest, NoCallbackRunsAfterSetCallbackReturned)
     EXPECT_FALSE(insideWhenCleared) << "the running callback had returned";
     EXPECT_EQ(gate.Calls(), callsWhenCleared) << "no callback after SetCallback(nullptr) returned";
     EXPECT_GE(callsWhenCleared, 1);
+}
+
+} // namespace
+
+namespace {
+
+struct EngineFaultCase
+{
+    const char* Name;
+    std::function<void(EmulatedDfuDevice&)> Inject;
+    int FailingStep; // the completion that carries the fault
+    int Code;
+};
+
+// Each step's fault completes that step with the device's code; the device
+// keeps what it had.
+TEST(DfuStandInTest, EngineFaultsCompleteTheirStepWithTheCode)
+{
+    const EngineFaultCase cases[] = {
+        {"reconfigure refused", [](EmulatedDfuDevice& d) { d.FailNextReconfigure(7); }, 3, 7},
+        {"download stalled", [](EmulatedDfuDevice& d) { d.FailNextDownload(DFU_RESULT_STALLED); }, 4,
+         DFU_RESULT_STALLED},
+        {"manifest stalled", [](EmulatedDfuDevice& d) { d.FailNextManifest(DFU_RESULT_STALLED); }, 5,
+         DFU_RESULT_STALLED},
+    };
+    const std::vector<uint8_t> image = MakeDfuImage(std::vector<uint8_t>(120, 0x66));
+    const std::wstring path = WriteTempFile("dfu_faults.dfu", image);
+    for (const EngineFaultCase& c : cases) {
+        EmulatorBus bus;
+        bus.Install();
+        auto device = bus.PlugDfu(MakeDfuModel(0x6490));
+        c.Inject(*device);
+        CStringListX names;
+        ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 1) << c.Name;
+        RecordingCallback callback;
+        DFUEngine engine;
+        engine.CreateUSB(Names(names)[0]);
+        engine.SetCallback(&callback);
+        engine.StartReconfigure(false, true, path);
+        ASSERT_TRUE(WaitUntil([&] { return callback.Completions() == 1; })) << c.Name;
+        if (c.FailingStep > 3) {
+            engine.StartDownload(path);
+            ASSERT_TRUE(WaitUntil([&] { return callback.Completions() == 2; })) << c.Name;
+        }
+        if (c.FailingStep > 4) {
+            engine.StartManifest();
+            ASSERT_TRUE(WaitUntil([&] { return callback.Completions() == 3; })) << c.Name;
+        }
+        engine.Destroy();
+        RecordingCallback::Call last = callback.Calls().back();
+        EXPECT_EQ(last.Kind, 2) << c.Name << ": nothing follows a failed completion";
+        EXPECT_EQ(last.Step, c.FailingStep) << c.Name;
+        EXPECT_EQ(last.Code, c.Code) << c.Name;
+        EXPECT_EQ(last.SubState, 0) << c.Name;
+        EXPECT_EQ(device->ManifestCount(), 0) << c.Name;
+        if (c.FailingStep != 5) {
+            EXPECT_TRUE(device->FlashedImage().empty()) << c.Name;
+        }
+        EXPECT_TRUE(device->IsPresent()) << c.Name << ": a device that did not restart stays listed";
+    }
+}
+
+// After the manifest the device restarts: it is listed nowhere for the restart
+// time, then comes back in normal mode; a device told to stay away never does.
+TEST(DfuStandInTest, DeviceRestartsAfterManifest)
+{
+    for (bool stayAway : {false, true}) {
+        EmulatorBus bus;
+        bus.Install();
+        auto device = bus.PlugDfu(MakeDfuModel(0x6460));
+        if (stayAway)
+            device->StayAwayAfterRestart();
+        ASSERT_EQ(device->Reconfigure(), DFU_RESULT_OK);
+        ASSERT_EQ(device->Download(MakeDfuImage(std::vector<uint8_t>(64, 1))), DFU_RESULT_OK);
+        ASSERT_EQ(device->Manifest(), DFU_RESULT_OK);
+        CStringListX names;
+        std::vector<std::string> ids;
+        EXPECT_EQ(DFUEngine::GetUSBDeviceNames(names), 0) << "restarting, stay away " << stayAway;
+        bus.EnumerateHardwareIds(&ids);
+        EXPECT_TRUE(ids.empty()) << "stay away " << stayAway;
+        const bool back = WaitUntil([&] { return DFUEngine::GetUSBDeviceNames(names) == 1; },
+                                    static_cast<int>(EmulatedDfuDevice::RESTART_MS / Clock::Speedup() * 4 + 200));
+        EXPECT_EQ(back, !stayAway);
+        if (back) {
+            EXPECT_EQ(device->UsbProductId(), 0x6460) << "back in normal mode";
+            bus.EnumerateHardwareIds(&ids);
+            EXPECT_EQ(ids.size(), 1u);
+        }
+    }
+}
+
+// What the program asked of the library, as one line per call, devices named
+// by plug order: a test compares a whole road with a golden list.
+TEST(DfuStandInTest, LibraryTraceNamesEveryCall)
+{
+    EmulatorBus bus;
+    bus.Install();
+    bus.PlugDfu(MakeDfuModel(0x6480));
+    const std::wstring path = WriteTempFile("dfu_trace.dfu", MakeDfuImage(std::vector<uint8_t>(80, 0x12)));
+
+    DFUTransportUSB::init();
+    CStringListX names;
+    DFURequestsUSB::EnumerateDevices(names);
+    DFUTransportCOM transport;
+    DFURequestsUSB::ConnectDevice(DFUTransportUSB::PathInternal(Names(names)[0]), transport);
+    unsigned char code[2];
+    transport.BCCMDGetPS(PS_KEY_PRODUCT_CODE, code, 2, nullptr);
+    transport.BCCMDGetPS(0x7777, code, 2, nullptr);
+    DFUTransportUSB::deinit();
+    DFUEngine::IsDFUFileValid(path);
+    DFUEngine::IsDFUFileValid(L"no_such_file.dfu");
+    RecordingCallback callback;
+    DFUEngine engine;
+    DFUEngine::GetUSBDeviceNames(names);
+    engine.CreateUSB(Names(names)[0]);
+    engine.SetCallback(&callback);
+    engine.StartReconfigure(false, true, path);
+    ASSERT_TRUE(WaitUntil([&] { return callback.Completions() == 1; }));
+    engine.Destroy();
+    DFUEngine unbound;
+    unbound.StartDownload(path);
+
+    const std::vector<std::string> expected = {
+        "init",
+        "EnumerateDevices 1",
+        "ConnectDevice dev1 ok",
+        "GetPS dev1 0x02A3 2 ok",
+        "GetPS dev1 0x7777 2 failed",
+        "deinit",
+        "IsDFUFileValid valid",
+        "IsDFUFileValid invalid",
+        "GetUSBDeviceNames 1",
+        "CreateUSB dev1 ok",
+        "SetCallback dev1 set",
+        "StartReconfigure dev1 started",
+        "complete dev1 step 2 code 0",
+        "Destroy dev1",
+        "StartDownload refused",
+    };
+    EXPECT_EQ(bus.LibraryTrace(), expected);
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+// The DFU library road through the real main dialog under Wine: the update
+// page's file field and ACTION, the emulated device flashed through the
+// library stand-in, the job watcher's end, the status line, the settings
+// archive and the busy flag.
+
+#include "device/model/ModelCatalogue.h"
+#include "device/model/PsKeys.h"
+#include "emulator/DfuImageBuilder.h"
+#include "emulator/DfuRecognitionModels.h"
+#include "emulator/EmulatorBus.h"
+#include "emulator/FirmwarePackageBuilder.h"
+#include "resources/FirmwareUpdate_rc.h"
+#include "tests/app/MainDialogFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+std::string Identity(int code)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "%ls#%04X", GetModelName(code, 1).GetString(), code);
+    return text;
+}
+
+std::map<int, std::vector<uint8_t>> StoreOf(const EmulatedDfuDevice& device)
+{
+    std::map<int, std::vector<uint8_t>> store;
+    for (int key = 0; key < 0x2300; ++key) {
+        if (device.HasKey(key))
+            store[key] = device.Key(key);
+    }
+    return store;
+}
+
+class DfuUpdatePageTest : public MainDialogTest
+{
+protected:
+    void BeforeCreate() override
+    {
+        bus.Install();
+        std::filesystem::create_directories(std::filesystem::path(ProgramFolder().GetString()) / L"IMG");
+    }
+
+    // Puts the image into the page's file field and presses ACTION.
+    void UpdateWith(const std::vector<uint8_t>& image)
+    {
+        const CString path = Folder->Path(L"update.img");
+        ASSERT_TRUE(WritePackageFile(path.GetString(), image));
+        HWND field = ::GetDlgItem(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH);
+        ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.GetString()));
+        Dialog->RefreshMainDialog();
+        ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
+        ::SendMessageW(::GetDlgItem(Main(), IDC_MAIN_ACTION), BM_CLICK, 0, 0);
+    }
+    std::wstring Status() { return Dialog->GetStatusMessage().GetString(); }
+    bool ArchiveWritten(int code)
+    {
+        return std::filesystem::exists(std::filesystem::path(ProgramFolder().GetString()) / L"IMG"
+                                       / (GetModelName(code, 1) + L".qanrtarch").GetString());
+    }
+
+    EmulatorBus bus;
+};
+
+struct PageCase
+{
+    const char* Name;
+    int Code;
+    bool ManagementMode;
+};
+
+TEST_F(DfuUpdatePageTest, ActionFlashesTheDeviceAndEndsAfterItIsBack)
+{
+    const PageCase cases[] = {
+        {"0x6460", 0x6460, false},
+        {"0x6480", 0x6480, false},
+        {"0x6490", 0x6490, false},
+        {"0x6490 in firmware-management mode", 0x6490, true},
+    };
+    for (const PageCase& c : cases) {
+        auto device = bus.PlugDfu(MakeDfuRecognitionModel(c.Code));
+        device->SetFirmwareManagementMode(c.ManagementMode);
+        const int version = device->Key(PS_KEY_FIRMWARE_VERSION).at(0);
+        RecogniseAndShow(c.Code, device->UsbProductId(), version / 10, version % 10, STEP_FIRMWARE_UPDATE);
+        const std::vector<uint8_t> image = BuildDfuImage(Identity(c.Code), 8192, c.Code, c.Code);
+        UpdateWith(image);
+        ASSERT_TRUE(guitest::PumpUntil([&] { return Dialog->Busy == 0 && device->ManifestCount() == 1; }, 30000))
+            << c.Name << ": " << std::string(Status().begin(), Status().end());
+        EXPECT_EQ(device->FlashedImage(), image) << c.Name;
+        EXPECT_TRUE(device->IsPresent()) << c.Name << ": the job ended once the device was back";
+        EXPECT_EQ(ArchiveWritten(c.Code), !c.ManagementMode) << c.Name << ": archive only in normal mode";
+        EXPECT_EQ(Status(), L"Firmware updated successfully") << c.Name;
+        bus.Unplug(device);
+        std::filesystem::remove_all(std::filesystem::path(ProgramFolder().GetString()) / L"IMG");
+        std::filesystem::create_directories(std::filesystem::path(ProgramFolder().GetString()) / L"IMG");
+    }
+}
+
+TEST_F(DfuUpdatePageTest, RejectedImageChangesNothingAndClearsBusy)
+{
+    auto device = bus.PlugDfu(MakeDfuRecognitionModel(0x6480));
+    RecogniseAndShow(0x6480, 0x6480, 1, 1, STEP_FIRMWARE_UPDATE);
+    const auto before = StoreOf(*device);
+    std::vector<uint8_t> image = BuildDfuImage(Identity(0x6480), 8192, 1, 0x6480);
+    image[500] ^= 0x20;
+    UpdateWith(image);
+    ASSERT_TRUE(guitest::PumpUntil([&] { return Dialog->Busy == 0; }, 20000));
+    EXPECT_EQ(Status(), L"Failed to update firmware. Cannot get status[9][5]");
+    EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
+    EXPECT_EQ(StoreOf(*device), before) << "no persistent-store key changed";
+    EXPECT_TRUE(device->FlashedImage().empty());
+    EXPECT_FALSE(ArchiveWritten(0x6480)) << "no archive for a rejected image";
+}
+
+TEST_F(DfuUpdatePageTest, DeviceThatDoesNotComeBackEndsTheJobAsAFailure)
+{
+    auto device = bus.PlugDfu(MakeDfuRecognitionModel(0x6460));
+    device->StayAwayAfterRestart();
+    RecogniseAndShow(0x6460, 0x6460, 1, 2, STEP_FIRMWARE_UPDATE);
+    UpdateWith(BuildDfuImage(Identity(0x6460), 8192, 4, 0x6460));
+    ASSERT_TRUE(guitest::PumpUntil([&] { return Dialog->Busy == 0; }, 60000));
+    EXPECT_EQ(device->ManifestCount(), 1);
+    const std::wstring status = Status();
+    EXPECT_EQ(status.rfind(L"Failed to update firmware. ", 0), 0u) << std::string(status.begin(), status.end());
+    EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
+}
+
+// The models that enter update mode over vendor HID first: the scan finds
+// only the vendor-HID variants of the recognised models, so the inline switch
+// ends with its failure, without a step code, and changes nothing.
+TEST_F(DfuUpdatePageTest, InlineSwitchWithoutItsHidDeviceFails)
+{
+    for (int code : {0x6020, 0x6022, 0x6024}) {
+        RecogniseAndShow(code, code, 1, 0, STEP_FIRMWARE_UPDATE);
+        UpdateWith(BuildDfuImage(Identity(code), 8192, 5, code));
+        ASSERT_TRUE(guitest::PumpUntil([&] { return Dialog->Busy == 0; }, 20000)) << std::hex << code;
+        EXPECT_EQ(Status(), L"Failed to update firmware. Not the recognized device") << std::hex << code;
+        EXPECT_EQ(Dialog->UsbStatus, code) << std::hex << code << ": no switch was sent";
+        EXPECT_TRUE(bus.LibraryTrace().empty()) << std::hex << code << ": the library was never asked";
+    }
+}
+
+} // namespace
