@@ -9,7 +9,7 @@
 #include "app/ManagerDownloadJob.h"
 #include "app/ProgramFolder.h"
 #include "wizard/ServerBaseUrl.h"
-#include "app/ServerListFormat.h"
+#include "device/download/ServerListFormat.h"
 #include "app/SoftwareList.h"
 #include "wizard/WizardHost.h"
 #include "device/download/DownloadUrl.h"

@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "app/ServerListFormat.h"
+#include "device/download/ServerListFormat.h"
 #include "device/model/VersionCompare.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "texts/KeyNames.h"
 #include "texts/MainDialogCaptions.h"
 #include "texts/MainDialogTexts.h"
+#include "texts/NewFirmwareTexts.h"
 #include "texts/OptionNames.h"
 #include "texts/SettingNames.h"
 #include "texts/SettingNamesSpare.h"
@@ -194,6 +195,9 @@ const TextFunctionEntry kFunctions[] = {
     {"GetTextUsbNotMatch", GetTextUsbNotMatch},
     {"GetTextCannotUpdateFirmware", GetTextCannotUpdateFirmware},
     {"GetTextFirmwareNotSupported", GetTextFirmwareNotSupported},
+    {"GetTextNewFirmwareQuestion", GetTextNewFirmwareQuestion},
+    {"GetTextCurrentVersionLabel", GetTextCurrentVersionLabel},
+    {"GetTextNewVersionLabel", GetTextNewVersionLabel},
     {"GetStepName(1)", [](int l) { return GetStepName(1, l); }},
     {"GetTextStepPrompt(1)", [](int l) { return GetTextStepPrompt(1, 0, l); }},
     {"GetTextStepPrompt(1, management mode)", [](int l) { return GetTextStepPrompt(1, USB_STATUS_MANAGEMENT, l); }},

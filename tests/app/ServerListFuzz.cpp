@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ServerListFormat.h"
+#include "device/download/ServerListFormat.h"
 #include "app/SoftwareList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

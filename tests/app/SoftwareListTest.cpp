@@ -1,7 +1,7 @@
 // The server lists' line format and the "Software" list (both presets).
 #include <gtest/gtest.h>
 
-#include "app/ServerListFormat.h"
+#include "device/download/ServerListFormat.h"
 #include "app/SoftwareList.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ServerListFormat.h"
+#include "device/download/ServerListFormat.h"
 
 #include "platform/afx/TextConversion.h"
 
