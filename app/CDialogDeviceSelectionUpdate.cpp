@@ -7,7 +7,7 @@
 #include "wizard/CDialogMessageBox.h"
 #include "app/InstallerSignature.h"
 #include "app/ManagerDownloadJob.h"
-#include "app/ProgramFolder.h"
+#include "wizard/ProgramFolder.h"
 #include "wizard/ServerBaseUrl.h"
 #include "device/download/ServerListFormat.h"
 #include "app/SoftwareList.h"

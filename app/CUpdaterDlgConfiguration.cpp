@@ -2,7 +2,7 @@
 #include "app/CUpdaterDlg.h"
 
 #include "app/ConfigurationFile.h"
-#include "app/ProgramFolder.h"
+#include "wizard/ProgramFolder.h"
 #include "resources/MainDialog_rc.h"
 
 void CUpdaterDlg::LoadConfig()

@@ -3,7 +3,7 @@
 
 #include "app/DiagnosticLogText.h"
 #include "app/DiagnosticSystemFacts.h"
-#include "app/ProgramFolder.h"
+#include "wizard/ProgramFolder.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CFileDialog.h"

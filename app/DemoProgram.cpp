@@ -14,7 +14,7 @@
 #include "app/CUpdaterApp.h"
 #include "app/DemoStartupProbe.h"
 #include "app/DemoWalk.h"
-#include "app/ProgramFolder.h"
+#include "wizard/ProgramFolder.h"
 #include "wizard/ServerBaseUrl.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatorBus.h"

@@ -4,8 +4,6 @@
 #include "wizard/WizardFrame.h"
 #include "wizard/WizardHost.h"
 
-std::atomic<int> FirmwareListFetchedOnce{0};
-
 CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CWizardPage(IDD_FIRMWARE_UPDATE) {}
 
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate()
@@ -71,7 +69,7 @@ void CDialogFirmwareUpdate::OnLanguageChanged(int applyToFirmware)
     if (SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
         // Fetch the list again so the voice-prompt language follows; that
         // fetch offers no new firmware.
-        FirmwareListFetchedOnce = 0;
+        NewFirmwareCheckEnabled = 0;
         ResetJob(3);
         SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
         SetTimer(TIMER_FETCH_FIRMWARE_LIST, 10);
@@ -156,15 +154,12 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR eventId)
 {
     if (eventId == TIMER_FETCH_FIRMWARE_LIST) {
         KillTimer(TIMER_FETCH_FIRMWARE_LIST);
-        // The "Firmware" list fetch arrives with the update subsystem; the
-        // step becomes usable again as after a fetch that found nothing.
-        if (FirmwareListFetchedOnce == 0)
-            FirmwareListFetchedOnce = 1;
-        if (WizardHost* host = Host()) {
-            host->Busy = 0;
-            host->RefreshMainDialog();
-            RefreshUpdatePageLabels();
-        }
+        FetchFirmwareList();
+    } else if (eventId == TIMER_DOWNLOAD_FIRMWARE) {
+        KillTimer(TIMER_DOWNLOAD_FIRMWARE);
+        StartImageDownload();
+    } else if (eventId == TIMER_DOWNLOAD_PROGRESS) {
+        PollImageDownload();
     }
     CDialog::OnTimer(eventId);
 }

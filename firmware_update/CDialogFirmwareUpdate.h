@@ -4,9 +4,11 @@
 // windows, the update start that routes a job to its procedure, and the
 // worker thread a procedure runs on.
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "firmware_update/FirmwareJobStatus.h"
+#include "firmware_update/FirmwareImageDownload.h"
 #include "firmware_update/FirmwareJobUi.h"
 #include "firmware_update/UpdateJobMessages.h"
 #include "firmware_update/UpdateRouting.h"
@@ -14,13 +16,19 @@
 #include "wizard/CWizardPage.h"
 
 class FirmwareRestoreSide;
+struct FirmwareListSelection;
 
-// Set to 1 by the first completed "Firmware" list fetch of the run.
-extern std::atomic<int> FirmwareListFetchedOnce;
+// Whether the next "Firmware" list fetch may offer newer firmware: every
+// fetch does, except the refetch after a change of the interface language,
+// which clears this and is answered by setting it again.
+extern std::atomic<int> NewFirmwareCheckEnabled;
 
 constexpr UINT_PTR TIMER_FETCH_FIRMWARE_LIST = 201;
 constexpr UINT_PTR TIMER_JOB_WATCH = 203;
 constexpr UINT_PTR TIMER_UPDATE_POLL = 205;
+constexpr UINT_PTR TIMER_DOWNLOAD_FIRMWARE = 206;
+// Follows the image download's progress until it ends.
+constexpr UINT_PTR TIMER_DOWNLOAD_PROGRESS = 207;
 
 class CDialogFirmwareUpdate : public CWizardPage
 {
@@ -76,6 +84,10 @@ public:
     // 1 while a worker thread of this page runs.
     int IsWorkerRunning() const { return WorkerRunning; }
 
+    // --- From the server ---
+    // Download (1031): asks where to save the server's image and starts its download.
+    void OnDownload();
+
     // --- CWizardPage ---
     void OnEnterStep(int /*showStatus*/) override { ResetUpdatePage(); }
     void OnLanguageChanged(int applyToFirmware) override;
@@ -85,6 +97,7 @@ public:
     void RefreshStepControls(WizardFrame& frame, bool settingsOpen) override;
 
 protected:
+    BOOL OnCommand(UINT id, UINT code) override;
     void OnTimer(UINT_PTR eventId) override;
     void OnWorkerEvent(WPARAM event, LPARAM detail) override;
     void OnDestroy() override;
@@ -97,6 +110,20 @@ private:
     void JoinWorker();
     // Asks a running worker to give up and waits for its thread.
     void StopWorker();
+
+    // The "Firmware" list fetch of timer 201, its result on the page and the
+    // new-firmware question.
+    void FetchFirmwareList();
+    void ShowServerList(const FirmwareListSelection& list);
+    void OfferNewerFirmware();
+    // The image download of timer 206, followed by timer 207.
+    void StartImageDownload();
+    void PollImageDownload();
+    void EndImageDownload(int result);
+
+    std::shared_ptr<FirmwareImageDownload> ImageDownload;
+    int DownloadSeen = 0;
+    unsigned DownloadSeenTick = 0;
 
     FirmwareRestoreSide* RestoreSide = nullptr;
     std::thread WorkerThread;

@@ -1,7 +1,7 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "platform/afx/Clock.h"
-#include "app/ProgramFolder.h"
+#include "wizard/ProgramFolder.h"
 #include "device/model/ModelCatalogue.h"
 #include "wizard/ServerBaseUrl.h"
 

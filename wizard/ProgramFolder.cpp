@@ -1,4 +1,4 @@
-#include "app/ProgramFolder.h"
+#include "wizard/ProgramFolder.h"
 
 #include <windows.h>
 
