@@ -12,6 +12,7 @@
 
 #include "firmware_update/CDialogFirmwareUpdate.h"
 #include "platform/afx/CFile.h"
+#include "platform/afx/Clock.h"
 #include "platform/afx/CStringA.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "resources/MessageBox_rc.h"
@@ -161,11 +162,12 @@ protected:
         ASSERT_FALSE(ServerRoot() == L"\\") << "runs under the loopback server";
         ::CreateDirectoryW(ServerFolder(), nullptr);
         Served = Image(120000);
-        for (const wchar_t* name : {L"QCCV42_en.img", L"QCCV42_fr.img", L"QCCV42.img", L"Cut.img"})
+        for (const wchar_t* name : {L"QCCV42_en.img", L"QCCV42_fr.img", L"QCCV42.img", L"Cut.img", L"Stalled.img"})
             WriteBytes(ServerFolder() + name, Served);
         WriteBytes(ServerRoot() + L".fwserver-rules.json",
                    "{\"/nuvalobluetoothmanager/QCCV42.img\": {\"stall_ms\": 400},"
-                   " \"/nuvalobluetoothmanager/Cut.img\": {\"drop_after\": 50000}}");
+                   " \"/nuvalobluetoothmanager/Cut.img\": {\"drop_after\": 50000},"
+                   " \"/nuvalobluetoothmanager/Stalled.img\": {\"stall_ms\": 9000}}");
         ::DeleteFileW(ServerFolder() + L"Firmware");
         ScriptedUser::Active = &User;
         Timer = ::SetTimer(nullptr, 0, 30, &ScriptedUser::Tick);
@@ -367,7 +369,11 @@ TEST_F(FirmwareServerRoadTest, FailedDownloadNeverStartsTheUpdate)
         {"image missing (404)", "QCCV42:v1.1:Missing.img\n", L"missing.img", false, L"Cannot connect to the server"},
         {"cut mid-body", "QCCV42:v1.1:Cut.img\n", L"cut.img", false, L"Cannot connect to the server"},
         {"file cannot be written", "QCCV42:v1.1:QCCV42.img\n", L"locked.img", true, L"Cannot open file"},
+        // Nothing arrives after the headers for longer than the page waits.
+        {"server stops sending", "QCCV42:v1.1:Stalled.img\n", L"stalled.img", false, L"Cannot connect to the server"},
     };
+    // The page's wait for a download that receives nothing passes in under a second.
+    Clock::SetSpeedup(100);
     for (const Case& c : cases) {
         SetList(c.List);
         const CString path = ProgramFolder() + c.Target;
@@ -390,6 +396,25 @@ TEST_F(FirmwareServerRoadTest, FailedDownloadNeverStartsTheUpdate)
         EXPECT_EQ(Dialog->UpdatePage.NewFirmwareDownload.load(), 0) << c.Name;
         EXPECT_EQ(Dialog->ProgressPercent.load(), -1) << c.Name;
     }
+}
+
+TEST_F(FirmwareServerRoadTest, DownloadButtonLeavesTheUpdateToTheUser)
+{
+    SetList(TWO_LANGUAGES);
+    EnterUpdateStep();
+    ASSERT_EQ(User.Questions, 1) << "answered NO";
+    ASSERT_TRUE(guitest::SelectComboItem(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_VOICE_LANGUAGES, 1));
+    const CString path = ProgramFolder() + L"chosen.img";
+    User.SavePath = static_cast<const wchar_t*>(path);
+    ASSERT_TRUE(guitest::Click(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_DOWNLOAD));
+    ASSERT_TRUE(guitest::PumpUntil([this] { return User.FileDialogs == 1 && FilePathField() != L""; }, 20000));
+    EXPECT_EQ(User.OfferedName, L"QCCV42_fr.img") << "the file of the chosen entry";
+    EXPECT_TRUE(ReadBytes(path) == Served);
+    EXPECT_EQ(FilePathField(), std::wstring(path));
+    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring(GetTextPressUpdate(0)));
+    guitest::PumpFor(300);
+    EXPECT_EQ(ActionSpy::Actions, 0);
+    EXPECT_EQ(Dialog->Busy.load(), 0);
 }
 
 TEST_F(FirmwareServerRoadTest, RefetchAfterALanguageChangeAsksNothing)
