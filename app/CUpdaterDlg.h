@@ -185,7 +185,7 @@ private:
     void SetItemText(int id, const CString& text) const;
     void RefreshSubPageCaptions(int count, const int* kinds, int selected);
     void RefreshStepControls(bool settingsOpen);
-    void RefreshProgress();
+    void RefreshProgress() override;
     void SetHeaderPicture(HBITMAP picture);
 
     // Drawing helpers.

@@ -1,8 +1,8 @@
 #pragma once
-// FIRMWARE UPDATE page (step 3, template 185): the step entry with its
-// one-shot list timer, the job record its worker shares and the job's own
-// windows, the update start that routes a job to its procedure, and the
-// worker thread a procedure runs on.
+// FIRMWARE UPDATE page (step 3, template 185): the image to flash (Browse),
+// the server's latest version and voice-prompt choice, the update start that
+// routes a job to its procedure and the worker thread a procedure runs on,
+// the job watcher (timer 203) and the wait for the device's return (timer 205).
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -10,9 +10,12 @@
 #include "firmware_update/FirmwareJobStatus.h"
 #include "firmware_update/FirmwareImageDownload.h"
 #include "firmware_update/FirmwareJobUi.h"
+#include "firmware_update/JobWatchSurface.h"
+#include "firmware_update/JobWatcher.h"
 #include "firmware_update/UpdateJobMessages.h"
 #include "firmware_update/UpdateRouting.h"
 #include "firmware_update/UpdateWorkerContext.h"
+#include "platform/dfu/DFUEngine.h"
 #include "wizard/CWizardPage.h"
 
 class FirmwareRestoreSide;
@@ -30,7 +33,7 @@ constexpr UINT_PTR TIMER_DOWNLOAD_FIRMWARE = 206;
 // Follows the image download's progress until it ends.
 constexpr UINT_PTR TIMER_DOWNLOAD_PROGRESS = 207;
 
-class CDialogFirmwareUpdate : public CWizardPage
+class CDialogFirmwareUpdate : public CWizardPage, private JobWatchSurface
 {
 public:
     CDialogFirmwareUpdate();
@@ -43,6 +46,10 @@ public:
     std::atomic<int> NewFirmwareDownload{0};
     // DFU pass: 0 none, 1 first engine, 2 second engine.
     int DfuPass = 0;
+    DFUEngine FirstEngine;
+    int FirstEngineCreated = 0;
+    DFUEngine SecondEngine;
+    int SecondEngineCreated = 0;
     std::atomic<int> DfuProgressCalls{0};
     std::atomic<int> DfuStepPending{0};
     // Id of the running device-return timer (205); 0 when it does not run.
@@ -55,12 +62,15 @@ public:
     // The restore page, for jobs of wizard step 4 (set once by the main dialog).
     void SetRestoreSide(FirmwareRestoreSide* side) { RestoreSide = side; }
 
+    // --- The page ---
     void ResetUpdatePage();
     void RefreshUpdatePageLabels();
+    void OnBrowse();
     void OnActionWithoutBackup();
     // The job record and the job's windows back to the start of `mode` (FirmwareJobStatus::Reset).
     void ResetJob(int mode);
-    // The instruction beside the file field; the main dialog hides it while progress shows.
+    // The instruction beside the file field; the main dialog hides it while
+    // progress shows. It shows only with a voice-prompt choice.
     void ShowInstruction(bool show);
 
     // --- Update start ---
@@ -81,8 +91,23 @@ public:
     // The failure end: `reason` (and `code`, may be null) in every language,
     // the message state, then the job ended.
     void EndJobWithFailure(FirmwareJobStatus& job, const JobReasonText& reason, const wchar_t* code, int messageState);
+    // The DFU library path's backup step, once the image is accepted: the
+    // backup texts (update step only), the settings archive when the start
+    // makes one and the device is in normal mode, then stage 5 with the
+    // activity text. False when the archive could not be written: the job
+    // then waits in stage 11 for the user, whose OK starts it again without
+    // the backup; the caller stops.
+    bool RunDfuBackupStep(const UpdateStartContext& context);
     // 1 while a worker thread of this page runs.
     int IsWorkerRunning() const { return WorkerRunning; }
+
+    // --- Job watch and device return ---
+    // Starts timer 203 for a job just started (also the restore page's).
+    void StartJobWatch();
+    // Starts timer 205 unless it runs (on the UI thread only).
+    void StartDeviceReturnTimer();
+    // 1 when the device of the target product code is back in normal mode.
+    int IsDeviceBack();
 
     // --- From the server ---
     // Download (1031): asks where to save the server's image and starts its download.
@@ -97,7 +122,9 @@ public:
     void RefreshStepControls(WizardFrame& frame, bool settingsOpen) override;
 
 protected:
+    BOOL OnInitDialog() override;
     BOOL OnCommand(UINT id, UINT code) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
     void OnTimer(UINT_PTR eventId) override;
     void OnWorkerEvent(WPARAM event, LPARAM detail) override;
     void OnDestroy() override;
@@ -110,10 +137,47 @@ private:
     void JoinWorker();
     // Asks a running worker to give up and waits for its thread.
     void StopWorker();
-
-    // The "Firmware" list fetch of timer 201, its result on the page and the
-    // new-firmware question.
+    // Timer 201: the server's "Firmware" list.
     void FetchFirmwareList();
+    // Timer 205: the device's return and the model's follow-up.
+    void OnDeviceReturnTick();
+    // The latest-version line of RefreshUpdatePageLabels, and whether the
+    // voice-prompt choice shows.
+    CString LatestVersionLine(bool* voiceChoice);
+    void RefillVoiceLanguages();
+
+    // --- JobWatchSurface ---
+    FirmwareJobStatus& WatchedJob() override { return CurrentJob(); }
+    int WizardStep() const override;
+    int TargetProduct() const override;
+    int UsbStatus() const override;
+    int UiLanguage() const override;
+    int CurrentDfuPass() const override { return DfuPass; }
+    int IsDfuStepPending() const override { return DfuStepPending; }
+    int& FinishTickCounter() override { return FinishTicks; }
+    bool WorkerReturned() const override;
+    int WaitForUserAck() const override;
+    void SetMainProgress(int percent) override;
+    void RefreshProgress() override;
+    void RefreshMainDialog() override;
+    void SetStatusMessage(const CString& text, int lang) override;
+    void ShowCurrentStatus(int isError) override;
+    void EndBusy() override;
+    void SetCameraWaitPending() override;
+    bool IsBoxOpen() const override;
+    void OpenBox(const CString& text, bool withOk, int width, int height) override;
+    void CloseBox() override;
+    void StopWatchTimer() override;
+    void StopDeviceReturn() override;
+    void ReleaseDfuEngines() override;
+    void ClearNewFirmwareDownload() override { NewFirmwareDownload = 0; }
+    void RefreshPage() override;
+    void ShowResultBox(const CString& text, int iconKind, int width, int height) override;
+    void ShowRecognition(int followUp) override;
+    void ShowWelcome() override;
+    bool DeviceIsBack() override { return IsDeviceBack() != 0; }
+
+    // The "Firmware" list's result on the page, and the new-firmware question.
     void ShowServerList(const FirmwareListSelection& list);
     void OfferNewerFirmware();
     // The image download of timer 206, followed by timer 207.
@@ -126,6 +190,9 @@ private:
     unsigned DownloadSeenTick = 0;
 
     FirmwareRestoreSide* RestoreSide = nullptr;
+    JobWatcher Watcher{*this};
+    HFONT BoldFont = nullptr;
+    bool VoiceChoiceShown = false;
     std::thread WorkerThread;
     std::atomic<int> WorkerRunning{0};
     FirmwareJobStatus* WorkerJob = nullptr;

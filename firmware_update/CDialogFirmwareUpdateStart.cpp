@@ -1,11 +1,18 @@
 // The update start: the opening of a job, its routing by product code and the
 // failure end; the worker thread a procedure runs on.
+#include "firmware_update/BackupArchive.h"
 #include "firmware_update/CDialogFirmwareUpdate.h"
 #include "firmware_update/FirmwareRestoreSide.h"
 #include "firmware_update/UpdateProcedureTable.h"
 #include "firmware_update/UpdateRouting.h"
 #include "texts/UpdateTexts.h"
 #include "wizard/WizardHost.h"
+
+namespace {
+
+constexpr int FIRMWARE_MANAGEMENT_MODE = 0x8000;
+
+} // namespace
 
 FirmwareJobStatus& CDialogFirmwareUpdate::CurrentJob()
 {
@@ -109,4 +116,26 @@ void CDialogFirmwareUpdate::JoinWorker()
 {
     if (WorkerThread.joinable())
         WorkerThread.join();
+}
+
+bool CDialogFirmwareUpdate::RunDfuBackupStep(const UpdateStartContext& context)
+{
+    WizardHost& host = *context.Host;
+    FirmwareJobStatus& job = *context.Job;
+    const int step = host.WizardStep;
+    const int usbStatus = host.UsbStatus;
+    if (step == STEP_FIRMWARE_UPDATE) {
+        SetBackupStepMessages(job, step, usbStatus);
+        if (context.WithBackup && usbStatus < FIRMWARE_MANAGEMENT_MODE && !WriteBackupArchive(host)) {
+            // Never flash without the backup the user expects: ask first. The
+            // OK of the watcher's box starts the update again without it.
+            host.WaitForUserAck = 1;
+            job.Stage = JOB_STAGE_BACKUP_FAILED;
+            return false;
+        }
+    }
+    job.Stage = JOB_STAGE_BACKUP;
+    SetActivityMessages(job, step, usbStatus);
+    job.MessageState = JOB_MESSAGE_NONE;
+    return true;
 }

@@ -27,6 +27,7 @@
 #include "texts/StepTexts.h"
 #include "texts/SubPageNames.h"
 #include "texts/UpdateInstructions.h"
+#include "texts/UpdatePageTexts.h"
 #include "texts/UpdateTexts.h"
 
 namespace {
@@ -181,6 +182,16 @@ const TextFunctionEntry kFunctions[] = {
     {"GetTextNoBackupFirmware", GetTextNoBackupFirmware},
     {"GetTextNoBackupOnServer", GetTextNoBackupOnServer},
     {"GetTextCheckingFirmware", GetTextCheckingFirmware},
+    {"GetCaptionBrowse", GetCaptionBrowse},
+    {"GetCaptionDownload", GetCaptionDownload},
+    {"GetTextLatestVersion", GetTextLatestVersion},
+    {"GetTextFirmwareToUpdate", GetTextFirmwareToUpdate},
+    {"GetFirmwareFileFilter", GetFirmwareFileFilter},
+    {"GetTextVoicePromptSteps", GetTextVoicePromptSteps},
+    {"GetTextPairAgainAdvice", GetTextPairAgainAdvice},
+    {"GetTextCameraReconnectSteps", GetTextCameraReconnectSteps},
+    {"GetTextPowerCycleToApply", GetTextPowerCycleToApply},
+    {"GetTextDeviceNotRestarted", GetTextDeviceNotRestarted},
     {"GetTextCheckingBackupFirmware", GetTextCheckingBackupFirmware},
     {"GetTextCannotGetStatus", GetTextCannotGetStatus},
     {"GetTextFirmwareCorrupted", GetTextFirmwareCorrupted},

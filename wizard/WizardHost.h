@@ -22,6 +22,8 @@ public:
     virtual HBRUSH GetErrorBrush() const = 0;
 
     virtual void RefreshMainDialog() = 0;
+    // Redraws only the progress controls (a job's watcher, once a second).
+    virtual void RefreshProgress() { RefreshMainDialog(); }
 
     // Status line: store per language, then show.
     virtual CString GetStatusMessage() = 0;

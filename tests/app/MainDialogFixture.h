@@ -11,8 +11,8 @@
 #include "tests/afx/TempFolder.h"
 #include "tests/guikit/GuiTestKit.h"
 
-// The main dialog with the one call the tests watch: the update without backup
-// that the message box's OK starts.
+// The main dialog with the calls the tests watch: the update without backup
+// that the message box's OK starts, and the hand-over to recognition.
 class TestUpdaterDlg : public CUpdaterDlg
 {
 public:
@@ -21,6 +21,13 @@ public:
     {
         ++UpdatesWithoutBackup;
         CUpdaterDlg::StartUpdateWithoutBackup();
+    }
+    // The follow-up of the last hand-over to DEVICE RECOGNITION (0: none yet).
+    int LastFollowUp = 0;
+    void ShowRecognitionStep(int showStatus, const DeviceProfile* savedProfile, int followUp) override
+    {
+        LastFollowUp = followUp;
+        CUpdaterDlg::ShowRecognitionStep(showStatus, savedProfile, followUp);
     }
 };
 

@@ -101,7 +101,15 @@ TEST_F(MainDialogTest, StepPromptIsStoredInAllLanguages)
 TEST_F(MainDialogTest, ProgressBarShowsZeroToHundredAndHidesAtMinusOne)
 {
     RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_FIRMWARE_UPDATE);
-    HWND instruction = ::GetDlgItem(Dialog->UpdatePage.m_hWnd, 1207);
+    // The instruction belongs to a voice-prompt choice of the server's image.
+    CDialogFirmwareUpdate& page = Dialog->UpdatePage;
+    page.Job.LatestVersion[0] = 1;
+    for (const wchar_t* language : {L"English", L"French"}) {
+        page.Job.AddRevision(L"image.img", language);
+        page.SendDlgItemMessage(1032, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(language));
+    }
+    page.RefreshUpdatePageLabels();
+    HWND instruction = ::GetDlgItem(page.m_hWnd, 1207);
     for (int percent : {0, 42, 100}) {
         for (int busy : {0, 1}) {
             Dialog->Busy = busy;

@@ -19,6 +19,7 @@
 #include "resources/NewUpdateFound_rc.h"
 #include "texts/StepTexts.h"
 #include "texts/UpdateInstructions.h"
+#include "texts/UpdatePageTexts.h"
 #include "texts/UpdateTexts.h"
 #include "wizard/ServerBaseUrl.h"
 
@@ -234,42 +235,31 @@ TEST_F(FirmwareServerRoadTest, EachListGivesItsLatestVersionEntriesAndQuestion)
         const char* List; // null: no list on the server
         const wchar_t* Base; // null: the loopback server's base address
         std::vector<int> Latest;
+        const wchar_t* Line; // the latest-version line after its title; null: no version known
         int Entries;
         int Questions;
         const wchar_t* Selected;
     };
     const CString base = TestServerBaseUrl();
     const CString slow = CString(std::getenv("VELACOR_FWSERVER_URL")) + L"_delay/1500/nuvalobluetoothmanager/";
+    const wchar_t* const down = L"http://127.0.0.1:1/nuvalobluetoothmanager/";
+    const char* const gaps =
+        "\r\n\r\nQCCV42:v1.1:English:QCCV42_en.img\r\n\r\n  \r\nQCCV42:v1.1:French:QCCV42_fr.img\r\n";
+    const char* const single = "QCCV42:v1.1:QCCV42.img\n";
+    // clang-format off
     const Case cases[] = {
-        {"other models only", "QCCE42:v2.0:E42.img\nQCCE86:v3.0:E86.img\nQCCE86:4\n", nullptr, {0, 0, 0, 0}, 0, 0, L""},
-        {"two language lines", TWO_LANGUAGES, nullptr, {1, 1, 0, 0}, 2, 1, L"QCCV42_en.img"},
-        {"gaps and CR LF",
-         "\r\n\r\nQCCV42:v1.1:English:QCCV42_en.img\r\n\r\n  \r\nQCCV42:v1.1:French:QCCV42_fr.img\r\n",
-         nullptr,
-         {1, 1, 0, 0},
-         2,
-         1,
-         L"QCCV42_en.img"},
-        {"wrong case of the model", "qccv42:v1.1:QCCV42.img\n", nullptr, {0, 0, 0, 0}, 0, 0, L""},
-        {"single image with fourth number",
-         "QCCV42:v1.0:QCCV42.img\nQCCV42:3\n",
-         nullptr,
-         {1, 0, 0, 3},
-         0,
-         1,
-         L"QCCV42.img"},
-        {"up to date", "QCCV42:v1.0:QCCV42.img\n", nullptr, {1, 0, 0, 0}, 0, 0, L"QCCV42.img"},
-        {"empty list", "", nullptr, {0, 0, 0, 0}, 0, 0, L""},
-        {"no list (404)", nullptr, nullptr, {0, 0, 0, 0}, 0, 0, L""},
-        {"server down",
-         "QCCV42:v1.1:QCCV42.img\n",
-         L"http://127.0.0.1:1/nuvalobluetoothmanager/",
-         {0, 0, 0, 0},
-         0,
-         0,
-         L""},
-        {"slow server", "QCCV42:v1.1:QCCV42.img\n", slow, {1, 1, 0, 0}, 0, 1, L"QCCV42.img"},
+        {"other models only", "QCCE42:v2.0:E42.img\nQCCE86:v3.0:E86.img\nQCCE86:4\n", nullptr, {0, 0, 0, 0}, nullptr, 0, 0, L""},
+        {"two language lines", TWO_LANGUAGES, nullptr, {1, 1, 0, 0}, L": v1.1", 2, 1, L"QCCV42_en.img"},
+        {"gaps and CR LF", gaps, nullptr, {1, 1, 0, 0}, L": v1.1", 2, 1, L"QCCV42_en.img"},
+        {"wrong case of the model", "qccv42:v1.1:QCCV42.img\n", nullptr, {0, 0, 0, 0}, nullptr, 0, 0, L""},
+        {"fourth number", "QCCV42:v1.0:QCCV42.img\nQCCV42:3\n", nullptr, {1, 0, 0, 3}, L": v1.0.3 (QCCV42.img)", 0, 1, L"QCCV42.img"},
+        {"up to date", "QCCV42:v1.0:QCCV42.img\n", nullptr, {1, 0, 0, 0}, L": v1.0 (QCCV42.img)", 0, 0, L"QCCV42.img"},
+        {"empty list", "", nullptr, {0, 0, 0, 0}, nullptr, 0, 0, L""},
+        {"no list (404)", nullptr, nullptr, {0, 0, 0, 0}, nullptr, 0, 0, L""},
+        {"server down", single, down, {0, 0, 0, 0}, nullptr, 0, 0, L""},
+        {"slow server", single, slow, {1, 1, 0, 0}, L": v1.1 (QCCV42.img)", 0, 1, L"QCCV42.img"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         if (c.List)
             SetList(c.List);
@@ -280,7 +270,11 @@ TEST_F(FirmwareServerRoadTest, EachListGivesItsLatestVersionEntriesAndQuestion)
         User.AnswerYes = false;
         EnterUpdateStep();
         EXPECT_EQ(Latest(), c.Latest) << c.Name;
+        const std::wstring line =
+            c.Line ? std::wstring(GetTextLatestVersion(0)) + c.Line : std::wstring(GetTextCannotConnectServer(0));
+        EXPECT_EQ(guitest::GetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_LATEST_VERSION), line) << c.Name;
         EXPECT_EQ(ComboCount(), c.Entries) << c.Name;
+        EXPECT_EQ(guitest::IsVisible(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_VOICE_LANGUAGES), c.Entries >= 2) << c.Name;
         EXPECT_EQ(User.Questions, c.Questions) << c.Name;
         EXPECT_STREQ(Dialog->UpdatePage.Job.GetSelectedFile(), c.Selected) << c.Name;
         EXPECT_EQ(Dialog->UpdatePage.NewFirmwareDownload.load(), 0) << c.Name << ": NO leaves nothing pending";

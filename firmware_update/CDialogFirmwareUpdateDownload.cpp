@@ -1,25 +1,21 @@
-// The update page's road from the server: the "Firmware" list fetched on
-// entry (timer 201), the new-firmware question, and the image download
-// (Download, timer 206 and its progress timer 207).
+// The Download button of the update page: the server's image saved where the
+// user chooses (timer 206), its progress followed by timer 207, and ACTION
+// pressed by itself after a complete download that the new-firmware question
+// asked for.
 #include "firmware_update/CDialogFirmwareUpdate.h"
 
-#include "device/download/DownloadUrl.h"
-#include "device/download/ServerListFormat.h"
-#include "firmware_update/CDialogNewUpdateFound.h"
-#include "firmware_update/FirmwareListSelection.h"
-#include "firmware_update/ServerFirmwareModel.h"
+#include "device/download/DownloadBody.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "texts/StepTexts.h"
 #include "texts/UpdateInstructions.h"
+#include "texts/UpdatePageTexts.h"
 #include "texts/UpdateTexts.h"
 #include "wizard/ProgramFolder.h"
 #include "wizard/ServerBaseUrl.h"
 #include "wizard/WizardHost.h"
-
-std::atomic<int> NewFirmwareCheckEnabled{1};
 
 namespace {
 
@@ -28,7 +24,6 @@ constexpr UINT DOWNLOAD_POLL_MS = 200;
 // A download that receives nothing for this long is given up; WinINet's own
 // time-outs do not hold under every system.
 constexpr unsigned DOWNLOAD_STALL_LIMIT_MS = 90000;
-constexpr const wchar_t* FIRMWARE_FILE_FILTER = L"Firmware Files(*.img)|";
 
 CString FolderOfPath(const CString& path)
 {
@@ -37,67 +32,6 @@ CString FolderOfPath(const CString& path)
 }
 
 } // namespace
-
-void CDialogFirmwareUpdate::FetchFirmwareList()
-{
-    WizardHost* host = Host();
-    if (!host)
-        return;
-    char* buffer = nullptr;
-    const int size = DownloadUrl(GetServerBaseUrl() + L"Firmware", &buffer, nullptr, nullptr);
-    if (size >= 1) {
-        FirmwareListRequest request;
-        request.ModelKey = FirmwareListKey(host->TargetProduct);
-        request.ProductCode = host->TargetProduct;
-        request.FirmwareLanguage = host->FirmwareLanguage;
-        request.UiLanguage = host->UiLanguage;
-        request.ApplyLanguageToFirmware = host->ApplyLanguageToFirmware;
-        ShowServerList(ParseFirmwareList(DecodeServerList(buffer, size), request));
-    } else {
-        for (int& part : Job.LatestVersion)
-            part = 0;
-    }
-    FreeDownloadBuffer(buffer);
-    OfferNewerFirmware();
-    Job.Stage = JOB_STAGE_IDLE;
-    host->Busy = 0;
-    host->RefreshMainDialog();
-    RefreshUpdatePageLabels();
-}
-
-void CDialogFirmwareUpdate::ShowServerList(const FirmwareListSelection& list)
-{
-    for (int i = 0; i < 4; ++i)
-        Job.LatestVersion[i] = list.LatestVersion[i];
-    for (const FirmwareListRevision& revision : list.Revisions) {
-        SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_ADDSTRING, 0,
-                           reinterpret_cast<LPARAM>(static_cast<const wchar_t*>(revision.ComboText)));
-        Job.AddRevision(revision.File, revision.Language);
-    }
-    if (list.ComboSelection >= 0)
-        SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_SETCURSEL, list.ComboSelection);
-    Job.SetSelectedFile(list.SelectedFile);
-}
-
-// Every fetch may offer newer firmware, except the one after a language change.
-void CDialogFirmwareUpdate::OfferNewerFirmware()
-{
-    WizardHost* host = Host();
-    if (NewFirmwareCheckEnabled != 1) {
-        NewFirmwareCheckEnabled = 1;
-        return;
-    }
-    NewFirmwareDownload = CheckNewerFirmware(host->MainProfile, host->TargetProduct, Job.LatestVersion);
-    if (NewFirmwareDownload != 1)
-        return;
-    CDialogNewUpdateFound question(host->MainWindow(), ::GetDlgItem(m_hWnd, IDC_UPDATE_VOICE_LANGUAGES),
-                                   Job.LatestVersion);
-    if (question.DoModal() == IDOK)
-        PostMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_DOWNLOAD, BN_CLICKED),
-                    reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, IDC_UPDATE_DOWNLOAD)));
-    else
-        NewFirmwareDownload = 0;
-}
 
 void CDialogFirmwareUpdate::OnDownload()
 {
@@ -114,7 +48,7 @@ void CDialogFirmwareUpdate::OnDownload()
 
     const CString file = Job.GetSelectedFile();
     CFileDialog save(FALSE, nullptr, file, OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT | OFN_PATHMUSTEXIST | OFN_LONGNAMES,
-                     FIRMWARE_FILE_FILTER);
+                     GetFirmwareFileFilter(host->UiLanguage));
     const CString folder = host->CurrentPath.IsEmpty() ? GetProgramImageFolder() : host->CurrentPath;
     save.m_ofn.lpstrInitialDir = folder;
     if (save.DoModal() != IDOK) {
@@ -141,6 +75,7 @@ void CDialogFirmwareUpdate::OnDownload()
 
 void CDialogFirmwareUpdate::StartImageDownload()
 {
+    KillTimer(TIMER_DOWNLOAD_FIRMWARE);
     WizardHost* host = Host();
     ImageDownload = std::make_shared<FirmwareImageDownload>();
     ImageDownload->Url = GetServerBaseUrl() + Job.GetSelectedFile();
@@ -218,13 +153,4 @@ void CDialogFirmwareUpdate::EndImageDownload(int result)
         main->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_ACTION, BN_CLICKED),
                           reinterpret_cast<LPARAM>(::GetDlgItem(main->m_hWnd, IDC_MAIN_ACTION)));
     }
-}
-
-BOOL CDialogFirmwareUpdate::OnCommand(UINT id, UINT code)
-{
-    if (id == IDC_UPDATE_DOWNLOAD && code == BN_CLICKED) {
-        OnDownload();
-        return TRUE;
-    }
-    return CWizardPage::OnCommand(id, code);
 }

@@ -1,0 +1,52 @@
+#pragma once
+// The job watcher: once a second (timer 203 of the update page) it turns the
+// running job's record into what the user sees (an estimated progress, the
+// status line in every language, the hold-key and backup-failure boxes, the
+// result boxes) and ends the job: busy flag cleared, hand-over to DEVICE
+// RECOGNITION on success. It also ends jobs that can no longer end by
+// themselves: a worker that returned without ending its job, a device that
+// does not come back after its transfer.
+#include "firmware_update/JobWatchSurface.h"
+#include "firmware_update/UpdateWatchTables.h"
+
+// Ticks a worker may be gone before its unfinished job is failed.
+constexpr int WORKER_GONE_LIMIT_TICKS = 3;
+// Ticks after the transfer within which the device must be back.
+constexpr int DEVICE_RETURN_LIMIT_TICKS = 180;
+
+class JobWatcher
+{
+public:
+    explicit JobWatcher(JobWatchSurface& surface) : Surface(surface) {}
+
+    // A new job starts: the watcher's own counters start over.
+    void StartJob();
+    // One tick of timer 203.
+    void Tick();
+    // Fails the running job with step code 26 ("cannot get status").
+    void FailUpdateNoStatus();
+
+private:
+    void ApplyStageRule(FirmwareJobStatus& job);
+    void ApplyTransferRule(FirmwareJobStatus& job);
+    void ApplyDoneRule(FirmwareJobStatus& job);
+    void ApplyDfuDoneRule(FirmwareJobStatus& job);
+    void ApplyBackupFailedRule(FirmwareJobStatus& job);
+    void HoldKeyBox(const FirmwareJobStatus& job, bool twoKeysPossible);
+    // Ends jobs nothing will end any more.
+    void CheckForStall(FirmwareJobStatus& job);
+    void EndJob(FirmwareJobStatus& job);
+    void EndWithSuccess(FirmwareJobStatus& job);
+    void FailWith(FirmwareJobStatus& job, CString (*reason)(int lang), const wchar_t* code);
+    void ShowEstimate(const FirmwareJobStatus& job);
+    void ShowMessages(FirmwareJobStatus& job);
+
+    JobWatchSurface& Surface;
+    WatchFamily Family = WatchFamily::DfuLibrary;
+    PhaseLengths Lengths = {20, 420, 20};
+    int TickSkipCount = 0;
+    int ShownPercent = -1;
+    int WorkerGoneTicks = 0;
+    int DoneStageTicks = 0;
+    int AckClosedTicks = 0;
+};
