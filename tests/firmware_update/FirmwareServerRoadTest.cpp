@@ -141,19 +141,22 @@ struct ActionSpy
 {
     static HWND Main;
     static int Actions;
+    static bool LetThrough;
     static LRESULT CALLBACK Hook(int code, WPARAM remove, LPARAM lParam)
     {
         MSG* msg = reinterpret_cast<MSG*>(lParam);
         if (code == HC_ACTION && remove == PM_REMOVE && msg->hwnd == Main && msg->message == WM_COMMAND
             && LOWORD(msg->wParam) == IDC_MAIN_ACTION) {
             ++Actions;
-            msg->message = WM_NULL;
+            if (!LetThrough)
+                msg->message = WM_NULL;
         }
         return ::CallNextHookEx(nullptr, code, remove, lParam);
     }
 };
 HWND ActionSpy::Main = nullptr;
 int ActionSpy::Actions = 0;
+bool ActionSpy::LetThrough = false;
 
 class FirmwareServerRoadTest : public MainDialogTest
 {
@@ -173,6 +176,7 @@ protected:
         ScriptedUser::Active = &User;
         Timer = ::SetTimer(nullptr, 0, 30, &ScriptedUser::Tick);
         ActionSpy::Actions = 0;
+        ActionSpy::LetThrough = false;
         Hook = ::SetWindowsHookExW(WH_GETMESSAGE, &ActionSpy::Hook, nullptr, ::GetCurrentThreadId());
     }
     void TearDown() override
@@ -305,6 +309,23 @@ TEST_F(FirmwareServerRoadTest, YesDownloadsWithProgressAndStartsTheUpdate)
     EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring(GetTextStepActivity(STEP_FIRMWARE_UPDATE, HID_MODEL, 0)));
     guitest::PumpFor(200);
     EXPECT_EQ(ActionSpy::Actions, 1) << "exactly one ACTION";
+}
+
+TEST_F(FirmwareServerRoadTest, ActionAfterTheDownloadRunsTheUpdateJob)
+{
+    SetList("QCCV42:v1.1:QCCV42.img\n");
+    const CString path = ProgramFolder() + L"run.img";
+    User.AnswerYes = true;
+    User.SavePath = static_cast<const wchar_t*>(path);
+    ActionSpy::LetThrough = true;
+    EnterUpdateStep();
+    ASSERT_TRUE(guitest::PumpUntil([] { return ActionSpy::Actions > 0; }, 20000));
+    // No device is plugged in: the job starts on the downloaded file and ends with its failure.
+    const std::wstring failed = std::wstring(GetTextStepFailed(STEP_FIRMWARE_UPDATE, HID_MODEL, 0));
+    ASSERT_TRUE(
+        guitest::PumpUntil([&] { return Text(IDC_MAIN_STATUS_TEXT).compare(0, failed.size(), failed) == 0; }, 20000))
+        << "status: " << CStringA(Text(IDC_MAIN_STATUS_TEXT).c_str()).GetString();
+    EXPECT_STREQ(Dialog->UpdatePage.Job.GetFirmwarePath(), path);
 }
 
 TEST_F(FirmwareServerRoadTest, ChosenVoicePromptIsTheDownloadedImage)
