@@ -321,6 +321,7 @@ void CDialogFirmwareUpdate::RunAction(int withBackup)
 
 void CDialogFirmwareUpdate::StartJobWatch()
 {
+    FinishTicks = 0;
     Watcher.StartJob();
     SetTimer(TIMER_JOB_WATCH, 1000);
 }

@@ -196,4 +196,6 @@ private:
     std::thread WorkerThread;
     std::atomic<int> WorkerRunning{0};
     FirmwareJobStatus* WorkerJob = nullptr;
+    // The running job was handed to a worker thread (not set for the DFU library path).
+    bool JobHasWorker = false;
 };

@@ -46,6 +46,7 @@ void CDialogFirmwareUpdate::StartJob(int withBackup)
     if (!host)
         return;
     FirmwareJobStatus& job = CurrentJob();
+    JobHasWorker = false;
     OpenJobMessages(job, host->WizardStep, host->UsbStatus);
     CurrentJobUi().CloseProgressBox();
     // Without backup every code takes the DFU library path.
@@ -104,6 +105,7 @@ void CDialogFirmwareUpdate::StartWorker(UpdateWorkerEntry worker, FirmwareJobSta
     context.UsbStatus = host->UsbStatus;
     job.CancelRequested = 0;
     WorkerJob = &job;
+    JobHasWorker = true;
     WorkerRunning = 1;
     WorkerThread = std::thread([this, worker, context] {
         worker(context);

@@ -48,7 +48,7 @@ int CDialogFirmwareUpdate::UiLanguage() const
 
 bool CDialogFirmwareUpdate::WorkerReturned() const
 {
-    return WorkerJob != nullptr && WorkerRunning == 0;
+    return JobHasWorker && WorkerRunning == 0;
 }
 
 int CDialogFirmwareUpdate::WaitForUserAck() const
