@@ -13,8 +13,6 @@
 #include "wizard/WizardFrame.h"
 #include "wizard/WizardHost.h"
 
-std::atomic<int> FirmwareListFetchedOnce{0};
-
 namespace {
 
 // The latest-version line in orange while the server gave no version.
@@ -206,6 +204,7 @@ BOOL CDialogFirmwareUpdate::OnCommand(UINT id, UINT code)
     if (code == BN_CLICKED) {
         switch (id) {
         case IDC_UPDATE_BROWSE: OnBrowse(); return TRUE;
+        case IDC_UPDATE_DOWNLOAD: OnDownload(); return TRUE;
         default: break;
         }
     }
@@ -254,7 +253,7 @@ void CDialogFirmwareUpdate::OnLanguageChanged(int applyToFirmware)
     if (SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
         // Fetch the list again so the voice-prompt language follows; that
         // fetch offers no new firmware.
-        FirmwareListFetchedOnce = 0;
+        NewFirmwareCheckEnabled = 0;
         ResetJob(3);
         SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
         SetTimer(TIMER_FETCH_FIRMWARE_LIST, 10);
@@ -333,6 +332,8 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR eventId)
     case TIMER_FETCH_FIRMWARE_LIST: FetchFirmwareList(); break;
     case TIMER_JOB_WATCH: Watcher.Tick(); break;
     case TIMER_UPDATE_POLL: OnDeviceReturnTick(); break;
+    case TIMER_DOWNLOAD_FIRMWARE: StartImageDownload(); break;
+    case TIMER_DOWNLOAD_PROGRESS: PollImageDownload(); break;
     default: break;
     }
     CDialog::OnTimer(eventId);

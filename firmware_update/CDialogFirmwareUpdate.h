@@ -4,10 +4,12 @@
 // routes a job to its procedure and the worker thread a procedure runs on,
 // the job watcher (timer 203) and the wait for the device's return (timer 205).
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "firmware_update/DfuPageRoad.h"
 #include "firmware_update/FirmwareJobStatus.h"
+#include "firmware_update/FirmwareImageDownload.h"
 #include "firmware_update/FirmwareJobUi.h"
 #include "firmware_update/JobWatchSurface.h"
 #include "firmware_update/JobWatcher.h"
@@ -18,13 +20,19 @@
 #include "wizard/CWizardPage.h"
 
 class FirmwareRestoreSide;
+struct FirmwareListSelection;
 
-// Set to 1 by the first completed "Firmware" list fetch of the run.
-extern std::atomic<int> FirmwareListFetchedOnce;
+// Whether the next "Firmware" list fetch may offer newer firmware: every
+// fetch does, except the refetch after a change of the interface language,
+// which clears this and is answered by setting it again.
+extern std::atomic<int> NewFirmwareCheckEnabled;
 
 constexpr UINT_PTR TIMER_FETCH_FIRMWARE_LIST = 201;
 constexpr UINT_PTR TIMER_JOB_WATCH = 203;
 constexpr UINT_PTR TIMER_UPDATE_POLL = 205;
+constexpr UINT_PTR TIMER_DOWNLOAD_FIRMWARE = 206;
+// Follows the image download's progress until it ends.
+constexpr UINT_PTR TIMER_DOWNLOAD_PROGRESS = 207;
 
 class CDialogFirmwareUpdate : public CWizardPage, private JobWatchSurface
 {
@@ -104,6 +112,10 @@ public:
     // 1 when the device of the target product code is back in normal mode.
     int IsDeviceBack();
 
+    // --- From the server ---
+    // Download (1031): asks where to save the server's image and starts its download.
+    void OnDownload();
+
     // --- CWizardPage ---
     void OnEnterStep(int /*showStatus*/) override { ResetUpdatePage(); }
     void OnLanguageChanged(int applyToFirmware) override;
@@ -169,6 +181,18 @@ private:
     void ShowRecognition(int followUp) override;
     void ShowWelcome() override;
     bool DeviceIsBack() override { return IsDeviceBack() != 0; }
+
+    // The "Firmware" list's result on the page, and the new-firmware question.
+    void ShowServerList(const FirmwareListSelection& list);
+    void OfferNewerFirmware();
+    // The image download of timer 206, followed by timer 207.
+    void StartImageDownload();
+    void PollImageDownload();
+    void EndImageDownload(int result);
+
+    std::shared_ptr<FirmwareImageDownload> ImageDownload;
+    int DownloadSeen = 0;
+    unsigned DownloadSeenTick = 0;
 
     FirmwareRestoreSide* RestoreSide = nullptr;
     JobWatcher Watcher{*this};

@@ -20,6 +20,7 @@
 #include "texts/MainDialogCaptions.h"
 #include "texts/MainDialogTexts.h"
 #include "texts/ManagerUpdateTexts.h"
+#include "texts/NewFirmwareTexts.h"
 #include "texts/OptionNames.h"
 #include "texts/RestorePageTexts.h"
 #include "texts/SettingNames.h"
@@ -217,6 +218,9 @@ const TextFunctionEntry kFunctions[] = {
     {"GetTextUsbNotMatch", GetTextUsbNotMatch},
     {"GetTextCannotUpdateFirmware", GetTextCannotUpdateFirmware},
     {"GetTextFirmwareNotSupported", GetTextFirmwareNotSupported},
+    {"GetTextNewFirmwareQuestion", GetTextNewFirmwareQuestion},
+    {"GetTextCurrentVersionLabel", GetTextCurrentVersionLabel},
+    {"GetTextNewVersionLabel", GetTextNewVersionLabel},
     {"GetStepName(1)", [](int l) { return GetStepName(1, l); }},
     {"GetTextStepPrompt(1)", [](int l) { return GetTextStepPrompt(1, 0, l); }},
     {"GetTextStepPrompt(1, management mode)", [](int l) { return GetTextStepPrompt(1, USB_STATUS_MANAGEMENT, l); }},

@@ -1,0 +1,13 @@
+// Dialog and control numbers of the new-firmware question.
+#pragma once
+
+#define IDD_NEW_UPDATE_FOUND 188
+
+#define IDC_NEWFW_PICTURE 1025
+#define IDC_NEWFW_QUESTION 1026
+#define IDC_NEWFW_CURRENT_LABEL 1027
+#define IDC_NEWFW_NEW_LABEL 1028
+#define IDC_NEWFW_CURRENT_VERSION 1029
+#define IDC_NEWFW_NEW_VERSION 1030
+#define IDC_NEWFW_VOICE_LANGUAGES 1032
+#define IDC_NEWFW_VOICE_LABEL 1168
