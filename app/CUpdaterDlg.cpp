@@ -1,5 +1,6 @@
 // Main dialog: construction, start-up, commands and shut-down.
 #include "app/CUpdaterDlg.h"
+#include "firmware_update/UpdateRouting.h"
 
 #include <clocale>
 
@@ -57,6 +58,7 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
     StepPages[STEP_DEVICE_SETTING] = &SettingPage;
     StepPages[STEP_FM_PRESETS] = &FmPresetPage;
     StepPages[STEP_SPEED_DIAL] = &SpeedDialPage;
+    UpdatePage.SetRestoreSide(&RestorePage);
 }
 
 HBITMAP CUpdaterDlg::LanguageFlag(int language)
@@ -185,7 +187,7 @@ void CUpdaterDlg::OnWorkerWaitAcknowledged()
 {
     // A worker-thread update goes on by itself once released; a DFU-library
     // update starts again, now without the settings archive.
-    if (!Model(TargetProduct).UsesUpdateWorker())
+    if (FindUpdateProcedure(TargetProduct) == UpdateProcedure::DfuLibrary)
         StartUpdateWithoutBackup();
 }
 

@@ -172,11 +172,14 @@ HidReplyPlan EmulatedHidDevice::HandleRequest(int iface, const uint8_t* request,
         return plan;
     }
 
+    pendingReEnumeration_ = 0;
     Answer(iface, entry.Request, reply);
     if (reply[2] == HID_STATUS_OK) {
         auto again = reEnumerations_.find(static_cast<uint8_t>(command));
         if (again != reEnumerations_.end())
             plan.ReEnumerateAs = again->second;
+        if (pendingReEnumeration_ != 0)
+            plan.ReEnumerateAs = pendingReEnumeration_;
     }
     if (faulty && fault.Kind == HidFaultKind::Busy) {
         std::vector<uint8_t> busy(reply.size(), 0);

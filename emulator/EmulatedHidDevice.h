@@ -81,6 +81,8 @@ public:
     void SetCommandHandler(uint8_t command, CommandHandler handler);
     // After answering command, the device re-enumerates under newProductId.
     void SetReEnumeration(uint8_t command, int newProductId);
+    // From inside a command handler: after this answer the device re-enumerates under newProductId.
+    void RequestReEnumeration(int newProductId) { pendingReEnumeration_ = newProductId; }
 
     // Faults and trace.
     void InjectFault(const HidFault& fault);
@@ -112,6 +114,7 @@ private:
     std::map<int, int> commits_;
     std::map<uint8_t, CommandHandler> handlers_;
     std::map<uint8_t, int> reEnumerations_;
+    int pendingReEnumeration_ = 0;
     std::deque<HidFault> faults_;
     std::vector<HidTraceEntry> trace_;
     std::atomic<int> lateRepliesSent_{0};

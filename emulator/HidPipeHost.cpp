@@ -12,6 +12,8 @@ constexpr DWORD PIPE_BUFFER_SIZE = 4096;
 constexpr DWORD RETRY_PAUSE_MS = 20;
 // The program takes a re-enumerated device as a new one after this pause.
 constexpr int REENUMERATION_DELAY_MS = 200;
+// Longest time a restarting device waits for the program to let go of it.
+constexpr DWORD REENUMERATION_HOLD_MS = 2000;
 // A cancelled pipe operation ends at once; this bounds the wait for it.
 constexpr DWORD CANCEL_WAIT_MS = 5000;
 
@@ -54,6 +56,24 @@ bool Await(HANDLE instance, OVERLAPPED* overlapped, HANDLE stop, DWORD* transfer
         return false;
     }
     return GetOverlappedResult(instance, overlapped, transferred, FALSE) != FALSE;
+}
+
+// A device that restarts after answering must not take its answer with it:
+// disconnecting the pipe would discard a reply the program has not read yet.
+// So it leaves once the program closes its handle (or sends again, which the
+// leaving device ignores), and at the latest after holdMs.
+void AwaitClientDone(HANDLE instance, HANDLE stop, DWORD holdMs)
+{
+    Event event;
+    OVERLAPPED overlapped = {};
+    overlapped.hEvent = event.get();
+    std::vector<uint8_t> ignored(PIPE_BUFFER_SIZE);
+    DWORD got = 0;
+    if (ReadFile(instance, ignored.data(), PIPE_BUFFER_SIZE, &got, &overlapped) || GetLastError() != ERROR_IO_PENDING)
+        return;
+    HANDLE waits[2] = {overlapped.hEvent, stop};
+    if (WaitForMultipleObjects(2, waits, FALSE, holdMs) != WAIT_OBJECT_0)
+        CancelAndEnd(instance, &overlapped);
 }
 
 enum class Client { None, Connected, AlreadyGone };
@@ -217,6 +237,7 @@ void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
         if (plan.DelayMs > 0 && !plan.Replies.empty())
             pipe->Device->NoteLateReplySent();
         if (plan.ReEnumerateAs != 0) {
+            AwaitClientDone(instance, pipe->StopEvent, REENUMERATION_HOLD_MS);
             bus_.ReEnumerate(pipe->Device.get(), plan.ReEnumerateAs, REENUMERATION_DELAY_MS);
             return;
         }

@@ -3,13 +3,15 @@
 // one-shot list timer, the archive's sub-pages, the job record its worker
 // shares and the job's own windows. The archive, the revision list and the
 // download arrive with the restore subsystem.
+#include "device/model/DeviceProfile.h"
 #include "firmware_update/FirmwareJobStatus.h"
 #include "firmware_update/FirmwareJobUi.h"
+#include "firmware_update/FirmwareRestoreSide.h"
 #include "wizard/CWizardPage.h"
 
 constexpr UINT_PTR TIMER_FETCH_REVISIONS = 202;
 
-class CDialogFirmwareRestore : public CWizardPage
+class CDialogFirmwareRestore : public CWizardPage, public FirmwareRestoreSide
 {
 public:
     CDialogFirmwareRestore();
@@ -23,11 +25,19 @@ public:
     int SelectedSubPage = 0;
 
     void StartRestorePage(int mode);
-    void RefreshRestorePage() {}
+    // The settings read from the model's settings archive.
+    DeviceProfile ArchiveProfile;
+
+    void RefreshRestorePage() override {}
     void ShowBackupInformation() {}
     void StartRestoreDownload();
     // The job record and the job's windows back to the restore start.
     void ResetJob();
+
+    // --- FirmwareRestoreSide (the update page runs the restore's job) ---
+    FirmwareJobStatus& RestoreJob() override { return Job; }
+    FirmwareJobUi& RestoreJobUi() override { return JobUi; }
+    const DeviceProfile& ArchivedProfile() const override { return ArchiveProfile; }
 
     // --- CWizardPage ---
     void OnEnterStep(int showStatus) override { StartRestorePage(showStatus); }

@@ -8,6 +8,29 @@ std::atomic<int> FirmwareListFetchedOnce{0};
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate() : CWizardPage(IDD_FIRMWARE_UPDATE) {}
 
+CDialogFirmwareUpdate::~CDialogFirmwareUpdate()
+{
+    StopWorker();
+}
+
+void CDialogFirmwareUpdate::OnDestroy()
+{
+    // The window goes before the pages' records do: a worker still running is
+    // stopped while its job record (this page's or the restore page's) exists.
+    StopWorker();
+    CWizardPage::OnDestroy();
+}
+
+void CDialogFirmwareUpdate::StopWorker()
+{
+    if (!WorkerThread.joinable())
+        return;
+    if (WorkerJob)
+        WorkerJob->CancelRequested = 1;
+    WorkerThread.join();
+    WorkerJob = nullptr;
+}
+
 void CDialogFirmwareUpdate::ResetJob(int mode)
 {
     Job.Reset(mode);
@@ -70,14 +93,63 @@ void CDialogFirmwareUpdate::RefreshStepControls(WizardFrame& frame, bool setting
     frame.ShowStepLink(STEP_FIRMWARE_RESTORE);
 }
 
+void CDialogFirmwareUpdate::StopDeviceReturnTimer()
+{
+    if (DeviceReturnTimer != 0) {
+        KillTimer(TIMER_UPDATE_POLL);
+        DeviceReturnTimer = 0;
+    }
+}
+
 void CDialogFirmwareUpdate::OnAction()
 {
-    // The update procedures arrive with the update subsystem.
+    RunAction(1);
 }
 
 void CDialogFirmwareUpdate::OnActionWithoutBackup()
 {
-    // The DFU-library update arrives with the update subsystem.
+    RunAction(0);
+}
+
+void CDialogFirmwareUpdate::RunAction(int withBackup)
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    StopDeviceReturnTimer();
+    DeviceReturnArmed = 0;
+    FirmwareJobStatus& job = CurrentJob();
+    job.Stage = JOB_STAGE_STARTING;
+    job.ClearMessages();
+    host->Busy = 1;
+    host->RefreshMainDialog();
+    RefreshUpdatePageLabels();
+    const LRESULT selected = SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCURSEL);
+    if (SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && selected != CB_ERR)
+        host->FirmwareLanguage = job.RevisionLanguage(static_cast<int>(selected));
+    CString path;
+    GetDlgItemText(IDC_UPDATE_FILE_PATH, path);
+    job.SetFirmwarePath(path);
+    if (withBackup)
+        StartFirmwareUpdate();
+    else
+        StartDfuUpdateWithoutBackup();
+    SetTimer(TIMER_JOB_WATCH, 1000);
+}
+
+void CDialogFirmwareUpdate::OnWorkerEvent(WPARAM event, LPARAM /*detail*/)
+{
+    switch (event) {
+    case UPDATE_EVENT_TRANSFER_DONE:
+        if (DeviceReturnTimer == 0)
+            DeviceReturnTimer = SetTimer(TIMER_UPDATE_POLL, 500);
+        break;
+    case UPDATE_EVENT_WORKER_EXITED:
+        if (WorkerRunning == 0)
+            JoinWorker();
+        break;
+    default: break;
+    }
 }
 
 void CDialogFirmwareUpdate::OnTimer(UINT_PTR eventId)

@@ -1,5 +1,7 @@
 #include "firmware_update/FirmwareJobStatus.h"
 
+#include "device/model/VersionCompare.h"
+
 namespace {
 
 bool IsLanguage(int lang)
@@ -9,34 +11,94 @@ bool IsLanguage(int lang)
 
 } // namespace
 
+FirmwareJobStatus::FirmwareJobStatus() : RevisionFiles(JOB_REVISION_BLOCK), RevisionLanguages(JOB_REVISION_BLOCK) {}
+
 void FirmwareJobStatus::Reset(int mode)
 {
-    std::lock_guard<std::mutex> guard(Lock);
     if (mode == 3) {
-        Stage = 1;
-        LatestVersion = L"";
+        Stage = JOB_STAGE_RESET;
+        for (int& part : LatestVersion)
+            part = 0;
     } else {
-        Stage = 0;
+        Stage = JOB_STAGE_IDLE;
         DetailsVisible = 1;
     }
-    SelectedFile = L"";
-    RevisionCount = 0;
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        SelectedFile = L"";
+        for (CString& text : Messages)
+            text = L"";
+        UsedRevisions = 0;
+    }
     Progress = -10;
     Ended = 0;
-    for (CString& text : ResultTexts)
-        text = L"";
 }
 
-CString FirmwareJobStatus::GetLatestVersion() const
+bool FirmwareJobStatus::HasLatestVersion() const
 {
-    std::lock_guard<std::mutex> guard(Lock);
-    return LatestVersion;
+    return CompareVersion4(LatestVersion[0], LatestVersion[1], LatestVersion[2], LatestVersion[3], 0, 0, 0, 0, 0) != 0;
 }
 
-void FirmwareJobStatus::SetLatestVersion(const CString& version)
+int FirmwareJobStatus::ParseLatestVersion2(const CString& text)
+{
+    return ParseVersion2(text, &LatestVersion[0], &LatestVersion[1]);
+}
+
+int FirmwareJobStatus::ParseLatestVersion4(const CString& text)
+{
+    return ParseVersion4(text, &LatestVersion[2], &LatestVersion[3], &LatestVersion[0], &LatestVersion[1]);
+}
+
+void FirmwareJobStatus::AddRevision(const CString& file, const CString& language)
 {
     std::lock_guard<std::mutex> guard(Lock);
-    LatestVersion = version;
+    if (UsedRevisions == static_cast<int>(RevisionFiles.size())) {
+        RevisionFiles.resize(RevisionFiles.size() + JOB_REVISION_BLOCK);
+        RevisionLanguages.resize(RevisionLanguages.size() + JOB_REVISION_BLOCK);
+    }
+    RevisionFiles[UsedRevisions] = file;
+    RevisionLanguages[UsedRevisions] = language;
+    ++UsedRevisions;
+}
+
+int FirmwareJobStatus::FindRevisionLanguage(const CString& language) const
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    for (int i = 0; i < UsedRevisions; ++i) {
+        if (RevisionLanguages[i].CompareNoCase(language) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int FirmwareJobStatus::RevisionCount() const
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    return UsedRevisions;
+}
+
+int FirmwareJobStatus::RevisionCapacity() const
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    return static_cast<int>(RevisionFiles.size());
+}
+
+CString FirmwareJobStatus::RevisionFile(int index) const
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    return index >= 0 && index < UsedRevisions ? RevisionFiles[index] : CString();
+}
+
+CString FirmwareJobStatus::RevisionLanguage(int index) const
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    return index >= 0 && index < UsedRevisions ? RevisionLanguages[index] : CString();
+}
+
+void FirmwareJobStatus::ClearRevisions()
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    UsedRevisions = 0;
 }
 
 CString FirmwareJobStatus::GetSelectedFile() const
@@ -45,21 +107,50 @@ CString FirmwareJobStatus::GetSelectedFile() const
     return SelectedFile;
 }
 
-void FirmwareJobStatus::SetSelectedFile(const CString& path)
+void FirmwareJobStatus::SetSelectedFile(const CString& file)
 {
     std::lock_guard<std::mutex> guard(Lock);
-    SelectedFile = path;
+    SelectedFile = file;
 }
 
-CString FirmwareJobStatus::GetResultText(int lang) const
+CString FirmwareJobStatus::GetFirmwarePath() const
 {
     std::lock_guard<std::mutex> guard(Lock);
-    return IsLanguage(lang) ? ResultTexts[lang] : CString();
+    return FirmwarePath;
 }
 
-void FirmwareJobStatus::SetResultText(int lang, const CString& text)
+void FirmwareJobStatus::SetFirmwarePath(const CString& path)
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    FirmwarePath = path;
+}
+
+CString FirmwareJobStatus::GetMessageText(int lang) const
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    return IsLanguage(lang) ? Messages[lang] : CString();
+}
+
+void FirmwareJobStatus::SetMessageText(int lang, const CString& text)
 {
     std::lock_guard<std::mutex> guard(Lock);
     if (IsLanguage(lang))
-        ResultTexts[lang] = text;
+        Messages[lang] = text;
+}
+
+CString FirmwareJobStatus::TakeMessageText(int lang)
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    if (!IsLanguage(lang))
+        return CString();
+    CString text = Messages[lang];
+    Messages[lang] = L"";
+    return text;
+}
+
+void FirmwareJobStatus::ClearMessages()
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    for (CString& text : Messages)
+        text = L"";
 }

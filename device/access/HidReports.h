@@ -36,6 +36,7 @@ enum HidCommand : BYTE {
     HID_CMD_IMAGE_DATA = 0x06,
     HID_CMD_END_IMAGE = 0x07,
     HID_CMD_RESET = 0x08,
+    HID_CMD_UPDATE_DONE = 0x0A,
     HID_CMD_GET_READY = 0x0D,
     HID_CMD_SWITCH_TO_UPDATE = 0x0E,
     HID_CMD_IMAGE_DATA_LAST = 0x0E,
@@ -45,15 +46,22 @@ enum HidCommand : BYTE {
     HID_CMD_QUERY_MODE = 0x12,
     HID_CMD_ENTER_UPDATE_MODE = 0x13,
     HID_CMD_CAMERA_STORAGE_MODE = 0x20,
+    HID_CMD_CAMERA_STORAGE_EXIT = 0x21,
     HID_CMD_CAMERA_STORAGE_STATE = 0x22,
     HID_CMD_DUAL_OPEN = 0x30,
     HID_CMD_DUAL_IDENTIFY = 0x32,
     HID_CMD_DUAL_CAN_BEGIN = 0x33,
     HID_CMD_DUAL_CAN_END = 0x34,
+    HID_CMD_AFTER_SECOND_LOADER = 0x47,
     HID_CMD_ENTER_BOOTLOADER = 0x50,
+    HID_CMD_AFTER_LOADER_IMAGE = 0x52,
+    HID_CMD_AFTER_LOADER_RESET = 0x53,
     HID_CMD_SET_VOICE_PROMPT = 0x59,
     HID_CMD_CHECK_BLOCK_CRC = 0x5A,
     HID_CMD_CHECK_IMAGE_CRC = 0x5B,
+    // A loader's greeting is the null command; its hand-back to the application the prepare command.
+    HID_CMD_LOADER_HELLO = HID_CMD_NULL,
+    HID_CMD_LOADER_DONE = HID_CMD_PREPARE_BLOCK,
 };
 
 // The standard channel's reports, and the loader channel's (same layout, 65 bytes each way).

@@ -1,0 +1,112 @@
+// The update start: the opening of a job, its routing by product code and the
+// failure end; the worker thread a procedure runs on.
+#include "firmware_update/CDialogFirmwareUpdate.h"
+#include "firmware_update/FirmwareRestoreSide.h"
+#include "firmware_update/UpdateProcedureTable.h"
+#include "firmware_update/UpdateRouting.h"
+#include "texts/UpdateTexts.h"
+#include "wizard/WizardHost.h"
+
+FirmwareJobStatus& CDialogFirmwareUpdate::CurrentJob()
+{
+    WizardHost* host = Host();
+    if (host && host->WizardStep != STEP_FIRMWARE_UPDATE && RestoreSide)
+        return RestoreSide->RestoreJob();
+    return Job;
+}
+
+FirmwareJobUi& CDialogFirmwareUpdate::CurrentJobUi()
+{
+    WizardHost* host = Host();
+    if (host && host->WizardStep != STEP_FIRMWARE_UPDATE && RestoreSide)
+        return RestoreSide->RestoreJobUi();
+    return JobUi;
+}
+
+void CDialogFirmwareUpdate::StartFirmwareUpdate()
+{
+    StartJob(1);
+}
+
+void CDialogFirmwareUpdate::StartDfuUpdateWithoutBackup()
+{
+    StartJob(0);
+}
+
+void CDialogFirmwareUpdate::StartJob(int withBackup)
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    FirmwareJobStatus& job = CurrentJob();
+    OpenJobMessages(job, host->WizardStep, host->UsbStatus);
+    CurrentJobUi().CloseProgressBox();
+    // Without backup every code takes the DFU library path.
+    const UpdateProcedure procedure =
+        withBackup ? FindUpdateProcedure(host->TargetProduct) : UpdateProcedure::DfuLibrary;
+    RunProcedure(procedure, job, withBackup);
+}
+
+void CDialogFirmwareUpdate::RunProcedure(UpdateProcedure procedure, FirmwareJobStatus& job, int withBackup)
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    const UpdateProcedureEntry& entry = FindProcedureEntry(procedure);
+    if (entry.Start) {
+        UpdateStartContext context;
+        context.Page = this;
+        context.Host = host;
+        context.Job = &job;
+        context.WithBackup = withBackup;
+        entry.Start(context);
+        return;
+    }
+    if (entry.Worker) {
+        StartWorker(entry.Worker, job);
+        return;
+    }
+    // A procedure this build does not have: never report success for it.
+    EndJobWithFailure(job, GetTextCannotUpdateFirmware, nullptr, JOB_MESSAGE_TEXT);
+}
+
+void CDialogFirmwareUpdate::EndJobWithFailure(FirmwareJobStatus& job, const JobReasonText& reason, const wchar_t* code,
+                                              int messageState)
+{
+    WizardHost* host = Host();
+    const int step = host ? host->WizardStep : STEP_FIRMWARE_UPDATE;
+    const int usbStatus = host ? host->UsbStatus : 0;
+    SetJobFailureMessages(job, step, usbStatus, reason, code);
+    job.MessageState = messageState;
+    job.Ended = 1;
+    NewFirmwareDownload = 0;
+}
+
+void CDialogFirmwareUpdate::StartWorker(UpdateWorkerEntry worker, FirmwareJobStatus& job)
+{
+    WizardHost* host = Host();
+    if (!host)
+        return;
+    JoinWorker();
+    UpdateWorkerContext context;
+    context.Main = host;
+    context.Job = &job;
+    context.Page = WorkerEventPoster(m_hWnd);
+    context.WizardStep = host->WizardStep;
+    context.TargetProduct = host->TargetProduct;
+    context.UsbStatus = host->UsbStatus;
+    job.CancelRequested = 0;
+    WorkerJob = &job;
+    WorkerRunning = 1;
+    WorkerThread = std::thread([this, worker, context] {
+        worker(context);
+        WorkerRunning = 0;
+        context.Page.Post(UPDATE_EVENT_WORKER_EXITED);
+    });
+}
+
+void CDialogFirmwareUpdate::JoinWorker()
+{
+    if (WorkerThread.joinable())
+        WorkerThread.join();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The firmware worker frame's view of a running job: the main dialog's
+// shared state, the job record and the update page's poster, as the update
+// start hands them to a procedure's worker thread (UpdateWorkerContext).
+#include "firmware_update/FirmwareWorkerHost.h"
+#include "firmware_update/UpdateWorkerContext.h"
+
+// Writes the settings archive before an update; true when it was written.
+using SettingsArchiveWriter = bool (*)(WizardState& main);
+// Installs the writer the workers call (NULL: no archive is written, and the
+// update goes on as after a written one).
+void SetSettingsArchiveWriter(SettingsArchiveWriter writer);
+
+class JobWorkerHost : public FirmwareWorkerHost
+{
+public:
+    explicit JobWorkerHost(const UpdateWorkerContext& context) : Context(context) {}
+
+    int WizardStep() override { return Context.WizardStep; }
+    int TargetProduct() override { return Context.TargetProduct; }
+    int UsbStatus() override { return Context.UsbStatus; }
+    HANDLE* PrimaryHandle() override { return &Context.Main->PrimaryHidHandle; }
+    HANDLE* SecondaryHandle() override { return &Context.Main->SecondaryHidHandle; }
+    void CloseHidHandles() override;
+    std::atomic<int>& WaitForUserAck() override { return Context.Main->WaitForUserAck; }
+    bool WriteBackupArchive() override;
+
+    CString FirmwarePath() override { return Context.Job->GetFirmwarePath(); }
+    void SetStage(int stage) override { Context.Job->Stage = stage; }
+    void SetMessages(const CString (&texts)[LANGUAGE_COUNT]) override;
+    void SetMessageState(int state) override { Context.Job->MessageState = state; }
+    void SetFinalWait(int finalWait, int holdKeyKind) override;
+    bool Cancelled() override { return Context.Cancelled(); }
+
+    void OnTransferStarted() override;
+    void OnSucceeded() override { Context.TransferDone(); }
+    void OnFailed() override { Context.Job->Ended = 1; }
+
+private:
+    const UpdateWorkerContext& Context;
+};

@@ -1,0 +1,55 @@
+#include "firmware_update/UpdateProcedureTable.h"
+
+#include "firmware_update/UpdateProcedureEntries.h"
+
+namespace {
+
+// How a procedure plugs in: define its entry (declared in
+// UpdateProcedureEntries.h) in a file of its own and name it on the
+// procedure's line below, as Worker (a thread body) or as Start (runs on the
+// UI thread first, e.g. a device switch, and may start a worker itself). A
+// line with neither ends every job of its codes with the failure end.
+// Keep one line per procedure with a blank line between, so that procedures
+// added side by side merge cleanly.
+constexpr UpdateProcedureEntry kEntries[] = {
+    {UpdateProcedure::VersionGatedPackage, VersionGatedPackageUpdateThread, nullptr},
+
+    {UpdateProcedure::TwoInterfacePackage, TwoInterfacePackageUpdateThread, nullptr},
+
+    {UpdateProcedure::DualModule, nullptr, nullptr},
+
+    {UpdateProcedure::HidUpdateMode, HidUpdateModeThread, nullptr},
+
+    {UpdateProcedure::HidLoaderAndApp, HidLoaderAndAppUpdateThread, nullptr},
+
+    {UpdateProcedure::HidCrcLoaderFirst, nullptr, nullptr},
+
+    {UpdateProcedure::HidCrcLoaderLast, nullptr, nullptr},
+
+    {UpdateProcedure::CameraDriveOrHid, nullptr, nullptr},
+
+    {UpdateProcedure::SwitchThenHidPackage, nullptr, StartSwitchThenHidPackageUpdate},
+
+    {UpdateProcedure::InlineSwitchThenDfu, nullptr, nullptr},
+
+    {UpdateProcedure::DfuLibrary, nullptr, nullptr},
+};
+
+static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == UPDATE_PROCEDURE_COUNT, "one entry per procedure");
+
+constexpr bool EntriesInProcedureOrder()
+{
+    for (int i = 0; i < UPDATE_PROCEDURE_COUNT; ++i) {
+        if (static_cast<int>(kEntries[i].Procedure) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(EntriesInProcedureOrder(), "entries in the order of UpdateProcedure");
+
+} // namespace
+
+const UpdateProcedureEntry& FindProcedureEntry(UpdateProcedure procedure)
+{
+    return kEntries[static_cast<int>(procedure)];
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Where the update procedures plug in: one entry per procedure of the routing
+// table (UpdateRouting.h), either a worker thread or a start on the UI thread.
+#include "firmware_update/UpdateRouting.h"
+#include "firmware_update/UpdateWorkerContext.h"
+
+struct UpdateProcedureEntry
+{
+    UpdateProcedure Procedure;
+    UpdateWorkerEntry Worker; // runs on a thread of its own; nullptr: none
+    UpdateStartEntry Start; // runs on the UI thread; nullptr: none
+};
+
+// The entry of a procedure (both functions nullptr while it is not built).
+const UpdateProcedureEntry& FindProcedureEntry(UpdateProcedure procedure);

@@ -1,0 +1,93 @@
+#pragma once
+// The common ground of the worker tests: an installed emulator bus, a fast
+// program clock, short channel and poll limits, a folder for packages, and a
+// worker run on its own thread with a bounded wait for its end.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "device/access/HidChannel.h"
+#include "emulator/EmulatorBus.h"
+#include "emulator/FirmwarePackageBuilder.h"
+#include "firmware_update/FirmwareWorker.h"
+#include "platform/afx/Clock.h"
+#include "tests/afx/TempFolder.h"
+#include "tests/firmware_update/WorkerTestHost.h"
+
+class WorkerTestFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bus.Install();
+        Clock::SetSpeedup(SPEEDUP);
+        HidChannelLimits limits;
+        limits.ReadTimeoutMs = 400;
+        limits.BusyLimitMs = 1500;
+        SetHidChannelLimits(limits);
+        FirmwarePollLimits polls;
+        polls.PollLimitMs = 10000;
+        SetFirmwarePollLimits(polls);
+    }
+    void TearDown() override
+    {
+        Clock::SetSpeedup(1);
+        SetHidChannelLimits(HidChannelLimits());
+        SetFirmwarePollLimits(FirmwarePollLimits());
+    }
+
+    // Writes the package and points the host at it.
+    void UsePackage(WorkerTestHost& host, const std::vector<uint8_t>& bytes, const wchar_t* name = L"firmware.img")
+    {
+        host.Path = folder.Path(name);
+        ASSERT_TRUE(WritePackageFile(host.Path, bytes));
+    }
+
+    // Runs the worker on a thread of its own and waits (bounded) for its end.
+    template <class Worker> bool Run(WorkerTestHost& host)
+    {
+        std::thread thread([&host] { Worker(host).Run(); });
+        const bool ended = host.WaitForEnd(END_WAIT_MS);
+        thread.join(); // every wait of a worker is bounded, so this returns
+        return ended;
+    }
+
+    // Bounded wait until the worker has written stage.
+    static bool WaitUntilStage(const WorkerTestHost& host, int stage)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(END_WAIT_MS);
+        while (host.LastStage() != stage) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    static constexpr unsigned SPEEDUP = 50;
+    // Generous: the longest road (two re-opens of 100 tries each) takes a few seconds at this speed.
+    static constexpr int END_WAIT_MS = 60000;
+
+    EmulatorBus bus;
+    TempFolder folder;
+};
+
+// The commands the device received, in order.
+inline std::vector<int> Commands(const EmulatedHidDevice& device)
+{
+    std::vector<int> commands;
+    for (const HidTraceEntry& e : device.Trace())
+        commands.push_back(e.Command());
+    return commands;
+}
+
+// The data lengths (request bytes 2 and 3) of the image blocks received.
+inline std::vector<int> BlockLengths(const EmulatedHidDevice& device)
+{
+    std::vector<int> lengths;
+    for (const HidTraceEntry& e : device.Trace())
+        if (e.Command() == 0x06 || e.Command() == 0x0E)
+            lengths.push_back((e.Byte(2) << 8) | e.Byte(3));
+    return lengths;
+}
