@@ -120,6 +120,9 @@ BOOL CUpdaterDlg::OnInitDialog()
                                                                reinterpret_cast<LPARAM>(BackgroundPicture)));
     if (old && old != BackgroundPicture)
         ::DeleteObject(old);
+    // The template names a small placeholder for both large pictures, so that
+    // creating the dialog does not load them a second time.
+    ShowFrameImage();
     GenericDevicePicture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_GENERIC_DEVICE));
 
     CWnd* frame = CWnd::FromHandle(Item(IDC_MAIN_PAGE_FRAME));
@@ -135,9 +138,9 @@ void CUpdaterDlg::OnTimer(UINT_PTR eventId)
 {
     if (eventId == TIMER_STARTUP) {
         KillTimer(TIMER_STARTUP);
-        ApplyBoldFonts();
+            ApplyBoldFonts();
         ShowWelcomeStep();
-    }
+        }
     CDialog::OnTimer(eventId);
 }
 
