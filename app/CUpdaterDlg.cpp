@@ -138,9 +138,9 @@ void CUpdaterDlg::OnTimer(UINT_PTR eventId)
 {
     if (eventId == TIMER_STARTUP) {
         KillTimer(TIMER_STARTUP);
-            ApplyBoldFonts();
+        ApplyBoldFonts();
         ShowWelcomeStep();
-        }
+    }
     CDialog::OnTimer(eventId);
 }
 
