@@ -20,7 +20,10 @@ BOOL CDialogDeviceSelection::OnInitDialog()
 {
     CDialog::OnInitDialog();
     ManagerListFetched = 0;
-    Picture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_WELCOME_LOGO));
+    // A DIB section: loading the large picture as a device bitmap would convert
+    // every pixel before the first paint.
+    Picture = static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_WELCOME_LOGO),
+                                                IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (Picture) {
         BITMAP info = {};
         ::GetObjectW(Picture, sizeof(info), &info);

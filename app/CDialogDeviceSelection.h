@@ -7,6 +7,7 @@
 #include "wizard/CWizardPage.h"
 
 struct ManagerDownloadJob;
+struct ManagerListJob;
 struct SoftwareListEntry;
 
 constexpr UINT_PTR TIMER_CHECK_MANAGER_UPDATE = 101;
@@ -26,6 +27,8 @@ public:
     // The running installer download (its DownloadTotal and DownloadDone are
     // the progress pair); null when none runs.
     std::shared_ptr<ManagerDownloadJob> Download;
+    // The version list's fetch while it runs; null otherwise.
+    std::shared_ptr<ManagerListJob> ListFetch;
 
     void ActivateSelectionPage();
     void RefreshSelectionButtons();

@@ -1,5 +1,6 @@
 // WELCOME page: the program's self-update. The first showing in a run fetches
-// the server's "Software" list, offers a newer version, downloads the
+// the server's "Software" list (on a thread of its own, while the window
+// stays busy and answers), offers a newer version, downloads the
 // installer on its own thread and, once the thread reports it complete and
 // signed by the maker, starts it and closes the program.
 #include "app/CDialogDeviceSelection.h"
@@ -7,6 +8,7 @@
 #include "wizard/CDialogMessageBox.h"
 #include "app/InstallerSignature.h"
 #include "app/ManagerDownloadJob.h"
+#include "app/ManagerListJob.h"
 #include "wizard/ProgramFolder.h"
 #include "wizard/ServerBaseUrl.h"
 #include "device/download/ServerListFormat.h"
@@ -55,19 +57,26 @@ CString FailureBoxText(int failure, int lang)
 
 } // namespace
 
+// The timer's first tick starts the fetch; later ticks look whether it ended.
 void CDialogDeviceSelection::OnCheckManagerUpdate()
 {
+    if (!ListFetch) {
+        ListFetch = std::make_shared<ManagerListJob>();
+        ListFetch->Url = GetServerBaseUrl() + L"x64/Software";
+        if (StartManagerListThread(ListFetch))
+            return;
+        ListFetch->Done = 1;
+    }
+    if (!ListFetch->Done)
+        return;
     KillTimer(TIMER_CHECK_MANAGER_UPDATE);
-    char* buffer = nullptr;
-    const int size = DownloadUrl(GetServerBaseUrl() + L"x64/Software", &buffer, nullptr, nullptr);
-    if (size <= 0) {
-        FreeDownloadBuffer(buffer);
+    const std::shared_ptr<ManagerListJob> fetched = std::move(ListFetch);
+    if (fetched->Size <= 0) {
         EndManagerUpdateCheck();
         return;
     }
     ManagerListFetched = 1;
-    const SoftwareListEntry entry = ParseSoftwareList(DecodeServerList(buffer, size));
-    FreeDownloadBuffer(buffer);
+    const SoftwareListEntry entry = ParseSoftwareList(DecodeServerList(fetched->Buffer, fetched->Size));
     ManagerUpdateFile = entry.InstallerFile.c_str();
     if (!IsNewerManagerVersion(entry.Major, entry.Minor, entry.Build) || !OfferManagerUpdate(entry)
         || !ChooseInstallerPath()) {

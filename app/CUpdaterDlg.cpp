@@ -28,6 +28,14 @@ constexpr UINT MODEL_PICTURE_IDS[MODEL_PICTURE_COUNT] = {
 
 constexpr UINT STARTUP_DELAY_MS = 100;
 
+// The large pictures as DIB sections: loading them as device bitmaps converts
+// every pixel before the first paint, a DIB section is only copied.
+HBITMAP LoadPicture(UINT id)
+{
+    return static_cast<HBITMAP>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
 } // namespace
 
 CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
@@ -41,11 +49,7 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
     GreyBrush.CreateSolidBrush(RGB(224, 224, 214));
     StatusBrush.CreateSolidBrush(RGB(181, 213, 255));
     ErrorBrush.CreateSolidBrush(RGB(255, 142, 0));
-    FrameBitmap.LoadBitmap(IDB_PAGE_FRAME);
-    for (int i = 0; i < LANGUAGE_COUNT; ++i)
-        LanguageFlags[i].LoadBitmap(LANGUAGE_FLAG_IDS[i]);
-    for (int i = 0; i < MODEL_PICTURE_COUNT; ++i)
-        ModelPictures[i].LoadBitmap(MODEL_PICTURE_IDS[i]);
+    FrameBitmap.Attach(LoadPicture(IDB_PAGE_FRAME));
 
     StepPages[STEP_WELCOME] = &SelectionPage;
     StepPages[STEP_DEVICE_RECOGNITION] = &RecognitionPage;
@@ -56,6 +60,23 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
     StepPages[STEP_SPEED_DIAL] = &SpeedDialPage;
     UpdatePage.SetRestoreSide(&RestorePage);
     RestorePage.SetUpdatePage(&UpdatePage);
+}
+
+HBITMAP CUpdaterDlg::LanguageFlag(int language)
+{
+    CBitmap& flag = LanguageFlags[language >= 0 && language < LANGUAGE_COUNT ? language : 0];
+    if (flag.m_hObject == nullptr)
+        flag.LoadBitmap(LANGUAGE_FLAG_IDS[&flag - LanguageFlags]);
+    return flag;
+}
+
+HBITMAP CUpdaterDlg::ModelPicture(int index)
+{
+    if (index < 0 || index >= MODEL_PICTURE_COUNT)
+        return nullptr;
+    if (ModelPictures[index].m_hObject == nullptr)
+        ModelPictures[index].LoadBitmap(MODEL_PICTURE_IDS[index]);
+    return ModelPictures[index];
 }
 
 CUpdaterDlg::~CUpdaterDlg()
@@ -95,11 +116,14 @@ BOOL CUpdaterDlg::OnInitDialog()
     // The 8-bit files the program writes follow the user's code page.
     std::setlocale(LC_ALL, "");
 
-    BackgroundPicture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_BACKGROUND));
+    BackgroundPicture = LoadPicture(IDB_BACKGROUND);
     HBITMAP old = reinterpret_cast<HBITMAP>(SendDlgItemMessage(IDC_MAIN_BACKGROUND, STM_SETIMAGE, IMAGE_BITMAP,
                                                                reinterpret_cast<LPARAM>(BackgroundPicture)));
     if (old && old != BackgroundPicture)
         ::DeleteObject(old);
+    // The template names a small placeholder for both large pictures, so that
+    // creating the dialog does not load them a second time.
+    ShowFrameImage();
     GenericDevicePicture = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_GENERIC_DEVICE));
 
     CWnd* frame = CWnd::FromHandle(Item(IDC_MAIN_PAGE_FRAME));

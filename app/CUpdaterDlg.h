@@ -50,8 +50,11 @@ public:
     CBrush StatusBrush;
     CBrush ErrorBrush;
     CBitmap FrameBitmap;
+    // Loaded on first use: a start-up shows one flag and none of the pictures.
     CBitmap LanguageFlags[LANGUAGE_COUNT];
     CBitmap ModelPictures[MODEL_PICTURE_COUNT];
+    HBITMAP LanguageFlag(int language);
+    HBITMAP ModelPicture(int index);
     // Owned by the main window from start-up; the tools are added with the tips.
     CToolTipCtrl ToolTip;
 

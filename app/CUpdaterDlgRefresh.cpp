@@ -69,7 +69,7 @@ void CUpdaterDlg::SetItemText(int id, const CString& text) const
 void CUpdaterDlg::RefreshMainDialog()
 {
     // 1. The UI language's flag.
-    HBITMAP flag = LanguageFlags[UiLanguage >= 0 && UiLanguage < LANGUAGE_COUNT ? UiLanguage : 0];
+    HBITMAP flag = LanguageFlag(UiLanguage);
     HBITMAP shownFlag =
         reinterpret_cast<HBITMAP>(::SendMessageW(Item(IDC_MAIN_LANGUAGE_FLAG), STM_GETIMAGE, IMAGE_BITMAP, 0));
     if (shownFlag != flag)

@@ -5,6 +5,11 @@
 #   bench/startup_bench.sh [runs]   (default 5; the medians are compared)
 # Builds both with the windows preset. Runs in the demo's Wine prefix, after a
 # warm-up start of each program, so that Wine's first set-up is not measured.
+# A Wine program with a window stays open for the whole run: without one,
+# Wine ends its desktop process after each program and starts it again for
+# the next, and that start (half a second or more on a loaded machine) would
+# be measured in both programs, hiding their own times in its noise. On
+# Windows the desktop is always there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
@@ -15,7 +20,12 @@ export VELACOR_WINEPREFIX=$PWD/build/windows/demoprefix64
 demo=build/windows/bin/VelacorDemo.exe
 minimal=build/windows/bin/minimal_dialog_bench.exe
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+holder=
+cleanup() {
+  [ -n "$holder" ] && kill "$holder" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 windows_path() { echo "Z:${1//\//\\}"; }
 
 # One start of a program; prints its milliseconds.
@@ -33,6 +43,14 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+tools/wine-run --prepare "$minimal"
+measure minimal >/dev/null
+if [ -z "${DISPLAY:-}" ] && [ -f "$VELACOR_WINEPREFIX.display" ]; then
+  read -r n _ < "$VELACOR_WINEPREFIX.display"
+  export DISPLAY=":$n"
+fi
+WINEPREFIX=$VELACOR_WINEPREFIX WINEDEBUG=-all /usr/lib/wine/wine64 notepad.exe >/dev/null 2>&1 &
+holder=$!
 measure demo >/dev/null
 measure minimal >/dev/null
 demo_times=() minimal_times=()

@@ -38,6 +38,9 @@ Misbehaviour on request
     body         text sent instead of the file's bytes (UTF-8)
     delay_ms     pause before the answer's headers
     stall_ms     pause after the headers, before the body
+    hold_until   a file name under DIR: the answer waits until that file
+                 exists (at most the longest pause of a rule), so a test can
+                 keep a request pending for exactly as long as it needs
     drop_after   announce the full Content-Length but close the connection
                  after this many body bytes
     reset_after  the same, but the connection is reset (TCP RST) instead of
@@ -165,6 +168,16 @@ class Handler(BaseHTTPRequestHandler):
             return None
         return full
 
+    def hold_until(self, name):
+        """Waits until the file name under the root exists, or the longest pause has passed."""
+        root = self.server.root
+        marker = os.path.realpath(os.path.join(root, name))
+        if not marker.startswith(root + os.sep):
+            return
+        end = time.monotonic() + MAX_RULE_PAUSE_MS / 1000.0
+        while not os.path.exists(marker) and time.monotonic() < end:
+            time.sleep(0.02)
+
     def answer(self, send_body):
         raw_path = urllib.parse.urlsplit(self.path).path
         path = urllib.parse.unquote(raw_path)
@@ -173,6 +186,8 @@ class Handler(BaseHTTPRequestHandler):
         rule.update({k: v for k, v in rule_for(load_rules(self.server.rules_path), path).items() if k not in rule})
 
         time.sleep(int_field(rule, "delay_ms") / 1000.0)
+        if "hold_until" in rule:
+            self.hold_until(str(rule["hold_until"]))
         headers = []
         status = 200
         if "redirect" in rule or "redirect_loop" in rule:

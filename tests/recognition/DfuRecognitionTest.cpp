@@ -10,6 +10,7 @@
 #include "emulator/EmulatedShell.h"
 #include "emulator/EmulatorBus.h"
 #include "recognition/RecognitionResult.h"
+#include "tests/recognition/DfuTraceText.h"
 
 #include <gtest/gtest.h>
 
@@ -169,25 +170,6 @@ TEST_F(DfuRecognitionTest, ANormalDeviceFillsTheMainProfile)
     EXPECT_EQ(p.SpeedDial[0], CString(L""));
 }
 
-// The trace of one device as text, one line per library operation.
-std::string TraceText(const EmulatedDfuDevice& device)
-{
-    std::string text;
-    for (const DfuTraceEntry& e : device.Trace()) {
-        char line[64];
-        const char* kind = e.Operation == DfuTraceEntry::Connect ? "connect"
-            : e.Operation == DfuTraceEntry::GetPS                ? "get"
-            : e.Operation == DfuTraceEntry::SetPS                ? "set"
-                                                                 : "other";
-        if (e.Operation == DfuTraceEntry::Connect)
-            std::snprintf(line, sizeof(line), "%s\n", kind);
-        else
-            std::snprintf(line, sizeof(line), "%s %04X %d\n", kind, e.Key, e.Length);
-        text += line;
-    }
-    return text;
-}
-
 TEST_F(DfuRecognitionTest, SavedProfileIsWrittenBeforeTheSameKeysAreReadBack)
 {
     auto device = Plug(bus, 0x6480);
@@ -198,7 +180,7 @@ TEST_F(DfuRecognitionTest, SavedProfileIsWrittenBeforeTheSameKeysAreReadBack)
     saved.SpeedDial[0] = L"0123456789";
     saved.SpeedDial[2] = L"+44";
     ASSERT_EQ(Recognise(&saved), RECOGNITION_OK);
-    EXPECT_EQ(TraceText(*device),
+    EXPECT_EQ(DfuTraceText(*device),
               "connect\n"
               "get 02A3 2\n"
               "get 0001 8\n"

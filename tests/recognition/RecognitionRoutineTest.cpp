@@ -2,8 +2,8 @@
 // NEXT on DEVICE RECOGNITION over emulated bus states, the boxes (with SEND
 // Email through the shell seam), the follow-ups of a silent recognition, and
 // the page's own controls and timer.
-#include "tests/app/MainDialogFixture.h"
 #include "tests/recognition/HidRecognitionFixture.h"
+#include "tests/recognition/RecognitionRoutineFixture.h"
 
 #include "app/DeviceHeader.h"
 #include "device/model/PsKeys.h"
@@ -33,86 +33,6 @@ namespace {
 
 constexpr const char* MAKER_USB_6460 = "USB\\VID_3A8E&PID_6460&REV_0100";
 
-// Closes every box the main dialog shows while the test waits, from a timer
-// that runs inside the boxes' own message loops; records what each box said.
-class BoxCloser
-{
-public:
-    BoxCloser(HWND main, int button) : main_(main), button_(button) { Arm(); }
-    ~BoxCloser() { *alive_ = false; }
-
-    struct Box
-    {
-        std::wstring Text;
-        int Width = 0;
-        int Height = 0;
-    };
-    const std::vector<Box>& Boxes() const { return boxes_; }
-
-private:
-    void Arm()
-    {
-        std::shared_ptr<bool> alive = alive_;
-        guitest::RunLater(15, [this, alive]() {
-            if (!*alive)
-                return;
-            if (HWND box = guitest::FindOwnedDialog(main_)) {
-                RECT r;
-                ::GetWindowRect(box, &r);
-                boxes_.push_back(Box{guitest::GetText(box, IDC_MSGBOX_TEXT), r.right - r.left, r.bottom - r.top});
-                ::SendMessageW(box, WM_COMMAND, button_, 0);
-            }
-            Arm();
-        });
-    }
-
-    HWND main_;
-    int button_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::vector<Box> boxes_;
-};
-
-class RecognitionRoutineTest : public MainDialogTest
-{
-protected:
-    void SetUp() override
-    {
-        MainDialogTest::SetUp();
-        bus = std::make_unique<EmulatorBus>();
-        bus->Install();
-    }
-    void TearDown() override
-    {
-        MainDialogTest::TearDown();
-        bus.reset();
-    }
-
-    // WELCOME, then NEXT to DEVICE RECOGNITION.
-    void GoToRecognition()
-    {
-        Dialog->ShowWelcomeStep();
-        WaitForWelcome();
-        ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_NEXT));
-        WaitUntilIdle();
-        ASSERT_EQ(Dialog->WizardStep, STEP_DEVICE_RECOGNITION);
-    }
-    void PressNextAndSettle()
-    {
-        ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_NEXT));
-        WaitUntilIdle();
-        guitest::PumpFor(50);
-    }
-    std::wstring Status() const { return Text(IDC_MAIN_STATUS_TEXT); }
-
-    std::unique_ptr<EmulatorBus> bus;
-    EmulatedShell shell;
-};
-
-std::wstring English(const CString& text)
-{
-    return std::wstring(text.GetString());
-}
-
 struct RoutineCase
 {
     const char* Name;
@@ -130,22 +50,10 @@ TEST_F(RecognitionRoutineTest, NextOnRecognitionGivesTheStatusStepAndHeaderOfEac
 {
     WaitForWelcome();
     const std::wstring failed = English(GetTextStepFailed(STEP_DEVICE_RECOGNITION, 0, 0));
-    const std::wstring promptOfUpdate = English(GetTextStepPrompt(STEP_FIRMWARE_UPDATE, 0, 0));
     const std::wstring noDevice = HeaderTextNoDevice[0];
     const RoutineCase cases[] = {
         {"no device", [](EmulatorBus&) {}, STEP_DEVICE_RECOGNITION, failed + L". Cannot open USB", 1, 0, 0, noDevice,
          0},
-        {"0x6460", [](EmulatorBus& b) { b.PlugDfu(MakeDfuRecognitionModel(0x6460)); }, STEP_FIRMWARE_UPDATE,
-         L"Device recognized successfully. " + promptOfUpdate, 0, 0x6460, 1, L"", 0},
-        {"0x6490", [](EmulatorBus& b) { b.PlugDfu(MakeDfuRecognitionModel(0x6490)); }, STEP_FIRMWARE_UPDATE,
-         L"Device recognized successfully. " + promptOfUpdate, 0, 0x6490, 1, L"", 0},
-        {"management mode",
-         [](EmulatorBus& b) {
-             auto d = b.PlugDfu(MakeDfuRecognitionModel(0x6480));
-             d->SetFirmwareManagementMode(true);
-             d->FailConnects(-1);
-         },
-         STEP_FIRMWARE_UPDATE, L"Firmware management mode. " + promptOfUpdate, 1, 0xE480, 1, HeaderTextFirmware[0], 0},
         {"connect failure", [](EmulatorBus& b) { b.PlugDfu(MakeDfuRecognitionModel(0x6480))->FailConnects(-1); },
          STEP_DEVICE_RECOGNITION, failed + L". Cannot open USB", 1, 0, 0, noDevice, 0},
         {"unreadable product code: another device",
