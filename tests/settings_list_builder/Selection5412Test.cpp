@@ -1,4 +1,5 @@
-// 0x5412 and 0x5414 split at 1.1; 0x5416 at 1.1 and 1.2; 0x5418 and 0x5420 never look at the firmware.
+// 0x5412 and 0x5414 split at 1.1; 0x5416 at 1.1 and 1.2; 0x5418 and 0x5420
+// never look at the firmware.
 #include "tests/settings_list_builder/SelectionCases.h"
 
 namespace {

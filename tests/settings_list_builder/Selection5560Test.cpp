@@ -1,4 +1,5 @@
-// The one-row codes never look at the firmware; 0x5410 splits at 1.1 and 2.0.
+// The one-row codes never look at the firmware; 0x5410 splits at 1.1 and
+// 2.0.
 #include "tests/settings_list_builder/SelectionCases.h"
 
 namespace {

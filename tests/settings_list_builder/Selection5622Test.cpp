@@ -1,4 +1,5 @@
-// 0x5622 and 0x5624 split at 1.1 and part at 2.0; 0x5524 splits at 1.1 and 2.0; 0x5536 and 0x5522 never look at the firmware.
+// 0x5622 and 0x5624 split at 1.1 and part at 2.0; 0x5524 splits at 1.1 and
+// 2.0; 0x5536 and 0x5522 never look at the firmware.
 #include "tests/settings_list_builder/SelectionCases.h"
 
 namespace {

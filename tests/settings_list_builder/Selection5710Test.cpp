@@ -1,4 +1,5 @@
-// 0x5710 splits at 1.2; 0x5623 at 1.1 and 2.0, its oldest list being the older 0x5710's.
+// 0x5710 splits at 1.2; 0x5623 at 1.1 and 2.0, its oldest list being the
+// older 0x5710's.
 #include "tests/settings_list_builder/SelectionCases.h"
 
 namespace {
