@@ -5,16 +5,11 @@
 // How to fill a layout file: the guide at the top of LayoutFamilies.h.
 #include "setting_catalogue/Settings.h"
 #include "settings_list_builder/LayoutFamilies.h"
-
-namespace {
+#include "settings_list_builder/PackedHeadsetRows.h"
 
 using namespace setting;
-using namespace condition;
 
-constexpr DisableRule kWhileConcurrix = DisabledWhenSet(BluetoothIntercomConcurrixInWord1Bits);
-constexpr DisableRule kWithoutAccessory = DisabledWhenZero(HdSpeakerAccessoryInWord3Bits);
-
-const RowRecipe kRowsA[] = {
+const RowRecipe kGuestModeHeadsetRows[GUEST_MODE_HEADSET_ROW_COUNT] = {
     Row(AudioBoostInWord0Bits),
     Row(VoxPhoneInWord0Bits),
     Row(VoxIntercomInWord0Bits),
@@ -32,12 +27,12 @@ const RowRecipe kRowsA[] = {
     Row(VoiceCommandInWord1Bits),
 };
 
-const RowRecipe kRowsB[] = {
+const RowRecipe kConcurrixHeadsetRows[CONCURRIX_HEADSET_ROW_COUNT] = {
     Row(AudioBoostInWord0Bits),
     Row(VoxPhoneInWord0Bits),
     Row(VoxIntercomInWord0Bits),
     Row(BluetoothIntercomConcurrixInWord1Bits),
-    Row(HdIntercomInWord0Bits, kWhileConcurrix),
+    Row(HdIntercomInWord0Bits, DisabledWhenSet(BluetoothIntercomConcurrixInWord1Bits)),
     Row(VoicePromptInWord0Bits),
     Row(HighQualityA2dpInWord0Bits),
     Row(SidetoneInWord0Bits),
@@ -50,6 +45,13 @@ const RowRecipe kRowsB[] = {
     Row(IntercomBlendoraSensitivityLevels5),
     Row(VoiceCommandInWord1Bits),
 };
+
+namespace {
+
+using namespace condition;
+
+constexpr DisableRule kWhileConcurrix = DisabledWhenSet(BluetoothIntercomConcurrixInWord1Bits);
+constexpr DisableRule kWithoutAccessory = DisabledWhenZero(HdSpeakerAccessoryInWord3Bits);
 
 // B led by the Unit Language.
 const RowRecipe kRowsC[] = {
@@ -135,8 +137,8 @@ const RowRecipe kRowsF[] = {
     Row(AudioEqualizerBits11To13, kWithoutAccessory),
 };
 
-const Layout kA = MakeLayout("0x3110 A", kRowsA);
-const Layout kB = MakeLayout("0x3110 B", kRowsB);
+const Layout kA = MakeLayout("0x3110 A", kGuestModeHeadsetRows);
+const Layout kB = MakeLayout("0x3110 B", kConcurrixHeadsetRows);
 const Layout kC = MakeLayout("0x3110 C", kRowsC);
 const Layout kD = MakeLayout("0x3110 D", kRowsD);
 const Layout kE = MakeLayout("0x3110 E", kRowsE);
