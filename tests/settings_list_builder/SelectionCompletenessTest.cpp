@@ -27,22 +27,6 @@ const int kListCodes[] = {
 // List codes whose list stays empty all the same.
 const int kListCodesWithoutRows[] = {0x3130, 0x6461, 0x6481, 0x6491};
 
-// Codes whose rows are being entered on another branch; while one of them
-// builds no rows it is excused. Drop this list once their families are filled.
-const int kRowsNotEnteredYet[] = {
-    0x5424, 0x5428, 0x5426, // 0x5424 family
-    0x5520, 0x5526, 0x5534, 0x5720, 0x6112, 0x6114, // 0x5520 family
-    0x5610, 0x5611, 0x5612, 0x5620, 0x5621, // 0x5610 family
-    0x5580, 0x5570, 0x5576, // 0x5580 family
-    0x5530, 0x5532, 0x5550, // 0x5530 family
-    0x5710, 0x5623, // 0x5710 family
-    0x5622, 0x5624, 0x5524, 0x5536, 0x5522, // 0x5622 family
-    0x6210, 0x6400, // 0x6210 family
-    0x5910, 0x5920, // 0x5910 family
-    0x5560, 0x5562, 0x5564, 0x4050, 0x5410, // 0x5560 family
-    0x5412, 0x5414, 0x5416, 0x5418, 0x5420, // 0x5412 family
-};
-
 const int kUnknownCodes[] = {0x0000, 0x0001, 0x3131, 0x6011, 0x6038, 0x7FFF, 0xFFFF, -1};
 
 struct Situation
@@ -109,11 +93,7 @@ TEST(SelectionCompleteness, CodesWithRowsAreTheListCodesThatBuildRows)
     std::set<int> expected(std::begin(kListCodes), std::end(kListCodes));
     for (int code : kListCodesWithoutRows)
         expected.erase(code);
-    std::set<int> actual = TheSweep().codesWithRows;
-    for (int code : kRowsNotEnteredYet) {
-        if (actual.count(code) == 0)
-            expected.erase(code);
-    }
+    const std::set<int>& actual = TheSweep().codesWithRows;
     EXPECT_EQ(107u, std::size(kListCodes) - std::size(kListCodesWithoutRows));
     for (int code : expected)
         EXPECT_EQ(1u, actual.count(code)) << std::hex << "0x" << code << " builds no rows";
