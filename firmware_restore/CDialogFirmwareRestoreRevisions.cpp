@@ -175,14 +175,16 @@ void CDialogFirmwareRestore::FetchRevisions()
                 status[lang] = GetTextPressRestore(lang);
         }
     }
-    // Without an instruction or a failure the status line keeps its text
-    // (after a restore job: its success).
-    if (failed || (Job.DetailsVisible == 1 && ShowStatus == 1))
+    // Without an instruction or a failure the status line keeps its text and
+    // colour (after a restore job: what recognition reported of it).
+    const bool writesStatus = failed || (Job.DetailsVisible == 1 && ShowStatus == 1);
+    if (writesStatus)
         SetEveryStatus(status);
 
     GetSettingSubPages(ArchiveProfile.ProductCode, ArchiveProfile.Firmware.Major, ArchiveProfile.Firmware.Minor,
                        &SubPageCount, SubPageKinds, &SelectedSubPage, host->HidDeviceMode);
-    host->ShowStatusMessage(host->GetStatusMessage(), Job.DetailsVisible == 0 ? 1 : 0);
+    if (writesStatus)
+        host->ShowStatusMessage(host->GetStatusMessage(), Job.DetailsVisible == 0 ? 1 : 0);
     host->Busy = 0;
     host->RefreshMainDialog();
     RefreshRestorePage();

@@ -11,6 +11,8 @@
 #include "emulator/EmulatedShell.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/VendorHidModels.h"
+#include "platform/afx/CFile.h"
+#include "platform/afx/CStringA.h"
 #include "recognition/RecognitionResult.h"
 #include "recognition/RecognitionTexts.h"
 #include "resources/DeviceRecognition_rc.h"
@@ -18,11 +20,13 @@
 #include "texts/HeaderTexts.h"
 #include "texts/MakerInfo.h"
 #include "texts/StepTexts.h"
+#include "wizard/ProgramFolder.h"
 #include "texts/SharedWords.h"
 #include "device/model/ModelCatalogue.h"
 
 #include <richedit.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -152,6 +156,29 @@ struct FollowUpCase
     int StatusIsNormal;
 };
 
+// The archive and the server's revision line the restore page finds again
+// when a restore job hands back to it, so that its status stays recognition's.
+void OfferArchivedFirmware(int productCode)
+{
+    const CString id = GetModelName(productCode, 1);
+    const char* root = std::getenv("VELACOR_FWSERVER_ROOT_WIN");
+    ASSERT_NE(root, nullptr) << "runs under the loopback server";
+    const CString server = CString(root) + L"\\nuvalobluetoothmanager\\";
+    ::CreateDirectoryW(server, nullptr);
+    const CStringA line = CStringA(id) + ":v1.0:image.img\n";
+    CFile list;
+    ASSERT_TRUE(list.Open(server + L"Revisions", CFile::modeCreate | CFile::modeWrite));
+    list.Write(line.GetString(), static_cast<UINT>(line.GetLength()));
+    list.Close();
+    const CString folder = CString(GetProgramImageFolder());
+    ::CreateDirectoryW(folder, nullptr);
+    const CStringA archive = "keyDeviceVersion=1.0\r\n";
+    CFile file;
+    ASSERT_TRUE(file.Open(folder + id + L".qanrtarch", CFile::modeCreate | CFile::modeWrite));
+    file.Write(archive.GetString(), static_cast<UINT>(archive.GetLength()));
+    file.Close();
+}
+
 TEST_F(RecognitionRoutineTest, SilentRecognitionAfterAFirmwareJobWritesTheSavedSettingsBack)
 {
     WaitForWelcome();
@@ -183,6 +210,8 @@ TEST_F(RecognitionRoutineTest, SilentRecognitionAfterAFirmwareJobWritesTheSavedS
         DeviceProfile saved;
         saved.ProductCode = 0x6460;
         saved.SpeedDial[2] = L"999";
+        if (c.FollowUp == 4)
+            OfferArchivedFirmware(0x6460);
         Dialog->ShowRecognitionStep(0, &saved, c.FollowUp);
         WaitUntilIdle();
         EXPECT_EQ(Dialog->WizardStep, c.Step);
