@@ -27,7 +27,7 @@ const RowRecipe kGuestModeHeadsetRows[GUEST_MODE_HEADSET_ROW_COUNT] = {
     Row(VoiceCommandInWord1Bits),
 };
 
-const RowRecipe kConcurrixHeadsetRows[CONCURRIX_HEADSET_ROW_COUNT] = {
+const RowRecipe kPackedConcurrixHeadsetRows[PACKED_CONCURRIX_HEADSET_ROW_COUNT] = {
     Row(AudioBoostInWord0Bits),
     Row(VoxPhoneInWord0Bits),
     Row(VoxIntercomInWord0Bits),
@@ -138,7 +138,7 @@ const RowRecipe kRowsF[] = {
 };
 
 const Layout kA = MakeLayout("0x3110 A", kGuestModeHeadsetRows);
-const Layout kB = MakeLayout("0x3110 B", kConcurrixHeadsetRows);
+const Layout kB = MakeLayout("0x3110 B", kPackedConcurrixHeadsetRows);
 const Layout kC = MakeLayout("0x3110 C", kRowsC);
 const Layout kD = MakeLayout("0x3110 D", kRowsD);
 const Layout kE = MakeLayout("0x3110 E", kRowsE);

@@ -53,7 +53,7 @@ const RowRecipe kRowsD[] = {
 };
 
 const Layout kA = MakeLayout("0x3112 A", kGuestModeHeadsetRows);
-const Layout kB = MakeLayout("0x3112 B", kConcurrixHeadsetRows);
+const Layout kB = MakeLayout("0x3112 B", kPackedConcurrixHeadsetRows);
 const Layout kC = MakeLayout("0x3112 C", kRowsC);
 const Layout kD = MakeLayout("0x3112 D", kRowsD);
 

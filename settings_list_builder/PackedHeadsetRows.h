@@ -12,5 +12,5 @@ constexpr int GUEST_MODE_HEADSET_ROW_COUNT = 15;
 extern const RowRecipe kGuestModeHeadsetRows[GUEST_MODE_HEADSET_ROW_COUNT];
 
 // The same with Bluetooth Intercom Concurrix, which disables HD Intercom.
-constexpr int CONCURRIX_HEADSET_ROW_COUNT = 16;
-extern const RowRecipe kConcurrixHeadsetRows[CONCURRIX_HEADSET_ROW_COUNT];
+constexpr int PACKED_CONCURRIX_HEADSET_ROW_COUNT = 16;
+extern const RowRecipe kPackedConcurrixHeadsetRows[PACKED_CONCURRIX_HEADSET_ROW_COUNT];
