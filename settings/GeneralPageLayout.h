@@ -25,6 +25,9 @@ enum ClassicRow : uint32_t {
     RowIntercomBlendoraSensitivity = 1u << 15,
     RowNavigationAppSupport = 1u << 16,
     RowRestartNote = 1u << 17,
+    // Rows that the classic layouts place but that are never hidden as rows.
+    RowButtons = 1u << 18,
+    RowMoreSettings = 1u << 19,
 };
 
 enum class GeneralPresentation {
