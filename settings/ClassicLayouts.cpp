@@ -144,3 +144,13 @@ int ClassicRowSlotTop(int pageTop, int pageBottom, float n, int m, float k, int 
         slack = 0.0f;
     return static_cast<int>(static_cast<float>(pageTop + m) + rowHeight * k + slack / 2.0f);
 }
+
+int MotionSensorComboIndex(int value)
+{
+    return value >= 1 && value <= 3 ? value - 1 : -1;
+}
+
+int BlendoraSensitivityComboIndex(int value)
+{
+    return value >= 1 && value <= 10 ? 10 - value : -1;
+}

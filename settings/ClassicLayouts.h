@@ -37,3 +37,10 @@ const int* ClassicRowControls(ClassicRow row, size_t* count);
 // below 8 count as 8, a short control is centred in its row, a tall one
 // starts at the row's top.
 int ClassicRowSlotTop(int pageTop, int pageBottom, float n, int m, float k, int h);
+
+// Item of the Motion Sensor Sensitivity combo ("Disable", "Low", "High") for
+// the stored value, or -1 (no item) outside 1..3.
+int MotionSensorComboIndex(int value);
+// Item of the Intercom-Blendora Sensitivity combo (" 1".."10", listed from 10
+// down) for the stored value, or -1 (no item) outside 1..10.
+int BlendoraSensitivityComboIndex(int value);

@@ -212,3 +212,9 @@ int SelectClassicLayout(int productCode, int major, int minor)
     const Entry* e = Find(kClassicLayouts, productCode, major, minor);
     return e ? static_cast<int>(e->value) : kClassicLayoutNone;
 }
+
+bool RestartNoteMoreButtonShown(int language)
+{
+    constexpr int kFrench = 1, kDutch = 7, kRussian = 8;
+    return language == kFrench || language == kDutch || language == kRussian;
+}

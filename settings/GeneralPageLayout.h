@@ -50,3 +50,7 @@ GeneralPageChoice ChooseGeneralPresentation(int productCode, int major, int mino
 // 29 places and loads nothing.
 int SelectClassicLayout(int productCode, int major, int minor);
 constexpr int kClassicLayoutNone = 29;
+
+// Whether the "..." button beside the restart note is offered in this UI
+// language (French, Dutch and Russian only).
+bool RestartNoteMoreButtonShown(int language);

@@ -94,3 +94,25 @@ TEST(ClassicLayouts, EveryControlBelongsToOneRow)
 }
 
 } // namespace
+
+namespace {
+
+struct ComboCase
+{
+    int value, motion, blendora;
+};
+
+// Values outside a combo's items select no item rather than a wrong one.
+const ComboCase kComboCases[] = {
+    {-1, -1, -1}, {0, -1, -1}, {1, 0, 9}, {2, 1, 8}, {3, 2, 7}, {4, -1, 6}, {10, -1, 0}, {11, -1, -1},
+};
+
+TEST(ClassicLayouts, ComboItemForStoredValue)
+{
+    for (const ComboCase& c : kComboCases) {
+        EXPECT_EQ(c.motion, MotionSensorComboIndex(c.value)) << "motion " << c.value;
+        EXPECT_EQ(c.blendora, BlendoraSensitivityComboIndex(c.value)) << "blendora " << c.value;
+    }
+}
+
+} // namespace

@@ -121,3 +121,13 @@ TEST(GeneralPageLayout, EveryCodeHasOnePresentation)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GeneralPageLayout, MoreButtonOnlyInFrenchDutchAndRussian)
+{
+    for (int language = 0; language < 13; ++language)
+        EXPECT_EQ(language == 1 || language == 7 || language == 8, RestartNoteMoreButtonShown(language)) << language;
+}
+
+} // namespace
