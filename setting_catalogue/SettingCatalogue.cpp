@@ -1,53 +1,110 @@
-// The descriptors, one per setting and value location.
+// The table of every descriptor: each one named in Settings.h is listed here once.
 #include "setting_catalogue/SettingCatalogue.h"
 
-#include "texts/HelpTextsAudio.h"
-#include "texts/HelpTextsDevice.h"
-#include "texts/HelpTextsIntercom.h"
-#include "texts/SettingNames.h"
+#include "setting_catalogue/Settings.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr SettingItems kNoItems{};
-
-constexpr ValueAccess FieldOf(int DeviceProfile::*field)
-{
-    return ValueAccess{ValueSource::Field, field, -1, 0, 0, nullptr, nullptr};
-}
-
-constexpr ValueAccess WordOf(int slot)
-{
-    return ValueAccess{ValueSource::Word, nullptr, slot, 0, 0, nullptr, nullptr};
-}
-
-constexpr ValueAccess BitsOf(int slot, int shift, int width)
-{
-    return ValueAccess{ValueSource::WordMask, nullptr, slot, shift, width, nullptr, nullptr};
-}
-
-constexpr ValueAccess PairOf(int (DeviceProfile::*get)() const, void (DeviceProfile::*set)(int))
-{
-    return ValueAccess{ValueSource::Accessors, nullptr, -1, 0, 0, get, set};
-}
-
-const SettingDescriptor kSettings[] = {
-    {"handsfree_vox", SettingNameVoxPhone, GetHelpTextVoxPhone, CellKind::EnableDisable, kNoItems, 1,
-     FieldOf(&DeviceProfile::HandsfreeVox), Polarity::Normal, L"keyHandsfreeVOX", BackupFormat::EnableDisable},
-    {"intercom_vox", SettingNameVoxIntercom, GetHelpTextVoxIntercom, CellKind::EnableDisable, kNoItems, 1,
-     FieldOf(&DeviceProfile::IntercomVox), Polarity::Normal, L"keyIntercomVOX", BackupFormat::EnableDisable},
-    {"voice_prompt", SettingNameVoicePrompt, GetHelpTextVoicePrompt, CellKind::EnableDisable, kNoItems, 1,
-     FieldOf(&DeviceProfile::VoicePrompt), Polarity::Inverted, L"keyVoicePrompt", BackupFormat::EnableDisable},
-    {"edr", SettingNameEdrLong, nullptr, CellKind::EnableDisable, kNoItems, 1, FieldOf(&DeviceProfile::Edr),
-     Polarity::Inverted, L"keyEDR", BackupFormat::EnableDisable},
-    {"audio_boost", SettingNameAudioBoost, GetHelpTextAudioBoost, CellKind::EnableDisable, kNoItems, 1,
-     WordOf(SLOT_AUDIO_BOOST), Polarity::Inverted, L"keyAudioBoost", BackupFormat::EnableDisable},
-    {"vox_sensitivity_word1", SettingNameVoxSensitivity, GetHelpTextVoxSensitivityDefault3, CellKind::Number, kNoItems,
-     5, BitsOf(SLOT_BASIC_WORD_1, 0, 3), Polarity::Normal, nullptr, BackupFormat::Number},
-    {"smart_volume_control", SettingNameSmartVolumeControl, GetHelpTextSmartVolumeControl, CellKind::Number, kNoItems,
-     3, PairOf(&DeviceProfile::GetSmartVolumeControl, &DeviceProfile::SetSmartVolumeControl), Polarity::Normal, nullptr,
-     BackupFormat::Number},
+const SettingDescriptor* const kSettings[] = {
+    &setting::HandsfreeVox,
+    &setting::IntercomVox,
+    &setting::VoicePrompt,
+    &setting::Edr,
+    &setting::HighQualityA2dp,
+    &setting::Sidetone,
+    &setting::Hushwell,
+    &setting::AudioBoost,
+    &setting::AutoStartRecording,
+    &setting::HdIntercom,
+    &setting::FmStationGuide,
+    &setting::HdVoice,
+    &setting::AudioSourcePriority,
+    &setting::ConcurrixTm,
+    &setting::Concurrix,
+    &setting::Blendora,
+    &setting::Routelle,
+    &setting::AutoOnOff,
+    &setting::VoxSensitivityWord1,
+    &setting::SmartVolumeControl,
+    &setting::VoxPhoneInWord2,
+    &setting::SidetoneInWord2,
+    &setting::ConcurrixTmInWord2,
+    &setting::VoicePromptInWord2,
+    &setting::NavigationAppSupportInWord2,
+    &setting::BlendoraVolumeManagementInWord2,
+    &setting::HushwellInWord2,
+    &setting::AudioBoostInWord2,
+    &setting::EightWayIntercomInWord2,
+    &setting::FmStationGuideInWord2,
+    &setting::HdIntercomInWord2,
+    &setting::VoiceCommandInWord2,
+    &setting::HdSpeakerAccessoryInWord1,
+    &setting::HdSpeakerAccessoryInWord4,
+    &setting::WhiteLedAlwaysOnInWord4,
+    &setting::VoxPhoneInWord0Bits,
+    &setting::VoxIntercomInWord0Bits,
+    &setting::VoicePromptInWord0Bits,
+    &setting::HighQualityA2dpInWord0Bits,
+    &setting::SidetoneInWord0Bits,
+    &setting::HushwellInWord0Bits,
+    &setting::AudioBoostInWord0Bits,
+    &setting::HdIntercomInWord0Bits,
+    &setting::FmStationGuideInWord0Bits,
+    &setting::HdVoiceInWord0Bits,
+    &setting::GuestModeInWord0Bits,
+    &setting::BlendoraVolumeManagementInWord1Bits,
+    &setting::BlendoraVolumeManagementOffInWord1Bits,
+    &setting::BlendoraVolumeManagementInWord1Bit10,
+    &setting::VoiceCommandInWord1Bits,
+    &setting::BluetoothIntercomConcurrixInWord1Bits,
+    &setting::AdvancedFeaturesInWord1Bits,
+    &setting::HdSpeakerAccessoryInWord1Bits,
+    &setting::HdSpeakerAccessoryInWord3Bits,
+    &setting::HdVoiceInWord3Bits,
+    &setting::IntercomBlendoraSensitivityLevels10,
+    &setting::IntercomBlendoraSensitivityLevels5,
+    &setting::IntercomBlendoraSensitivityBits11To13Levels5,
+    &setting::MicrophoneSensitivityLevels5,
+    &setting::VoxSensitivityFromIntercomBlendoraLevels5,
+    &setting::VoxSensitivityLevels5,
+    &setting::VoxSensitivityLowMediumHigh,
+    &setting::VoxSensitivityInWord1Levels5,
+    &setting::MotionSensorSensitivity,
+    &setting::SmartVolumeControlInWord1,
+    &setting::SmartVolumeControlInWord2,
+    &setting::SmartVolumeControlInWord16,
+    &setting::AudioEqualizerInWord3,
+    &setting::AudioEqualizerBits11To13,
+    &setting::AudioEqualizerInWord1,
+    &setting::AudioEqualizerInWord1Bits4To6,
+    &setting::AudioEqualizerInWord4,
+    &setting::UnitLanguageInWord1,
+    &setting::UnitLanguageInWord1Bits4To7,
+    &setting::UnitLanguageInWord3,
+    &setting::UnitLanguageInWord3WithoutRussian,
+    &setting::HeadsetLanguageInWord1,
+    &setting::ChannelSetting,
+    &setting::Channel,
+    &setting::Volume,
+    &setting::EssStatus,
+    &setting::EssSensitivity,
+    &setting::PhotoMode,
+    &setting::VideoModeTwoModes,
+    &setting::VideoModeThreeModes,
+    &setting::VideoResolution,
+    &setting::TimelapseInterval,
+    &setting::VideoTaggingInterval,
+    &setting::LoopRecordingInterval,
+    &setting::VideoMicrophoneGain,
+    &setting::DateCaption,
+    &setting::SpeakerSoundRecording,
+    &setting::RecordMusic,
+    &setting::RecordFmRadio,
+    &setting::RecordIntercom,
+    &setting::RecordPhone,
+    &setting::AutoCameraSleep,
 };
 
 } // namespace
@@ -59,9 +116,9 @@ SettingDescriptors AllSettings()
 
 const SettingDescriptor* FindSetting(const char* id)
 {
-    for (const SettingDescriptor& setting : kSettings) {
-        if (std::strcmp(setting.Id, id) == 0)
-            return &setting;
+    for (const SettingDescriptor* setting : kSettings) {
+        if (std::strcmp(setting->Id, id) == 0)
+            return setting;
     }
     return nullptr;
 }

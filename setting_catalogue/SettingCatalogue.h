@@ -1,12 +1,11 @@
 #pragma once
-// Every setting descriptor, looked up by id. The settings list layouts, the
-// settings interaction and the backup views name descriptors from here instead
-// of repeating a setting's name, items and value access.
+// Every setting descriptor, looked up by id, for sweeps and tests. Tables
+// elsewhere name descriptors directly (setting_catalogue/Settings.h).
 #include "setting_catalogue/SettingDescriptor.h"
 
 struct SettingDescriptors
 {
-    const SettingDescriptor* Rows;
+    const SettingDescriptor* const* Rows;
     int Count;
 };
 

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "setting_catalogue/SettingCatalogue.h"
 
@@ -13,7 +14,7 @@ int MaxCellValue(const SettingDescriptor& s)
 {
     switch (s.Cell) {
     case CellKind::EnableDisable: return 1;
-    case CellKind::Combo: return s.Items.Count - 1;
+    case CellKind::Combo: return ComboItemCount(s.Items) - 1;
     case CellKind::Number: return s.MaxValue;
     }
     return 0;
@@ -23,6 +24,7 @@ int MaxCellValue(const SettingDescriptor& s)
 DeviceProfile Patterned(int pattern)
 {
     DeviceProfile p;
+    p.Firmware.Major = 3; // the newest decoding of firmware-dependent getters
     int* fields[] = {&p.HandsfreeVox,      &p.IntercomVox,        &p.Edr,      &p.VoicePrompt, &p.Plc,
                      &p.BitpoolRate,       &p.MicrophoneBoost,    &p.Sidetone, &p.Hushwell,    &p.AutoGainControl,
                      &p.RadioTransmitGain, &p.AudioChannelTimeout};
@@ -60,7 +62,7 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
     std::set<std::string> ids;
     std::set<std::wstring> keys;
     for (int i = 0; i < all.Count; ++i) {
-        const SettingDescriptor& s = all.Rows[i];
+        const SettingDescriptor& s = *all.Rows[i];
         SCOPED_TRACE(s.Id);
         EXPECT_TRUE(ids.insert(s.Id).second) << "duplicate id";
         EXPECT_EQ(FindSetting(s.Id), &s);
@@ -76,13 +78,19 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
         }
         switch (s.Cell) {
         case CellKind::Combo:
-            ASSERT_NE(s.Items.Table, nullptr);
-            EXPECT_GE(s.Items.Count, 2);
-            for (int k = 0; k < s.Items.Count * LANGUAGE_COUNT; ++k)
-                EXPECT_NE(s.Items.Table[k], nullptr) << "item element " << k;
+            ASSERT_NE(s.Items.Runs, nullptr);
+            EXPECT_GE(ComboItemCount(s.Items), 2);
+            for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+                std::set<std::wstring> items;
+                for (int k = 0; k < ComboItemCount(s.Items); ++k) {
+                    const std::wstring item = ComboItemText(s.Items, k, language).GetString();
+                    EXPECT_FALSE(item.empty()) << "item " << k << ", language " << language;
+                    EXPECT_TRUE(items.insert(item).second) << "item " << k << " repeats, language " << language;
+                }
+            }
             break;
         case CellKind::EnableDisable:
-            EXPECT_EQ(s.Items.Table, nullptr);
+            EXPECT_EQ(s.Items.Runs, nullptr);
             EXPECT_EQ(s.Backup, BackupFormat::EnableDisable);
             break;
         case CellKind::Number:
@@ -92,6 +100,9 @@ TEST(SettingCatalogue, DescriptorsAreComplete)
         }
         if (s.Sense == Polarity::Inverted) {
             EXPECT_EQ(s.Cell, CellKind::EnableDisable) << "only on/off settings are inverted";
+        }
+        if (s.Cell != CellKind::Combo) {
+            EXPECT_TRUE(s.Index.Offset == 0 && !s.Index.Reversed) << "an index map on a cell without items";
         }
         switch (s.Value.Source) {
         case ValueSource::Field: EXPECT_NE(s.Value.Field, nullptr); break;
@@ -113,7 +124,7 @@ TEST(SettingCatalogue, ValuesRoundTripAndTouchOnlyTheirStorage)
 {
     const SettingDescriptors all = AllSettings();
     for (int i = 0; i < all.Count; ++i) {
-        const SettingDescriptor& s = all.Rows[i];
+        const SettingDescriptor& s = *all.Rows[i];
         for (int pattern : {0x0000, 0xFFFF, 0x5A5A}) {
             for (int value = 0; value <= MaxCellValue(s); ++value) {
                 SCOPED_TRACE(std::string(s.Id) + " value " + std::to_string(value) + " pattern "
@@ -162,6 +173,79 @@ TEST(SettingCatalogue, InvertedSettingsStoreTheOppositeSense)
     profile.VoicePrompt = 5;
     EXPECT_EQ(ReadSetting(*voicePrompt, profile), 0);
     EXPECT_EQ(FindSetting("no_such_setting"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Getters that hand back a whole word: a device value beyond the items selects nothing.
+bool ReadsWholeWord(const SettingDescriptor& s)
+{
+    const std::string name = s.Value.Name != nullptr ? s.Value.Name : "";
+    return s.Value.Source == ValueSource::Word || s.Value.Source == ValueSource::Field
+        || name == "GetIntercomBlendoraSensitivityInWord0" || name == "GetVolume"
+        || name == "GetMotionSensorSensitivity" || name == "GetVoxSensitivity"
+        || name == "GetSmartVolumeControlInWord16";
+}
+
+// The records a descriptor is shown for, where the getter's decoding depends on the record.
+struct RecordContext
+{
+    int major;
+    int productCode;
+};
+
+std::vector<RecordContext> ContextsOf(const SettingDescriptor& s)
+{
+    const std::string id = s.Id;
+    if (id == "video_mode_two_modes")
+        return {{1, 0}}; // shown for firmware older than 2.0 only
+    if (id == "unit_language_word3_without_russian")
+        return {{1, 0x3310}, {3, 0x3330}}; // shown for the models whose getter skips Russian
+    return {{1, 0}, {3, 0}};
+}
+
+// Indexes a getter returns for which the texts hold no item to offer.
+std::set<int> WithoutText(const SettingDescriptor& s)
+{
+    if (std::string(s.Id) == "audio_equalizer_word1_bits4to6")
+        return {5}; // bits 4-6 read up to 5; there are five equalizer names
+    return {};
+}
+
+TEST(SettingCatalogue, BitFieldCombosOfferEveryIndexTheirGetterReturns)
+{
+    const SettingDescriptors all = AllSettings();
+    int checked = 0;
+    for (int i = 0; i < all.Count; ++i) {
+        const SettingDescriptor& s = *all.Rows[i];
+        if (s.Cell != CellKind::Combo || ReadsWholeWord(s))
+            continue;
+        SCOPED_TRACE(s.Id);
+        ++checked;
+        // A getter's 0 below a list starting at its 1 ("X - 1") has nothing to offer: only
+        // indexes past the end count.
+        std::set<int> beyond;
+        // Every 4-bit pattern at every position of every word a getter reads.
+        for (const RecordContext& context : ContextsOf(s)) {
+            for (int slot = 0; slot <= SLOT_SMART_VOLUME; ++slot) {
+                for (int shift = 0; shift <= 12; ++shift) {
+                    for (int pattern = 0; pattern < 16; ++pattern) {
+                        DeviceProfile p;
+                        p.Firmware.Major = context.major;
+                        p.ProductCode = context.productCode;
+                        p.Values[slot] = pattern << shift;
+                        const int index = ReadSetting(s, p);
+                        if (index >= ComboItemCount(s.Items))
+                            beyond.insert(index);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(WithoutText(s), beyond) << "indexes the getter returns past the items";
+    }
+    EXPECT_GE(checked, 20);
 }
 
 } // namespace
