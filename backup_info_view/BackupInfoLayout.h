@@ -85,3 +85,4 @@ template <int N> constexpr BackupFamilyTable FamilyTable(const BackupFamily (&fa
 
 // The tables, one per share of the product codes.
 extern const BackupFamilyTable kBackupLayoutsA;
+extern const BackupFamilyTable kBackupLayoutsD;

@@ -4,7 +4,7 @@
 
 namespace {
 
-const BackupFamilyTable* const kTables[] = {&kBackupLayoutsA};
+const BackupFamilyTable* const kTables[] = {&kBackupLayoutsA, &kBackupLayoutsD};
 
 const BackupFamily* FindFamily(int productCode)
 {

@@ -141,6 +141,29 @@ const std::vector<LayoutCase>& Cases()
           "HD Voice=Disabled", "HD Intercom=Enabled", "Voice Prompt=Disabled", "FM Station Guide=Disabled",
           "Sidetone=Disabled", "Hushwell?=Enabled", "Audio Boost=Enabled", "HD Speaker Accessory=Disabled",
           "Audio Equalizer=Off"}},
+        {"6018 fw 1.1",
+         0x6018,
+         1,
+         1,
+         3,
+         {"Routelle=Disabled", "Audio Boost=Enabled", "VOX Phone=Enabled", "VOX Intercom=Disabled",
+          "HD Intercom=Enabled", "VOX Sensitivity=Level 7", "Voice Prompt=Disabled", "High Quality A2DP=Enabled",
+          "Sidetone=Disabled", "Hushwell?=Enabled"}},
+        {"5410 fw 1.1",
+         0x5410,
+         1,
+         1,
+         3,
+         {"Audio Boost=Enabled", "Smart Volume Control=Medium", "VOX Phone=Enabled", "Blendora?=Enabled",
+          "HD Voice=Disabled", "VOX Sensitivity=Level 7", "Voice Prompt=Disabled", "Sidetone=Disabled"}},
+        {"6034 any",
+         0x6034,
+         0,
+         1,
+         3,
+         {"Concurrix=Enabled", "Routelle=Disabled", "Auto On-Off=Disabled", "Audio Boost=Enabled", "VOX Phone=Enabled",
+          "VOX Intercom=Disabled", "HD Intercom=Enabled", "VOX Sensitivity=Level 7", "Voice Prompt=Disabled",
+          "Sidetone=Disabled", "Hushwell?=Enabled", "ESS STATUS=Fog Light + ESS ON", "ESS Sensitivity=Medium"}},
     };
     return cases;
 }
@@ -171,7 +194,10 @@ TEST(BackupInfoList, RowCountsAtThresholds)
         {0x6310, 0, 0, 2},  {0x3080, 0, 0, 3},  {0x5526, 1, 9, 10}, {0x5526, 2, 0, 12}, {0x5720, 3, 0, 10},
         {0x5621, 1, 0, 7},  {0x5610, 1, 1, 8},  {0x5612, 2, 0, 11}, {0x5510, 1, 9, 18}, {0x5510, 2, 0, 22},
         {0x5510, 2, 2, 23}, {0x5510, 3, 0, 25}, {0x5580, 1, 9, 9},  {0x5580, 2, 5, 11}, {0x5570, 1, 3, 11},
-        {0x5570, 1, 4, 13},
+        {0x5570, 1, 4, 13}, {0x5410, 1, 0, 7},  {0x5410, 2, 0, 12}, {0x5412, 1, 0, 12}, {0x5414, 1, 1, 13},
+        {0x5420, 0, 1, 13}, {0x5418, 0, 1, 13}, {0x5416, 1, 0, 11}, {0x5416, 1, 1, 12}, {0x5416, 1, 2, 13},
+        {0x6010, 1, 1, 11}, {0x6012, 1, 2, 12}, {0x6014, 1, 1, 9},  {0x6016, 1, 2, 10}, {0x6026, 0, 1, 10},
+        {0x6028, 0, 1, 11}, {0x6036, 9, 0, 11}, {0x6018, 1, 0, 9},  {0x6024, 0, 1, 6},
     };
     for (const Count& c : counts) {
         const BackupInfoListModel model = BuildBackupInfoList(c.code, Archive(c.major, c.minor), 1, nullptr, 0);
