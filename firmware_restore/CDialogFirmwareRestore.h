@@ -98,6 +98,8 @@ private:
     void HideBackupDetails();
     void ShowDetailPairs(bool show);
     void ShowBackupInfoList();
+    // Rebuilds the backup information list from the archive for the selected sub-page.
+    void FillBackupInfoList();
     void SetBackupListColumnWidths();
     void ShowItem(int id, bool show);
     // Kind of the selected archived sub-page (1 Basic, 2 Speed Dial, 3 FM Radio), 0 without one.

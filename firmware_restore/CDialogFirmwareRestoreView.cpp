@@ -126,6 +126,7 @@ void CDialogFirmwareRestore::RefreshRestorePage()
     }
     SendMessage(WM_SETREDRAW, FALSE, 0);
     ShowBackupInformation();
+    FillBackupInfoList();
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_RESTORE_VOICE_LANGUAGES), !host->Busy && !host->SubPageListOpen);
     for (int id : {IDC_RESTORE_VERSION_LABEL, IDC_RESTORE_VERSION, IDC_RESTORE_DATE_LABEL, IDC_RESTORE_DATE})
         ShowItem(id, true);

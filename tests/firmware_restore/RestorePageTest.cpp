@@ -155,6 +155,42 @@ TEST_F(RestorePageTest, ReadyPageShowsTheArchiveInTheUiLanguage)
     }
 }
 
+// The backup information list for a model with a layout: read back from the
+// real list control after the page's refresh, then hidden off the Basic sub-page.
+TEST_F(RestorePageTest, BackupListShowsTheArchivedSettingsOnTheBasicSubPage)
+{
+    WriteArchive();
+    WriteRevisions(Line(":v1.1:English:en.img\n"));
+    EnterRestoreStep();
+    CDialogFirmwareRestore& page = Dialog->RestorePage;
+    Dialog->TargetProduct = 0x6310;
+    page.ArchiveProfile.VoicePrompt = 1;
+    page.ArchiveProfile.SetUnitLanguageInWord1(2);
+    page.SubPageKinds[0] = 1;
+    page.SelectedSubPage = 0;
+    page.RefreshRestorePage();
+    const HWND list = ::GetDlgItem(page.m_hWnd, IDC_RESTORE_BACKUP_LIST);
+    ASSERT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2);
+    auto cell = [list](int row, int column) {
+        wchar_t text[128] = {};
+        LVITEMW item = {};
+        item.iSubItem = column;
+        item.pszText = text;
+        item.cchTextMax = 128;
+        ::SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+        return std::wstring(text);
+    };
+    const std::wstring expected[2][3] = {{L"Unit Language", L":", L"Spanish"}, {L"Voice Prompt", L":", L"Disabled"}};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(cell(row, column), expected[row][column]) << "row " << row << " column " << column;
+
+    page.SubPageKinds[0] = 2;
+    page.RefreshRestorePage();
+    EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
+    EXPECT_FALSE(PageShows(IDC_RESTORE_BACKUP_LIST));
+}
+
 TEST_F(RestorePageTest, ListsWithoutTheArchivedVersionOfferNothing)
 {
     struct Case

@@ -1,0 +1,28 @@
+#pragma once
+// What the restore page's backup information list shows for an archive: a
+// pure function of the target product code, the archived profile, the kind of
+// the selected settings sub-page, the device's mode and the UI language.
+#include <vector>
+
+#include "device/model/DeviceProfile.h"
+#include "platform/afx/CString.h"
+#include "settings_list_builder/IDeviceProbes.h"
+
+struct BackupInfoRow
+{
+    CString Label;
+    CString Value;
+};
+
+struct BackupInfoListModel
+{
+    bool KnownModel = false; // false: the list stays empty, its visibility untouched
+    bool Hide = false; // a known model on a sub-page other than Basic
+    std::vector<BackupInfoRow> Rows;
+};
+
+constexpr int SUB_PAGE_KIND_BASIC = 1;
+
+// probes may be null: the device mode then counts as a failed probe (3).
+BackupInfoListModel BuildBackupInfoList(int productCode, const DeviceProfile& archived, int subPageKind,
+                                        IDeviceProbes* probes, int language);
