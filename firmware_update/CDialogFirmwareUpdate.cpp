@@ -300,6 +300,8 @@ void CDialogFirmwareUpdate::RunAction(int withBackup)
         return;
     StopDeviceReturnTimer();
     DeviceReturnArmed = 0;
+    // A list fetch still due would end the busy state and the stage under the job.
+    KillTimer(TIMER_FETCH_FIRMWARE_LIST);
     FirmwareJobStatus& job = CurrentJob();
     job.Stage = JOB_STAGE_STARTING;
     job.ClearMessages();
