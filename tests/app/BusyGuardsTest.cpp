@@ -4,6 +4,7 @@
 // list arrives. Once idle, the close button ends the program and writes the
 // configuration.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/afx/TestFileBytes.h"
 
 #include "app/ManagerListJob.h"
 #include "platform/afx/CFile.h"
@@ -22,24 +23,6 @@ CString ServerRoot()
 {
     const char* root = std::getenv("VELACOR_FWSERVER_ROOT_WIN");
     return CString(root != nullptr ? root : "") + L"\\";
-}
-
-void WriteBytes(const CString& path, const std::string& bytes)
-{
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-}
-
-std::string ReadBytes(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return "<missing>";
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
 }
 
 // The thread's visible pop-up menu, or null.

@@ -2,6 +2,7 @@
 // diagnostic log saved through the real save dialog, over the real main
 // dialog.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/afx/TestFileBytes.h"
 #include "tests/app/ShellTestSupport.h"
 
 #include "app/DiagnosticSystemFacts.h"
@@ -13,24 +14,6 @@
 #include "texts/StepTexts.h"
 
 namespace {
-
-std::string ReadBytes(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return "<missing>";
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-void WriteBytes(const CString& path, const std::string& bytes)
-{
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-}
 
 class ConfigurationTest : public MainDialogTest
 {

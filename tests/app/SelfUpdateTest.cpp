@@ -3,6 +3,7 @@
 // installer is handed to the shell and the program closes), and downloads
 // that are refused with a message while any earlier file stays.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/afx/TestFileBytes.h"
 #include "tests/app/ShellTestSupport.h"
 
 #include <cstdlib>
@@ -38,25 +39,6 @@ CString ServerFolder()
 CString TestInstaller(const wchar_t* name)
 {
     return CString(VELACOR_TEST_INSTALLERS) + L"/" + name;
-}
-
-std::string ReadBytes(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return "<missing>";
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-void WriteBytes(const CString& path, const std::string& bytes)
-{
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        << CStringA(path).GetString();
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
 }
 
 // What the user does in each box, checked every 50 ms from a thread timer,

@@ -2,6 +2,7 @@
 // server: no archive, the ready page in two languages, lists that do not
 // match, a server that is down, and RESTORE's download with its failures.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/afx/TestFileBytes.h"
 
 #include <cstdlib>
 #include <string>
@@ -20,27 +21,6 @@ CString ServerFolder()
 {
     const char* root = std::getenv("VELACOR_FWSERVER_ROOT_WIN");
     return CString(root != nullptr ? root : "") + L"\\nuvalobluetoothmanager\\";
-}
-
-std::string ReadBytes(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return "<missing>";
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    if (!bytes.empty())
-        file.Read(&bytes[0], static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-void WriteBytes(const CString& path, const std::string& bytes)
-{
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        << CStringA(path).GetString();
-    if (!bytes.empty())
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
 }
 
 const char* const ARCHIVE = "keyManagerVersion=1.0\r\n"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "device/download/DownloadBody.h"
+#include "tests/afx/TestFileBytes.h"
 #include "firmware_update/FirmwareImageDownload.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CStringA.h"
@@ -25,25 +26,6 @@ CString ServerUrl()
 {
     const char* url = std::getenv("VELACOR_FWSERVER_URL");
     return CString(url != nullptr ? url : "http://127.0.0.1:1/");
-}
-
-std::string ReadBytes(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return "<missing>";
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-void WriteBytes(const CString& path, const std::string& bytes)
-{
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        << CStringA(path).GetString();
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
 }
 
 std::string Image(size_t size)

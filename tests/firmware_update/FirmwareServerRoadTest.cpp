@@ -4,6 +4,7 @@
 // question's YES to the save dialog, the download with its progress and the
 // update started by itself; NO, and every failed download, to no update.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/afx/TestFileBytes.h"
 #include "tests/app/ShellTestSupport.h"
 
 #include <cstdlib>
@@ -36,25 +37,6 @@ CString ServerRoot()
 CString ServerFolder()
 {
     return ServerRoot() + L"nuvalobluetoothmanager\\";
-}
-
-std::string ReadBytes(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return "<missing>";
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-void WriteBytes(const CString& path, const std::string& bytes)
-{
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        << CStringA(path).GetString();
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
 }
 
 std::string Image(size_t size)
