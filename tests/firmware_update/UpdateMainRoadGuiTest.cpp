@@ -154,6 +154,40 @@ TEST_F(UpdateMainRoadGuiTest, ActionFlashesTheChosenPackageAndRecognitionReadsTh
     }
 }
 
+// Without an "IMG" folder the archive cannot be written: the user's OK in
+// the backup-failure box lets the update go on, and the job still ends.
+TEST_F(UpdateMainRoadGuiTest, AFailedBackupAnsweredWithOkStillFlashesAndEnds)
+{
+    const std::wstring success = std::wstring(GetTextStepSucceeded(STEP_FIRMWARE_UPDATE, 0, 0).GetString());
+    ASSERT_TRUE(::RemoveDirectoryW(ProgramFolder() + L"IMG"));
+    WaitForWelcome();
+    auto headset = bus->PlugHid(MakeVendorHidModel(0x6461));
+    auto receiver = AttachFirmwareReceiver(*headset, FirmwareReceiverOptions());
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_NEXT));
+    WaitUntilIdle();
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_NEXT)); // recognition
+    WaitForUpdateStep();
+    const std::vector<uint8_t> image = MakeImageBytes(2500, 0x6461);
+    FirmwarePackageBuilder builder(0x6461);
+    builder.AddImage(image);
+    const CString path = Folder->Path(L"headset.img");
+    ASSERT_TRUE(WritePackageFile(path, builder.Build()));
+    guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, path);
+    Dialog->RefreshMainDialog();
+
+    BoxCloser boxes(Main());
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
+    const bool done = guitest::PumpUntil(
+        [&] { return Dialog->Busy == 0 && Text(IDC_MAIN_STATUS_TEXT).find(success) != std::wstring::npos; }, 60000);
+    ASSERT_TRUE(done) << "status: " << testing::PrintToString(Text(IDC_MAIN_STATUS_TEXT)) << ", stage "
+                      << Dialog->UpdatePage.Job.Stage << ", busy " << Dialog->Busy << ", boxes "
+                      << boxes.Texts().size();
+    ASSERT_FALSE(boxes.Texts().empty()) << "the backup-failure box was shown";
+    ASSERT_EQ(receiver->CompleteImages().size(), 1u);
+    EXPECT_EQ(Md5Hex(receiver->CompleteImages()[0].Bytes), Md5Hex(image));
+    Dialog->CloseHidHandles();
+}
+
 TEST_F(UpdateMainRoadGuiTest, ADamagedPackageEndsTheJobAndTheProgramClosesNormally)
 {
     WaitForWelcome();
