@@ -8,6 +8,11 @@
 #include <string>
 
 #include "device/model/ModelCatalogue.h"
+#include "emulator/EmulatorBus.h"
+#include "emulator/FirmwarePackageBuilder.h"
+#include "emulator/FirmwareReceiver.h"
+#include "emulator/VendorHidModels.h"
+#include "texts/StepTexts.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CStringA.h"
 #include "resources/FirmwareRestore_rc.h"
@@ -223,6 +228,38 @@ TEST_F(RestorePageTest, RestoreDownloadsTheChosenImageIntoImg)
         return Dialog->RestorePage.Job.GetMessageText(0).Find(L"about to download backup firmware") < 0;
     })) << "the update page never took the job";
     EXPECT_EQ(ReadBytes(ArchivePath()), ARCHIVE);
+}
+
+// The whole road on an emulated headset: RESTORE fetches the archived
+// version's package, the update page flashes it without writing an archive,
+// and recognition brings the page back with the restore's success.
+TEST_F(RestorePageTest, RestoreFlashesTheArchivedFirmwareAndEndsWithItsSuccess)
+{
+    EmulatorBus bus;
+    bus.Install();
+    auto headset = bus.PlugHid(MakeVendorHidModel(MODEL));
+    auto receiver = AttachFirmwareReceiver(*headset, FirmwareReceiverOptions());
+    WriteArchive();
+    WriteRevisions(Line(":v1.1:restore.img\n"));
+    const std::vector<uint8_t> image = MakeImageBytes(3000, MODEL);
+    FirmwarePackageBuilder builder(MODEL);
+    builder.AddImage(image);
+    ASSERT_TRUE(WritePackageFile(ServerFolder() + L"restore.img", builder.Build()));
+    EnterRestoreStep();
+    ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
+    Command(IDC_MAIN_ACTION);
+    const std::wstring success = GetTextStepSucceeded(STEP_FIRMWARE_RESTORE, MODEL, 0).GetString();
+    ASSERT_TRUE(guitest::PumpUntil(
+        [&] {
+            return Dialog->Busy == 0 && Dialog->WizardStep == STEP_FIRMWARE_RESTORE
+                && Text(IDC_MAIN_STATUS_TEXT).find(success) != std::wstring::npos;
+        },
+        60000))
+        << "status: " << testing::PrintToString(Text(IDC_MAIN_STATUS_TEXT)) << ", step " << Dialog->WizardStep;
+    ASSERT_EQ(receiver->CompleteImages().size(), 1u);
+    EXPECT_EQ(Md5Hex(receiver->CompleteImages()[0].Bytes), Md5Hex(image));
+    EXPECT_EQ(ReadBytes(ArchivePath()), ARCHIVE) << "a restore writes no archive";
+    Dialog->CloseHidHandles();
 }
 
 TEST_F(RestorePageTest, FailedDownloadsLeaveRestoreUsable)
