@@ -161,6 +161,7 @@ private:
     int IsDfuStepPending() const override { return DfuStepPending; }
     int& FinishTickCounter() override { return FinishTicks; }
     bool WorkerReturned() const override;
+    bool WorkerAlive() const override { return JobHasWorker && WorkerRunning != 0; }
     int WaitForUserAck() const override;
     void SetMainProgress(int percent) override;
     void RefreshProgress() override;

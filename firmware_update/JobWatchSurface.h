@@ -21,6 +21,8 @@ public:
     virtual int& FinishTickCounter() = 0;
     // True when a worker thread was started for the job and has returned.
     virtual bool WorkerReturned() const = 0;
+    // True while a worker thread still drives the job (it moves on by itself).
+    virtual bool WorkerAlive() const { return false; }
     // The main dialog's wait-for-user flag of a worker whose backup failed.
     virtual int WaitForUserAck() const = 0;
 

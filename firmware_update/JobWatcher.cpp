@@ -195,8 +195,10 @@ void JobWatcher::CheckForStall(FirmwareJobStatus& job)
         return;
     }
     // The backup-failure box was answered (the job keeps its box until it
-    // moves on), yet nothing took the job on.
+    // moves on), yet nothing took the job on. A worker still running takes
+    // it on by itself, however late a loaded machine lets it see the answer.
     AckClosedTicks = stage == JOB_STAGE_BACKUP_FAILED && Surface.IsBoxOpen() && Surface.WaitForUserAck() == 0
+            && !Surface.WorkerAlive()
         ? AckClosedTicks + 1
         : 0;
     if (AckClosedTicks > WORKER_GONE_LIMIT_TICKS) {
