@@ -3,7 +3,6 @@
 #include "wizard/WizardHost.h"
 #include "resources/DeviceSetting_rc.h"
 #include "texts/HelpTextsCamera.h"
-#include "settings/SettingsWriteBack.h"
 
 namespace {
 
@@ -49,15 +48,4 @@ int CDialogDeviceSetting::HasUnsavedChanges()
 int CDialogDeviceSetting::CancelButtonId() const
 {
     return IDC_SETTING_CANCEL;
-}
-
-void CDialogDeviceSetting::WriteDeviceSettings()
-{
-    // The general settings' write to the device is not in this build yet:
-    // the write ends as a failed one, and the device values stay.
-    WizardHost* host = Host();
-    if (!host)
-        return;
-    SettingsWriteBack writeBack(*host, *this);
-    writeBack.Fail();
 }
