@@ -3,11 +3,15 @@
 #include "device/access/HidDeviceScan.h"
 #include "device/access/UsbPresenceProbe.h"
 #include "firmware_update/CDialogFirmwareUpdate.h"
+#include "firmware_update/CameraCardHandOver.h"
 #include "firmware_update/FirmwareRestoreSide.h"
+#include "firmware_update/UpdateJobMessages.h"
 #include "firmware_update/UpdateWatchTables.h"
 #include "texts/Captions.h"
+#include "texts/SharedWords.h"
 #include "texts/UpdateTexts.h"
 #include "wizard/CDialogMessageBox.h"
+#include "wizard/ProgramFolder.h"
 #include "wizard/WizardHost.h"
 
 namespace {
@@ -244,8 +248,18 @@ void CDialogFirmwareUpdate::OnDeviceReturnTick()
             job.Ended = 1;
         }
     }
-    // The camera's files go to its memory card with the drive seam; until
-    // then its update ends as one without a card.
+    if (done && host->TargetProduct == CARD_HAND_OVER_PRODUCT) {
+        // A camera whose card never received its image is not updated.
+        const CardHandOver handOver = HandOverCameraImage(GetProgramImageFolder());
+        if (handOver != CardHandOver::Done) {
+            SetJobFailureMessages(job, host->WizardStep, host->UsbStatus,
+                                  handOver == CardHandOver::NoCard ? GetTextCheckSdCard : GetTextCameraUpdateFailed,
+                                  nullptr);
+            job.MessageState = JOB_MESSAGE_TEXT;
+            job.Ended = 1;
+            done = false;
+        }
+    }
     if (done) {
         job.MessageState = JOB_MESSAGE_NONE;
         job.Ended = 1;

@@ -26,7 +26,7 @@ constexpr UpdateProcedureEntry kEntries[] = {
 
     {UpdateProcedure::HidCrcLoaderLast, nullptr, nullptr},
 
-    {UpdateProcedure::CameraDriveOrHid, nullptr, nullptr},
+    {UpdateProcedure::CameraDriveOrHid, CameraDriveOrHidUpdateThread, nullptr},
 
     {UpdateProcedure::SwitchThenHidPackage, nullptr, StartSwitchThenHidPackageUpdate},
 

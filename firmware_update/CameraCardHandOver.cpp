@@ -1,0 +1,43 @@
+#include "firmware_update/CameraCardHandOver.h"
+
+#include "firmware_update/DfuImageChecks.h"
+#include "platform/drive/DriveSeam.h"
+
+#include <string>
+
+namespace {
+
+constexpr const wchar_t* CARD_MARKER = L"orbis.bin";
+constexpr const wchar_t* CARD_IMAGE_NAME = L"dok42_255.bin";
+constexpr int DRIVE_LETTERS = 26;
+
+bool FindMarkedCard(DriveSeam& drives, std::wstring* root)
+{
+    const DWORD mask = drives.LogicalDrives();
+    for (int bit = 0; bit < DRIVE_LETTERS; ++bit) {
+        if ((mask & (1u << bit)) == 0)
+            continue;
+        const std::wstring candidate = DriveRoot(bit);
+        if (drives.DriveType(candidate) == DRIVE_REMOVABLE && drives.FileExists(candidate + CARD_MARKER)) {
+            *root = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+CardHandOver HandOverCameraImage(const CString& imageFolder)
+{
+    DriveSeam& drives = DriveSeam::Current();
+    std::wstring root;
+    if (!FindMarkedCard(drives, &root))
+        return CardHandOver::NoCard;
+    const std::wstring folder(imageFolder.GetString());
+    if (!drives.MoveFileTo(folder + CAMERA_IMAGE_TEMP_FILE, root + CARD_IMAGE_NAME))
+        return CardHandOver::MoveFailed;
+    drives.RemoveFile(folder + CAMERA_IMAGE_TEMP_FILE);
+    drives.RemoveFile(folder + CAMERA_DFU_TEMP_FILE);
+    return CardHandOver::Done;
+}
