@@ -32,8 +32,7 @@ bool WriteCardFile(const std::wstring& folder, const std::wstring& name, const s
 
 EmulatedCamera::EmulatedCamera(EmulatedDrives& drives, wchar_t letter, std::wstring folder, CameraCard card)
     : drives_(drives), letter_(letter), folder_(std::move(folder)), card_(std::move(card))
-{
-}
+{}
 
 bool EmulatedCamera::Exposed() const
 {
@@ -61,22 +60,40 @@ void EmulatedCamera::Expose()
     exposed_ = true;
     ++exposures_;
     drives_.AddDrive(letter_, DRIVE_REMOVABLE, folder_);
+    restartArmed_ = restartPending_;
+    restartPending_ = false;
 }
 
 void EmulatedCamera::TakeBack()
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    TakeBackLocked(true);
+}
+
+bool EmulatedCamera::State()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (restartArmed_) {
+        restartArmed_ = false;
+        TakeBackLocked(false);
+    }
+    return exposed_;
+}
+
+void EmulatedCamera::TakeBackLocked(bool load)
+{
     if (!exposed_)
         return;
     exposed_ = false;
     drives_.RemoveDrive(letter_);
-    if (::GetFileAttributesW(CardPath(card_.FinalName).c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (load && ::GetFileAttributesW(CardPath(card_.FinalName).c_str()) != INVALID_FILE_ATTRIBUTES)
         Load();
 }
 
 void EmulatedCamera::Load()
 {
     ++loads_;
+    restartPending_ = card_.RestartsAfterLoad;
     if (card_.LoseFiles) {
         ::DeleteFileW(CardPath(card_.FinalName).c_str());
         ::DeleteFileW(CardPath(card_.VersionFile).c_str());
@@ -95,12 +112,14 @@ std::shared_ptr<EmulatedCamera> AttachEmulatedCamera(EmulatedHidDevice& device, 
                                                      const std::wstring& folder, const CameraCard& card)
 {
     auto camera = std::make_shared<EmulatedCamera>(drives, letter, folder, card);
-    device.SetCommandHandler(STORAGE_MODE, [camera](EmulatedHidDevice&, int, const std::vector<uint8_t>&,
-                                                    std::vector<uint8_t>&) { camera->Expose(); });
-    device.SetCommandHandler(STORAGE_EXIT, [camera](EmulatedHidDevice&, int, const std::vector<uint8_t>&,
-                                                    std::vector<uint8_t>&) { camera->TakeBack(); });
+    device.SetCommandHandler(
+        STORAGE_MODE,
+        [camera](EmulatedHidDevice&, int, const std::vector<uint8_t>&, std::vector<uint8_t>&) { camera->Expose(); });
+    device.SetCommandHandler(
+        STORAGE_EXIT,
+        [camera](EmulatedHidDevice&, int, const std::vector<uint8_t>&, std::vector<uint8_t>&) { camera->TakeBack(); });
     device.SetCommandHandler(STORAGE_STATE,
                              [camera](EmulatedHidDevice&, int, const std::vector<uint8_t>&,
-                                      std::vector<uint8_t>& reply) { reply[3] = camera->Exposed() ? 1 : 0; });
+                                      std::vector<uint8_t>& reply) { reply[3] = camera->State() ? 1 : 0; });
     return camera;
 }

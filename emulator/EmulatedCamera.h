@@ -31,6 +31,9 @@ struct CameraCard
     bool RefuseExpose = false; // 0x20 is answered, yet the card never appears
     bool HoldOldVersion = false; // loading leaves the version file as it was
     bool LoseFiles = false; // loading loses the firmware and the version file
+    // After loading, the camera restarts once more: the card it lends next is
+    // taken back by the camera itself at the first state request.
+    bool RestartsAfterLoad = false;
 };
 
 class EmulatedCamera
@@ -44,9 +47,12 @@ public:
 
     void Expose();
     void TakeBack();
+    // The state request's answer: true while the card is exposed.
+    bool State();
 
 private:
     void Load();
+    void TakeBackLocked(bool load);
     std::wstring CardPath(const std::wstring& name) const;
 
     EmulatedDrives& drives_;
@@ -57,6 +63,8 @@ private:
     bool exposed_ = false;
     int exposures_ = 0;
     int loads_ = 0;
+    bool restartPending_ = false; // loaded: the next lending ends by itself
+    bool restartArmed_ = false; // lent after a load: the next state request ends it
 };
 
 // Answers the storage commands of device with a camera whose card lies in

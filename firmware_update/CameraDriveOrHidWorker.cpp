@@ -13,8 +13,7 @@ constexpr int CAMERA_HID_IMAGES = 2;
 CameraDriveOrHidWorker::CameraDriveOrHidWorker(FirmwareWorkerHost& host)
     : FirmwareWorker(host), Plan(PlanCameraDriveOrHid(host.TargetProduct())),
       Files(FindCameraDriveFiles(host.TargetProduct()))
-{
-}
+{}
 
 bool CameraDriveOrHidWorker::Transfer()
 {
@@ -29,8 +28,8 @@ bool CameraDriveOrHidWorker::Transfer()
 bool CameraDriveOrHidWorker::SendImages()
 {
     bool primaryUsed = false;
-    const int count = Files != nullptr && Package.ImageCount() > CAMERA_HID_IMAGES ? CAMERA_HID_IMAGES
-                                                                                  : Package.ImageCount();
+    const int count =
+        Files != nullptr && Package.ImageCount() > CAMERA_HID_IMAGES ? CAMERA_HID_IMAGES : Package.ImageCount();
     for (int i = 0; i < count; ++i) {
         PackageImage image;
         Package.Image(Table(), i, &image);

@@ -79,7 +79,8 @@ bool CameraDriveOrHidWorker::CardPhase()
         // The one card failure without a step code.
         CString texts[LANGUAGE_COUNT];
         for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
-            texts[lang] = GetTextStepFailed(Host.WizardStep(), Host.UsbStatus(), lang) + L". " + GetTextCheckSdCard(lang);
+            texts[lang] =
+                GetTextStepFailed(Host.WizardStep(), Host.UsbStatus(), lang) + L". " + GetTextCheckSdCard(lang);
         Host.SetMessageState(1);
         Host.SetMessages(texts);
         Host.OnFailed();

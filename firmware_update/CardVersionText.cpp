@@ -38,8 +38,8 @@ CardVersion ParseCardVersion(const char* text, size_t length)
     version.Major = LeadingNumber(joined.substr(0, dot));
     if (dot != std::string::npos) {
         const size_t next = joined.find('.', dot + 1);
-        version.Minor = LeadingNumber(joined.substr(dot + 1, next == std::string::npos ? std::string::npos
-                                                                                         : next - dot - 1));
+        version.Minor =
+            LeadingNumber(joined.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1));
     }
     return version;
 }

@@ -69,8 +69,8 @@ long long DriveSeam::FileSize(const std::wstring& path)
     const std::wstring real = Resolve(path);
     if (real.empty())
         return -1;
-    const HANDLE file = ::CreateFileW(real.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
+    const HANDLE file =
+        ::CreateFileW(real.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return -1;
     LARGE_INTEGER size;
