@@ -5,10 +5,8 @@
 #include "firmware_update/CDialogFirmwareUpdate.h"
 #include "firmware_update/CameraCardHandOver.h"
 #include "firmware_update/FirmwareRestoreSide.h"
-#include "firmware_update/UpdateJobMessages.h"
 #include "firmware_update/UpdateWatchTables.h"
 #include "texts/Captions.h"
-#include "texts/SharedWords.h"
 #include "texts/UpdateTexts.h"
 #include "wizard/CDialogMessageBox.h"
 #include "wizard/ProgramFolder.h"
@@ -248,18 +246,8 @@ void CDialogFirmwareUpdate::OnDeviceReturnTick()
             job.Ended = 1;
         }
     }
-    if (done && host->TargetProduct == CARD_HAND_OVER_PRODUCT) {
-        // A camera whose card never received its image is not updated.
-        const CardHandOver handOver = HandOverCameraImage(GetProgramImageFolder());
-        if (handOver != CardHandOver::Done) {
-            SetJobFailureMessages(job, host->WizardStep, host->UsbStatus,
-                                  handOver == CardHandOver::NoCard ? GetTextCheckSdCard : GetTextCameraUpdateFailed,
-                                  nullptr);
-            job.MessageState = JOB_MESSAGE_TEXT;
-            job.Ended = 1;
-            done = false;
-        }
-    }
+    if (done && host->TargetProduct == CARD_HAND_OVER_PRODUCT)
+        done = HandOverCameraImageForJob(job, host->WizardStep, host->UsbStatus, GetProgramImageFolder());
     if (done) {
         job.MessageState = JOB_MESSAGE_NONE;
         job.Ended = 1;

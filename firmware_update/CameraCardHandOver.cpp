@@ -1,6 +1,9 @@
 #include "firmware_update/CameraCardHandOver.h"
 
 #include "firmware_update/DfuImageChecks.h"
+#include "firmware_update/FirmwareJobStatus.h"
+#include "firmware_update/UpdateJobMessages.h"
+#include "texts/SharedWords.h"
 #include "platform/drive/DriveSeam.h"
 
 #include <string>
@@ -40,4 +43,16 @@ CardHandOver HandOverCameraImage(const CString& imageFolder)
     drives.RemoveFile(folder + CAMERA_IMAGE_TEMP_FILE);
     drives.RemoveFile(folder + CAMERA_DFU_TEMP_FILE);
     return CardHandOver::Done;
+}
+
+bool HandOverCameraImageForJob(FirmwareJobStatus& job, int wizardStep, int usbStatus, const CString& imageFolder)
+{
+    const CardHandOver result = HandOverCameraImage(imageFolder);
+    if (result == CardHandOver::Done)
+        return true;
+    SetJobFailureMessages(job, wizardStep, usbStatus,
+                          result == CardHandOver::NoCard ? GetTextCheckSdCard : GetTextCameraUpdateFailed, nullptr);
+    job.MessageState = JOB_MESSAGE_TEXT;
+    job.Ended = 1;
+    return false;
 }

@@ -5,6 +5,8 @@
 // whose root holds the camera's marker file.
 #include "platform/afx/CString.h"
 
+class FirmwareJobStatus;
+
 constexpr int CARD_HAND_OVER_PRODUCT = 0x3020;
 
 enum class CardHandOver {
@@ -15,3 +17,9 @@ enum class CardHandOver {
 
 // imageFolder ends with a backslash.
 CardHandOver HandOverCameraImage(const CString& imageFolder);
+
+// The hand-over as the end of a job: true when the image is on the card;
+// otherwise the job has ended with its failure text, "Check your SD Card."
+// without a marked card and "Camera firmware update failed" when the move
+// failed (a camera whose card never received its image is not updated).
+bool HandOverCameraImageForJob(FirmwareJobStatus& job, int wizardStep, int usbStatus, const CString& imageFolder);

@@ -2,6 +2,7 @@
 // emulated drives: the first removable drive with the marker receives it,
 // and a missing card or a failed move is reported with the files kept.
 #include "firmware_update/CameraCardHandOver.h"
+#include "firmware_update/FirmwareJobStatus.h"
 
 #include "emulator/EmulatedCamera.h"
 #include "emulator/EmulatedDrives.h"
@@ -36,25 +37,33 @@ TEST(CameraCardHandOver, MovesTheImageToTheFirstMarkedRemovableDrive)
     {
         const char* Name;
         std::vector<DriveSetup> Drives;
-        CardHandOver Result;
+        bool Done;
+        const wchar_t* Failure; // the job's text when it fails
         wchar_t Receiver; // the drive that must hold the image afterwards (0: none)
     };
     const Case cases[] = {
         {"two marked cards: the lower letter",
          {{L'S', DRIVE_REMOVABLE, true, false}, {L'R', DRIVE_REMOVABLE, true, false}},
-         CardHandOver::Done,
+         true,
+         L"",
          L'R'},
         {"fixed drive and unmarked card skipped",
          {{L'P', DRIVE_FIXED, true, false},
           {L'Q', DRIVE_REMOVABLE, false, false},
           {L'T', DRIVE_REMOVABLE, true, false}},
-         CardHandOver::Done,
+         true,
+         L"",
          L'T'},
         {"no drive holds the marker",
          {{L'P', DRIVE_FIXED, true, false}, {L'Q', DRIVE_REMOVABLE, false, false}},
-         CardHandOver::NoCard,
+         false,
+         L"Failed to update firmware. Check your SD Card.",
          0},
-        {"the move fails", {{L'R', DRIVE_REMOVABLE, true, true}}, CardHandOver::MoveFailed, 0},
+        {"the move fails",
+         {{L'R', DRIVE_REMOVABLE, true, true}},
+         false,
+         L"Failed to update firmware. Camera firmware update failed",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -75,7 +84,13 @@ TEST(CameraCardHandOver, MovesTheImageToTheFirstMarkedRemovableDrive)
             drives.AddDrive(d.Letter, d.Type, card.wstring());
         }
 
-        EXPECT_EQ(HandOverCameraImage(CString(images.wstring()) + L"\\"), c.Result);
+        FirmwareJobStatus job;
+        EXPECT_EQ(HandOverCameraImageForJob(job, 3, 0x6460, CString(images.wstring()) + L"\\"), c.Done);
+        EXPECT_EQ(job.Ended.load(), c.Done ? 0 : 1) << "a failure ends the job";
+        if (!c.Done) {
+            EXPECT_EQ(std::wstring(job.GetMessageText(0).GetString()), c.Failure);
+            EXPECT_EQ(job.MessageState.load(), JOB_MESSAGE_TEXT);
+        }
         for (const DriveSetup& d : c.Drives) {
             const fs::path image = root / std::wstring(1, d.Letter) / L"dok42_255.bin";
             if (d.Letter == c.Receiver)
@@ -85,9 +100,8 @@ TEST(CameraCardHandOver, MovesTheImageToTheFirstMarkedRemovableDrive)
             else
                 EXPECT_EQ(FileText(image), "earlier image") << "not replaced";
         }
-        const bool done = c.Result == CardHandOver::Done;
-        EXPECT_EQ(fs::exists(images / L"__orbis_firmware__.bin"), !done) << "kept unless handed over";
-        EXPECT_EQ(fs::exists(images / L"__orbis_dfu_bluetooth__.img"), !done) << "kept unless handed over";
+        EXPECT_EQ(fs::exists(images / L"__orbis_firmware__.bin"), !c.Done) << "kept unless handed over";
+        EXPECT_EQ(fs::exists(images / L"__orbis_dfu_bluetooth__.img"), !c.Done) << "kept unless handed over";
     }
 }
 
