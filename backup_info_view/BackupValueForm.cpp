@@ -91,6 +91,7 @@ CString BackupValueText(BackupValueForm form, int x, int language, int bit)
     case BackupValueForm::Gain: return LowMediumHigh(x == 0 ? 0 : x == 1 ? 1 : 2, language);
     case BackupValueForm::Prio: return Choice({OptionNameIntercom, OptionNameMusic}, x == 0 ? 0 : 1, language);
     case BackupValueForm::Vol: return Number(x >= 8 && x <= 12 ? x - 7 : 3);
+    case BackupValueForm::Item: return CString();
     }
     return CString();
 }
