@@ -25,10 +25,12 @@ CString EnabledIf(bool on, int language)
     return on ? GetTextEnabled(language) : GetTextDisabled(language);
 }
 
-CString Number(int value)
+// Wide enough for x+1, x-1 and 11-x of any stored int: an archive may hold
+// any number, and the sum must not overflow.
+CString Number(long long value)
 {
     CString text;
-    text.Format(L"%d", value);
+    text.Format(L"%lld", value);
     return text;
 }
 
@@ -62,9 +64,9 @@ CString BackupValueText(BackupValueForm form, int x, int language, int bit)
     case BackupValueForm::Bit: return EnabledIf(((x & 0xFFFF) >> bit & 1) != 0, language);
     case BackupValueForm::NBit: return EnabledIf(((x & 0xFFFF) >> bit & 1) == 0, language);
     case BackupValueForm::Num: return Number(x);
-    case BackupValueForm::NumPlus1: return Number(x + 1);
-    case BackupValueForm::NumMinus1: return Number(x - 1);
-    case BackupValueForm::Num11Minus: return Number(11 - x);
+    case BackupValueForm::NumPlus1: return Number(x + 1LL);
+    case BackupValueForm::NumMinus1: return Number(x - 1LL);
+    case BackupValueForm::Num11Minus: return Number(11LL - x);
     case BackupValueForm::Level: return TableItem(OptionNameLevel, OptionNameLevelCount, x - 1, language);
     case BackupValueForm::Lmh1: return LowMediumHigh(x - 1, language);
     case BackupValueForm::Ch1: return TableItem(OptionNameChannelFrom1, OptionNameChannelFrom1Count, x - 1, language);
