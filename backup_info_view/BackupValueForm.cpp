@@ -15,6 +15,13 @@ CString TableItem(const wchar_t* const* table, int count, int index, int languag
     return CString(table[language * count + index]);
 }
 
+// Item x-1 for the numbers 1..count, "" for any other x (compared before
+// subtracting, so no stored number overflows).
+CString ItemFrom1(const wchar_t* const* table, int count, int x, int language)
+{
+    return x >= 1 && x <= count ? TableItem(table, count, x - 1, language) : CString();
+}
+
 CString Word(const wchar_t* const* texts, int language)
 {
     return CString(texts[language]);
@@ -67,9 +74,9 @@ CString BackupValueText(BackupValueForm form, int x, int language, int bit)
     case BackupValueForm::NumPlus1: return Number(x + 1LL);
     case BackupValueForm::NumMinus1: return Number(x - 1LL);
     case BackupValueForm::Num11Minus: return Number(11LL - x);
-    case BackupValueForm::Level: return TableItem(OptionNameLevel, OptionNameLevelCount, x - 1, language);
-    case BackupValueForm::Lmh1: return LowMediumHigh(x - 1, language);
-    case BackupValueForm::Ch1: return TableItem(OptionNameChannelFrom1, OptionNameChannelFrom1Count, x - 1, language);
+    case BackupValueForm::Level: return ItemFrom1(OptionNameLevel, OptionNameLevelCount, x, language);
+    case BackupValueForm::Lmh1: return ItemFrom1(OptionNameLowMediumHigh, OptionNameLowMediumHighCount, x, language);
+    case BackupValueForm::Ch1: return ItemFrom1(OptionNameChannelFrom1, OptionNameChannelFrom1Count, x, language);
     case BackupValueForm::Svc:
         return x == 0 ? GetTextDisabled(language) : LowMediumHigh(x == 1 ? 0 : x == 2 ? 1 : 2, language);
     case BackupValueForm::Motion: return x == 1 ? GetTextDisable(language) : LowMediumHigh(x == 2 ? 0 : 2, language);
