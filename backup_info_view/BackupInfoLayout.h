@@ -40,6 +40,9 @@ struct BackupFamily
     const BackupVariant* Variants; // ascending firmware
     int VariantCount;
     bool ByDeviceMode;
+    // The mode is asked on every fill, before the sub-page test, so also when
+    // the list then stays hidden.
+    bool ProbeBeforeSubPage = false;
 };
 
 struct BackupFamilyTable
@@ -53,9 +56,9 @@ constexpr BackupRowSpec Row(const SettingDescriptor& setting, BackupValueForm fo
     return BackupRowSpec{&setting, nullptr, -1, form, bit};
 }
 
-constexpr BackupRowSpec SlotRow(const wchar_t* const* label, int slot, BackupValueForm form)
+constexpr BackupRowSpec SlotRow(const wchar_t* const* label, int slot, BackupValueForm form, int bit = 0)
 {
-    return BackupRowSpec{nullptr, label, slot, form, 0};
+    return BackupRowSpec{nullptr, label, slot, form, bit};
 }
 
 template <int N> constexpr BackupLayout Rows(const BackupRowSpec (&rows)[N])
@@ -78,6 +81,12 @@ template <int C, int V> constexpr BackupFamily ModeFamily(const int (&codes)[C],
     return BackupFamily{codes, C, variants, V, true};
 }
 
+template <int C, int V>
+constexpr BackupFamily ProbeFirstModeFamily(const int (&codes)[C], const BackupVariant (&variants)[V])
+{
+    return BackupFamily{codes, C, variants, V, true, true};
+}
+
 template <int N> constexpr BackupFamilyTable FamilyTable(const BackupFamily (&families)[N])
 {
     return BackupFamilyTable{families, N};
@@ -85,4 +94,6 @@ template <int N> constexpr BackupFamilyTable FamilyTable(const BackupFamily (&fa
 
 // The tables, one per share of the product codes.
 extern const BackupFamilyTable kBackupLayoutsA;
+extern const BackupFamilyTable kBackupLayoutsB;
+extern const BackupFamilyTable kBackupLayoutsC;
 extern const BackupFamilyTable kBackupLayoutsD;

@@ -4,7 +4,7 @@
 
 namespace {
 
-const BackupFamilyTable* const kTables[] = {&kBackupLayoutsA, &kBackupLayoutsD};
+const BackupFamilyTable* const kTables[] = {&kBackupLayoutsA, &kBackupLayoutsB, &kBackupLayoutsC, &kBackupLayoutsD};
 
 const BackupFamily* FindFamily(int productCode)
 {
@@ -16,10 +16,17 @@ const BackupFamily* FindFamily(int productCode)
     return nullptr;
 }
 
-const BackupLayout& ChooseLayout(const BackupFamily& family, const DeviceProfile& archived, IDeviceProbes* probes)
+// A missing or failed probe counts as mode 3.
+int DeviceMode(IDeviceProbes* probes)
+{
+    return probes != nullptr ? probes->ProbeHidDeviceMode() : 3;
+}
+
+// mode: the device's answer, for a family chosen by it.
+const BackupLayout& ChooseLayout(const BackupFamily& family, const DeviceProfile& archived, int mode)
 {
     if (family.ByDeviceMode) {
-        const bool mode4 = probes != nullptr && probes->ProbeHidDeviceMode() == 4;
+        const bool mode4 = mode == 4;
         for (int v = 0; v < family.VariantCount; ++v)
             if (family.Variants[v].Mode4 == mode4)
                 return family.Variants[v].Layout;
@@ -34,7 +41,15 @@ const BackupLayout& ChooseLayout(const BackupFamily& family, const DeviceProfile
 BackupInfoRow MakeRow(const BackupRowSpec& spec, const DeviceProfile& archived, int language)
 {
     BackupInfoRow row;
+    row.Setting = spec.Setting;
     int value = 0;
+    if (spec.Setting != nullptr && spec.Form == BackupValueForm::Item) {
+        // As the settings list shows it: the item its combo selects, or an
+        // empty cell for a value that selects none.
+        row.Label = SettingName(*spec.Setting, language);
+        row.Value = ComboItemText(spec.Setting->Items, ReadSetting(*spec.Setting, archived), language);
+        return row;
+    }
     if (spec.Setting != nullptr) {
         row.Label = SettingName(*spec.Setting, language);
         value = ReadStoredValue(spec.Setting->Value, archived);
@@ -58,12 +73,27 @@ BackupInfoListModel BuildBackupInfoList(int productCode, const DeviceProfile& ar
     if (family == nullptr)
         return model;
     model.KnownModel = true;
+    int mode = 3;
+    if (family->ByDeviceMode && family->ProbeBeforeSubPage)
+        mode = DeviceMode(probes);
     if (subPageKind != SUB_PAGE_KIND_BASIC) {
         model.Hide = true;
         return model;
     }
-    const BackupLayout& layout = ChooseLayout(*family, archived, probes);
+    if (family->ByDeviceMode && !family->ProbeBeforeSubPage)
+        mode = DeviceMode(probes);
+    const BackupLayout& layout = ChooseLayout(*family, archived, mode);
     for (int r = 0; r < layout.Count; ++r)
         model.Rows.push_back(MakeRow(layout.Rows[r], archived, language));
     return model;
+}
+
+std::vector<int> BackupInfoListCodes()
+{
+    std::vector<int> codes;
+    for (const BackupFamilyTable* table : kTables)
+        for (int f = 0; f < table->Count; ++f)
+            codes.insert(codes.end(), table->Families[f].Codes,
+                         table->Families[f].Codes + table->Families[f].CodeCount);
+    return codes;
 }

@@ -6,12 +6,14 @@
 
 #include "device/model/DeviceProfile.h"
 #include "platform/afx/CString.h"
+#include "setting_catalogue/SettingDescriptor.h"
 #include "settings_list_builder/IDeviceProbes.h"
 
 struct BackupInfoRow
 {
     CString Label;
     CString Value;
+    const SettingDescriptor* Setting = nullptr; // the catalogue setting shown, where the row has one
 };
 
 struct BackupInfoListModel
@@ -26,3 +28,6 @@ constexpr int SUB_PAGE_KIND_BASIC = 1;
 // probes may be null: the device mode then counts as a failed probe (3).
 BackupInfoListModel BuildBackupInfoList(int productCode, const DeviceProfile& archived, int subPageKind,
                                         IDeviceProbes* probes, int language);
+
+// Every product code that has a layout family (in table order).
+std::vector<int> BackupInfoListCodes();

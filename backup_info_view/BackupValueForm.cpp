@@ -15,6 +15,13 @@ CString TableItem(const wchar_t* const* table, int count, int index, int languag
     return CString(table[language * count + index]);
 }
 
+// Item x-1 for the numbers 1..count, "" for any other x (compared before
+// subtracting, so no stored number overflows).
+CString ItemFrom1(const wchar_t* const* table, int count, int x, int language)
+{
+    return x >= 1 && x <= count ? TableItem(table, count, x - 1, language) : CString();
+}
+
 CString Word(const wchar_t* const* texts, int language)
 {
     return CString(texts[language]);
@@ -25,10 +32,12 @@ CString EnabledIf(bool on, int language)
     return on ? GetTextEnabled(language) : GetTextDisabled(language);
 }
 
-CString Number(int value)
+// Wide enough for x+1, x-1 and 11-x of any stored int: an archive may hold
+// any number, and the sum must not overflow.
+CString Number(long long value)
 {
     CString text;
-    text.Format(L"%d", value);
+    text.Format(L"%lld", value);
     return text;
 }
 
@@ -62,12 +71,12 @@ CString BackupValueText(BackupValueForm form, int x, int language, int bit)
     case BackupValueForm::Bit: return EnabledIf(((x & 0xFFFF) >> bit & 1) != 0, language);
     case BackupValueForm::NBit: return EnabledIf(((x & 0xFFFF) >> bit & 1) == 0, language);
     case BackupValueForm::Num: return Number(x);
-    case BackupValueForm::NumPlus1: return Number(x + 1);
-    case BackupValueForm::NumMinus1: return Number(x - 1);
-    case BackupValueForm::Num11Minus: return Number(11 - x);
-    case BackupValueForm::Level: return TableItem(OptionNameLevel, OptionNameLevelCount, x - 1, language);
-    case BackupValueForm::Lmh1: return LowMediumHigh(x - 1, language);
-    case BackupValueForm::Ch1: return TableItem(OptionNameChannelFrom1, OptionNameChannelFrom1Count, x - 1, language);
+    case BackupValueForm::NumPlus1: return Number(x + 1LL);
+    case BackupValueForm::NumMinus1: return Number(x - 1LL);
+    case BackupValueForm::Num11Minus: return Number(11LL - x);
+    case BackupValueForm::Level: return ItemFrom1(OptionNameLevel, OptionNameLevelCount, x, language);
+    case BackupValueForm::Lmh1: return ItemFrom1(OptionNameLowMediumHigh, OptionNameLowMediumHighCount, x, language);
+    case BackupValueForm::Ch1: return ItemFrom1(OptionNameChannelFrom1, OptionNameChannelFrom1Count, x, language);
     case BackupValueForm::Svc:
         return x == 0 ? GetTextDisabled(language) : LowMediumHigh(x == 1 ? 0 : x == 2 ? 1 : 2, language);
     case BackupValueForm::Motion: return x == 1 ? GetTextDisable(language) : LowMediumHigh(x == 2 ? 0 : 2, language);
@@ -91,6 +100,7 @@ CString BackupValueText(BackupValueForm form, int x, int language, int bit)
     case BackupValueForm::Gain: return LowMediumHigh(x == 0 ? 0 : x == 1 ? 1 : 2, language);
     case BackupValueForm::Prio: return Choice({OptionNameIntercom, OptionNameMusic}, x == 0 ? 0 : 1, language);
     case BackupValueForm::Vol: return Number(x >= 8 && x <= 12 ? x - 7 : 3);
+    case BackupValueForm::Item: return CString();
     }
     return CString();
 }

@@ -32,8 +32,11 @@ enum class BackupValueForm {
     Gain, // 0 Low, 1 Medium, else High
     Prio, // 0 Intercom, else Music
     Vol, // 8..12 "1".."5", else "3"
+    Item, // the combo item the settings list selects for the value; else empty
 };
 
 // The value text of x in the UI language. bit is the bit number of the Bit and
-// NBit forms, whose x is the word; other forms ignore it.
+// NBit forms, whose x is the word; other forms ignore it. Item needs the
+// setting's items and is printed by the row (BackupInfoList), not here: it
+// gives an empty text.
 CString BackupValueText(BackupValueForm form, int x, int language, int bit = 0);

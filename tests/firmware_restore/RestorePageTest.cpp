@@ -3,10 +3,12 @@
 // match, a server that is down, and RESTORE's download with its failures.
 #include "tests/app/MainDialogFixture.h"
 #include "tests/afx/TestFileBytes.h"
+#include "tests/guikit/WindowPicture.h"
 
 #include <cstdlib>
 #include <string>
 
+#include "backup_info_view/BackupInfoList.h"
 #include "device/model/ModelCatalogue.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/FirmwarePackageBuilder.h"
@@ -174,6 +176,69 @@ TEST_F(RestorePageTest, BackupListShowsTheArchivedSettingsOnTheBasicSubPage)
     page.RefreshRestorePage();
     EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
     EXPECT_FALSE(PageShows(IDC_RESTORE_BACKUP_LIST));
+}
+
+// The ready page of a headset whose archive fills the backup list, in English
+// and in Japanese: the real list holds the rows of its layout in the UI
+// language, and the page is pictured for the run's record.
+TEST_F(RestorePageTest, ReadyPageWithItsBackupListIsPicturedInEnglishAndJapanese)
+{
+    struct Case
+    {
+        const char* Name;
+        int Language;
+        const char* Picture;
+    };
+    const Case cases[] = {{"English", 0, "restore_backup_list_english.bmp"},
+                          {"Japanese", 4, "restore_backup_list_japanese.bmp"}};
+    std::wstring englishLabel;
+    for (const Case& c : cases) {
+        WriteArchive();
+        WriteRevisions(Line(":v1.1:English:en.img\n") + Line(":v1.1:Japanese:ja.img\n"));
+        EnterRestoreStep(c.Language);
+        CDialogFirmwareRestore& page = Dialog->RestorePage;
+        Dialog->TargetProduct = 0x5622;
+        DeviceProfile& archive = page.ArchiveProfile;
+        archive.HandsfreeVox = 1;
+        archive.IntercomVox = 0;
+        archive.VoicePrompt = 0;
+        archive.BitpoolRate = 1;
+        archive.Hushwell = 1;
+        archive.Values[SLOT_AUDIO_BOOST] = 0;
+        archive.Values[SLOT_SMART_VOLUME] = 2;
+        archive.Values[SLOT_HD_INTERCOM] = 1;
+        archive.Values[SLOT_VOX_SENSITIVITY] = 3;
+        page.SubPageKinds[0] = 1;
+        page.SelectedSubPage = 0;
+        page.RefreshRestorePage();
+        EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name << ": the page is ready";
+        EXPECT_TRUE(PageShows(IDC_RESTORE_BACKUP_LIST)) << c.Name;
+
+        const BackupInfoListModel expected = BuildBackupInfoList(0x5622, archive, 1, nullptr, c.Language);
+        ASSERT_EQ(expected.Rows.size(), 9u) << c.Name << ": archived at 1.1";
+        ASSERT_EQ(guitest::ListViewRowCount(page.m_hWnd, IDC_RESTORE_BACKUP_LIST), 9) << c.Name;
+        for (int row = 0; row < 9; ++row) {
+            EXPECT_EQ(guitest::ListViewCell(page.m_hWnd, IDC_RESTORE_BACKUP_LIST, row, 0),
+                      expected.Rows[row].Label.GetString())
+                << c.Name << " row " << row;
+            EXPECT_EQ(guitest::ListViewCell(page.m_hWnd, IDC_RESTORE_BACKUP_LIST, row, 1), L":")
+                << c.Name << " row " << row;
+            EXPECT_EQ(guitest::ListViewCell(page.m_hWnd, IDC_RESTORE_BACKUP_LIST, row, 2),
+                      expected.Rows[row].Value.GetString())
+                << c.Name << " row " << row;
+        }
+        const std::wstring firstLabel = guitest::ListViewCell(page.m_hWnd, IDC_RESTORE_BACKUP_LIST, 0, 0);
+        if (c.Language == 0) {
+            EXPECT_EQ(firstLabel, L"Audio Boost");
+            EXPECT_EQ(guitest::ListViewCell(page.m_hWnd, IDC_RESTORE_BACKUP_LIST, 5, 2), L"High");
+            englishLabel = firstLabel;
+        } else {
+            EXPECT_NE(firstLabel, englishLabel) << "labels in Japanese";
+        }
+        EXPECT_GT(guitest::SaveWindowPicture(Main(), c.Picture), 10000L) << c.Name;
+        Dialog->ShowWelcomeStep();
+        WaitUntilIdle();
+    }
 }
 
 TEST_F(RestorePageTest, ListsWithoutTheArchivedVersionOfferNothing)

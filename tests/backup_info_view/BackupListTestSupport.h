@@ -1,0 +1,106 @@
+#pragma once
+// Shared by the backup information list's layout tests: a scripted device,
+// an archived profile whose neighbouring settings differ, and the rows as
+// "Label=Value" lines.
+#include <string>
+#include <vector>
+
+#include "backup_info_view/BackupInfoList.h"
+
+class ScriptedModeProbes : public IDeviceProbes
+{
+public:
+    explicit ScriptedModeProbes(int mode) : m_mode(mode) {}
+    int ProbeHidDeviceState() override { return 0; }
+    int ProbeHidDeviceMode() override
+    {
+        ++asked;
+        return m_mode;
+    }
+    int asked = 0;
+
+private:
+    int m_mode;
+};
+
+// An archive of `code` at firmware major.minor. The general fields and
+// feature words alternate on and off; the packed words 0, 1 and 3 hold:
+//   word 0: VOX Phone, EDR off, A2DP, Hushwell off, HD Intercom, bit 13 and
+//           Guest Mode set; VOX Intercom, Voice Prompt off, Sidetone, Audio
+//           Boost off and FM Station Guide clear (0xAA25)
+//   word 1: VOX sensitivity 4, Smart Volume 2 (Medium), Blendora Volume
+//           Management, sensitivity 3, Bluetooth Intercom Concurrix and bit
+//           13 set; Voice Command and Advanced features clear
+//   word 3: unit language code 9, channel 3, bit 10 set, equalizer 2
+inline DeviceProfile BackupArchive(int code, int major, int minor)
+{
+    DeviceProfile p;
+    p.ProductCode = code;
+    p.Firmware.Major = major;
+    p.Firmware.Minor = minor;
+    p.HandsfreeVox = 2;
+    p.IntercomVox = 0;
+    p.VoicePrompt = 1;
+    p.BitpoolRate = 1;
+    p.Sidetone = 0;
+    p.Hushwell = 2;
+    p.Values[SLOT_VOX_SENSITIVITY] = 2;
+    p.Values[SLOT_SMART_VOLUME] = 3;
+    p.Values[SLOT_AUDIO_BOOST] = 0;
+    p.Values[SLOT_AUTO_START_RECORDING] = 1;
+    p.Values[SLOT_HD_INTERCOM] = 1;
+    p.Values[SLOT_FM_STATION_GUIDE] = 0;
+    p.Values[SLOT_HD_VOICE] = 3;
+    p.Values[SLOT_AUDIO_SOURCE_PRIORITY] = 1;
+    p.Values[SLOT_BLENDORA] = 0;
+    p.Values[SLOT_BASIC_WORD_0] = 0xAA25;
+    p.SetVoxSensitivityInWord1(4);
+    p.SetSmartVolumeControl(2);
+    p.SetIntercomBlendoraSensitivity(3);
+    p.Values[SLOT_BASIC_WORD_1] |= 1 << 6 | 1 << 11 | 1 << 13;
+    p.Values[SLOT_BASIC_WORD_3] = 9 | 1 << 10;
+    p.SetChannelSetting(3);
+    p.SetAudioEqualizer(2);
+    return p;
+}
+
+inline std::string NarrowText(const CString& text)
+{
+    std::string out;
+    for (const wchar_t* c = text.GetString(); *c; ++c)
+        out += *c < 128 ? static_cast<char>(*c) : '?';
+    return out;
+}
+
+// "Label=Value" per row, ASCII only ('?' for the others).
+inline std::vector<std::string> RowLines(const BackupInfoListModel& model)
+{
+    std::vector<std::string> lines;
+    for (const BackupInfoRow& row : model.Rows)
+        lines.push_back(NarrowText(row.Label) + "=" + NarrowText(row.Value));
+    return lines;
+}
+
+inline bool HasRow(const BackupInfoListModel& model, const std::string& label)
+{
+    for (const BackupInfoRow& row : model.Rows)
+        if (NarrowText(row.Label) == label)
+            return true;
+    return false;
+}
+
+struct LayoutGolden
+{
+    const char* name;
+    int code;
+    int major;
+    int minor;
+    int mode; // the device's answer to the mode probe
+    std::vector<std::string> rows;
+};
+
+struct RowCountCase
+{
+    int code, major, minor, mode;
+    size_t rows;
+};
