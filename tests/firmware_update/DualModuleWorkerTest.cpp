@@ -299,8 +299,9 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
             ::SetEnvironmentVariableW(setting.first, setting.second);
         if (c.RefusedCommand != 0)
             model.Device->InjectFault(HidFault::Status(2).ForCommand(c.RefusedCommand));
-        if (c.Setup == Case::NoTool)
+        if (c.Setup == Case::NoTool) {
             ASSERT_TRUE(::DeleteFileW(programFolder + DUAL_MODULE_FLASH_TOOL));
+        }
         if (c.Setup == Case::NoLibrary) {
             DualModuleExternals externals;
             externals.FtdiLibrary = std::wstring(folder.Path(L"absent.dll").GetString());
@@ -314,10 +315,12 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
         EXPECT_EQ(host.MessageState, c.MessageState);
         EXPECT_EQ(ReadText(ftdiLog), c.FtdiCalls);
         EXPECT_EQ(Exists(copiedImage), c.LoaderRan);
-        if (c.RefusedCommand != HID_CMD_RESET)
+        if (c.RefusedCommand != HID_CMD_RESET) {
             EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u) << "nothing flashed after a CAN failure";
-        if (c.Setup == Case::NoTool)
+        }
+        if (c.Setup == Case::NoTool) {
             EXPECT_EQ(std::wstring(worker->ToolOutput().GetString()), L"[FAIL]\r\n");
+        }
         EXPECT_FALSE(TemporaryFilesLeft());
 
         for (const auto& setting : c.Environment)
