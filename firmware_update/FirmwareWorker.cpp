@@ -72,13 +72,17 @@ bool FirmwareWorker::HeaderAccepted() const
 
 bool FirmwareWorker::CheckPackage()
 {
-    bool good = Package.Load(Host.FirmwarePath()) == PackageFault::None;
-    if (good) {
+    PackageFault fault = Package.Load(Host.FirmwarePath());
+    bool headerRefused = false;
+    if (fault == PackageFault::None) {
         Host.SetStage(JOB_STAGE_CHECKING);
-        good = HeaderAccepted() && Package.CheckImages(Table(), MinImages()) == PackageFault::None;
+        headerRefused = !HeaderAccepted();
+        if (!headerRefused)
+            fault = Package.CheckImages(Table(), MinImages());
     }
+    const bool good = fault == PackageFault::None && !headerRefused;
     if (!good)
-        FailWith(GetTextFirmwareCorrupted, L"", true);
+        FailWith(GetTextFirmwareCorrupted, PackageStepCode(fault, headerRefused), true);
     return good;
 }
 
@@ -95,9 +99,11 @@ void FirmwareWorker::Backup()
     Host.SetStage(JOB_STAGE_BACKUP);
     if (Host.WizardStep() != 3)
         return;
-    SetAllMessages([](FirmwareWorkerHost& host, int lang) {
-        return GetTextStepActivity(host.WizardStep(), host.UsbStatus(), lang) + L" " + GetTextAboutToMakeBackup(lang);
-    });
+    CString texts[LANGUAGE_COUNT];
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
+        texts[lang] = GetTextStepActivity(Host.WizardStep(), Host.UsbStatus(), lang) + L" "
+            + GetTextAboutToMakeBackup(lang) + BackupMark();
+    Host.SetMessages(texts);
     if (Host.WriteBackupArchive())
         return;
     // The user decides: the watcher's box clears the flag, and the update

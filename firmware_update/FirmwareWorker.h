@@ -107,6 +107,11 @@ protected:
     virtual bool Transfer() = 0;
     // Stage 9 is written before this; by default the page is told at once.
     virtual void BeforeSuccessEnd() {}
+    // The step code a failed package check ends with: the reader's fault, or
+    // None with headerRefused when the header test failed. None by default.
+    virtual const wchar_t* PackageStepCode(PackageFault /*fault*/, bool /*headerRefused*/) const { return L""; }
+    // Appended to the backup announcement; nothing by default.
+    virtual const wchar_t* BackupMark() const { return L""; }
 
     // --- Tools for Transfer().
     // Failure end with "Cannot get status" and the step code; messageState

@@ -30,6 +30,7 @@ void JobWatcher::StartJob()
     WorkerGoneTicks = 0;
     DoneStageTicks = 0;
     AckClosedTicks = 0;
+    AwaitingWorkerExit = false;
 }
 
 void JobWatcher::Tick()
@@ -38,6 +39,15 @@ void JobWatcher::Tick()
     const int code = Surface.TargetProduct();
     Family = WatchFamilyOf(code);
     Lengths = PhaseLengthsOf(code);
+    if (AwaitingWorkerExit) {
+        // The failure is already shown; nothing else moves until the worker is gone.
+        if (Surface.WorkerAlive()) {
+            ShowMessages(job);
+            return;
+        }
+        AwaitingWorkerExit = false;
+        job.Ended = 1;
+    }
     if (job.Ended) {
         EndJob(job);
     } else if (job.Progress >= 0) {
@@ -96,7 +106,7 @@ void JobWatcher::ApplyTransferRule(FirmwareJobStatus& job)
         const int progress = job.Progress + 1;
         job.Progress = progress;
         if (progress >= 50 && progress <= 55 && job.ExternalToolDone == 0)
-            FailUpdateNoStatus();
+            StopWorkerNoStatus(job);
         break;
     }
     case WatchFamily::DfuLibrary:
@@ -216,6 +226,19 @@ void JobWatcher::CheckForStall(FirmwareJobStatus& job)
 void JobWatcher::FailUpdateNoStatus()
 {
     FailWith(Surface.WatchedJob(), GetTextCannotGetStatus, L"[26]");
+}
+
+void JobWatcher::StopWorkerNoStatus(FirmwareJobStatus& job)
+{
+    if (!Surface.WorkerAlive()) {
+        FailUpdateNoStatus();
+        return;
+    }
+    job.CancelRequested = 1;
+    job.MessageState = JOB_MESSAGE_TEXT;
+    SetJobFailureMessages(job, Surface.WizardStep(), Surface.UsbStatus(), GetTextCannotGetStatus, L"[26]");
+    Surface.ClearNewFirmwareDownload();
+    AwaitingWorkerExit = true;
 }
 
 void JobWatcher::FailWith(FirmwareJobStatus& job, CString (*reason)(int lang), const wchar_t* code)

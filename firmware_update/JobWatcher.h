@@ -25,6 +25,10 @@ public:
     void Tick();
     // Fails the running job with step code 26 ("cannot get status").
     void FailUpdateNoStatus();
+    // The same for a job whose worker still drives the device: the worker is
+    // told to stop, and the job ends (clearing the busy flag) only once it has
+    // exited.
+    void StopWorkerNoStatus(FirmwareJobStatus& job);
 
 private:
     void ApplyStageRule(FirmwareJobStatus& job);
@@ -49,4 +53,6 @@ private:
     int WorkerGoneTicks = 0;
     int DoneStageTicks = 0;
     int AckClosedTicks = 0;
+    // A stopped worker has not exited yet.
+    bool AwaitingWorkerExit = false;
 };

@@ -16,7 +16,7 @@ constexpr UpdateProcedureEntry kEntries[] = {
 
     {UpdateProcedure::TwoInterfacePackage, TwoInterfacePackageUpdateThread, nullptr},
 
-    {UpdateProcedure::DualModule, nullptr, nullptr},
+    {UpdateProcedure::DualModule, DualModuleUpdateThread, nullptr},
 
     {UpdateProcedure::HidUpdateMode, HidUpdateModeThread, nullptr},
 

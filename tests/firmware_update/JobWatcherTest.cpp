@@ -37,6 +37,7 @@ public:
     int StepPending = 1;
     int Finish = 0;
     bool WorkerGone = false;
+    bool Alive = false;
     int AckFlag = 0;
     bool DeviceBack = false;
 
@@ -65,6 +66,7 @@ public:
     int IsDfuStepPending() const override { return StepPending; }
     int& FinishTickCounter() override { return Finish; }
     bool WorkerReturned() const override { return WorkerGone; }
+    bool WorkerAlive() const override { return Alive; }
     int WaitForUserAck() const override { return AckFlag; }
     void SetMainProgress(int percent) override { MainProgress = percent; }
     void RefreshProgress() override { ProgressShown.push_back(MainProgress); }
@@ -397,6 +399,34 @@ TEST_F(JobWatcherTest, DualModuleFailsWhenTheToolHasNotStartedInTime)
         if (toolDone)
             EXPECT_GT(world.MainProgress, 55);
     }
+}
+
+TEST_F(JobWatcherTest, DualModuleWatchdogStopsTheWorkerAndStaysBusyUntilItExits)
+{
+    const std::wstring failed = L"Failed to update firmware. Cannot get status[26]";
+    Start(0x5345, JOB_STAGE_DOWNLOADING);
+    World.Job.Progress = 5;
+    World.Alive = true;
+    for (int i = 0; i < 100 && World.Job.CancelRequested == 0; ++i)
+        Watcher.Tick();
+    ASSERT_EQ(World.Job.CancelRequested, 1) << "the worker is told to stop";
+    EXPECT_EQ(World.MainProgress, 50);
+    EXPECT_EQ(std::wstring(World.Status[0]), failed);
+    EXPECT_EQ(World.StatusIsError, 1);
+
+    // However long the worker takes to stop, the job stays busy and still.
+    Ticks(40);
+    EXPECT_EQ(World.Busy, 1);
+    EXPECT_EQ(World.Job.Ended, 0);
+    EXPECT_EQ(World.MainProgress, 50);
+    EXPECT_EQ(World.WatchTimerStopped, 0);
+
+    World.Alive = false;
+    Ticks(1);
+    EXPECT_EQ(World.Busy, 0);
+    EXPECT_EQ(World.WatchTimerStopped, 1);
+    EXPECT_EQ(std::wstring(World.Status[0]), failed);
+    EXPECT_EQ(World.RecognitionFollowUp, 0);
 }
 
 TEST_F(JobWatcherTest, NothingIsEstimatedBeforeTheStart)

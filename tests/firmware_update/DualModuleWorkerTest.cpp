@@ -1,0 +1,438 @@
+// The dual-module worker against the emulated device, the recording FTDI
+// library stand-in and the flash loader stand-in: the whole road (HID
+// commands in order, library calls, the loader's command line and output,
+// the Bluetooth image on both interfaces), and each way it fails, within its
+// bounds and without leaving its temporary files behind.
+#include "firmware_update/DualModuleWorker.h"
+
+#include "emulator/DualModuleCanSide.h"
+#include "emulator/FirmwareReceiver.h"
+#include "emulator/HidBlockModels.h"
+#include "firmware_update/UpdateProcedureEntries.h"
+#include "firmware_update/UpdateProcedureTable.h"
+#include "tests/firmware_update/WorkerTestFixture.h"
+#include "wizard/ProgramFolder.h"
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+#ifndef VELACOR_STANDIN_TOOL
+#error "VELACOR_STANDIN_TOOL names the flash loader stand-in"
+#endif
+#ifndef VELACOR_STANDIN_FTDI
+#error "VELACOR_STANDIN_FTDI names the recording FTDI library stand-in"
+#endif
+
+namespace {
+
+const std::wstring FAILED = L"Failed to update firmware. Cannot get status";
+constexpr int CODE = 0x5345;
+
+std::wstring Wide(const char* unixPath)
+{
+    std::string text = std::string("Z:") + unixPath;
+    return std::wstring(text.begin(), text.end());
+}
+
+std::string ReadText(const CString& path)
+{
+    std::ifstream in(std::filesystem::path(path.GetString()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Exists(const CString& path)
+{
+    return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The job fields only this worker writes, recorded in order.
+class RecordingSide : public DualModuleJobSide
+{
+public:
+    int Progress() override { return progress_; }
+    void SetProgress(int percent) override
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        progress_ = percent;
+        ProgressWrites.push_back(percent);
+    }
+    void SetExternalToolDone(int done) override
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        ToolDoneWrites.push_back(done);
+    }
+    bool ToolStarted() const
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        return !ToolDoneWrites.empty();
+    }
+
+    std::vector<int> ProgressWrites;
+    std::vector<int> ToolDoneWrites;
+
+private:
+    mutable std::mutex lock_;
+    std::atomic<int> progress_{5};
+};
+
+class CancellableHost : public WorkerTestHost
+{
+public:
+    std::atomic<bool> Cancel{false};
+    bool Cancelled() override { return Cancel; }
+};
+
+class DualModuleWorkerTest : public WorkerTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorkerTestFixture::SetUp();
+        // Spaces and shell characters in the folder: the loader must still get exactly its arguments.
+        programFolder = folder.Path(L"dual module & tools %PATH% ^x") + L"\\";
+        ASSERT_TRUE(::CreateDirectoryW(programFolder, nullptr));
+        SetProgramFolder(programFolder);
+        ASSERT_TRUE(::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), programFolder + DUAL_MODULE_FLASH_TOOL, FALSE));
+        DualModuleExternals externals;
+        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        SetDualModuleExternals(externals);
+        ftdiLog = folder.Path(L"ftdi.log");
+        copiedImage = folder.Path(L"copied.hex");
+        ::SetEnvironmentVariableW(L"VELACOR_D2XX_LOG", ftdiLog);
+        ::SetEnvironmentVariableW(L"VELACOR_TOOL_COPY_TO", copiedImage);
+        DualModuleIdentifiedIndex = 0;
+    }
+    void TearDown() override
+    {
+        for (const wchar_t* name :
+             {L"VELACOR_D2XX_LOG", L"VELACOR_D2XX_OPEN_STATUS", L"VELACOR_D2XX_PORT", L"VELACOR_D2XX_PORT_STATUS",
+              L"VELACOR_TOOL_TEXT", L"VELACOR_TOOL_EXIT", L"VELACOR_TOOL_HANG_MS", L"VELACOR_TOOL_COPY_TO"})
+            ::SetEnvironmentVariableW(name, nullptr);
+        SetDualModuleExternals(DualModuleExternals());
+        SetProgramFolder(L"");
+        WorkerTestFixture::TearDown();
+    }
+
+    // The device with its CAN side (interface 1 leads it) and its firmware side, opened as recognition leaves it.
+    std::shared_ptr<FirmwareReceiver> Plug(WorkerTestHost& host)
+    {
+        model = MakeHidBlockModel(CODE);
+        AttachDualModuleCanSide(*model.Device, 1);
+        FirmwareReceiverOptions options;
+        options.ResetReEnumerates = false;
+        auto receiver = AttachFirmwareReceiver(*model.Device, options);
+        PlugHidBlockModel(bus, model);
+        host.Target = CODE;
+        host.Usb = CODE;
+        host.Primary = OpenEmulatedInterface(CODE, 0);
+        host.Secondary = OpenEmulatedInterface(CODE, 1);
+        return receiver;
+    }
+
+    // A package with the Bluetooth image (0) and the CAN image (1).
+    void UseDualPackage(WorkerTestHost& host)
+    {
+        FirmwarePackageBuilder builder(CODE);
+        builder.AddImage(bluetoothImage, 0, 0x21);
+        builder.AddImage(canImage, 0, 0x22);
+        UsePackage(host, builder.Build());
+    }
+
+    // Runs the worker on its own thread; false when it did not return within the bound.
+    bool RunWorker(WorkerTestHost& host, DualModuleWorker** keep = nullptr)
+    {
+        std::atomic<bool> returned{false};
+        worker = std::make_unique<DualModuleWorker>(host, side);
+        std::thread thread([&] {
+            worker->Run();
+            returned = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(END_WAIT_MS);
+        while (!returned && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        thread.join(); // every wait of the worker is bounded, so this returns
+        if (keep != nullptr)
+            *keep = worker.get();
+        return returned;
+    }
+
+    bool TemporaryFilesLeft() const
+    {
+        return Exists(programFolder + DUAL_MODULE_BLUETOOTH_FILE) || Exists(programFolder + DUAL_MODULE_CAN_FILE);
+    }
+
+    // (interface << 8 | command) of every request, image data blocks left out.
+    std::vector<int> Dialogue() const
+    {
+        std::vector<int> seen;
+        for (const HidTraceEntry& e : model.Device->Trace())
+            if (e.Command() != HID_CMD_IMAGE_DATA)
+                seen.push_back(e.Interface << 8 | e.Command());
+        return seen;
+    }
+
+    CString programFolder;
+    CString ftdiLog;
+    CString copiedImage;
+    HidBlockModel model;
+    RecordingSide side;
+    std::unique_ptr<DualModuleWorker> worker;
+    const std::vector<uint8_t> bluetoothImage = MakeImageBytes(1500, 11);
+    const std::vector<uint8_t> canImage = MakeImageBytes(3000, 12);
+};
+
+TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoad)
+{
+    for (int step : {3, 4}) {
+        SCOPED_TRACE(step == 3 ? "update" : "restore");
+        WorkerTestHost host;
+        host.Step = step;
+        auto receiver = Plug(host);
+        UseDualPackage(host);
+        ::DeleteFileW(ftdiLog);
+        ::DeleteFileW(copiedImage);
+
+        ASSERT_TRUE(RunWorker(host));
+        EXPECT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+        EXPECT_EQ(host.Failed, 0);
+        EXPECT_EQ(host.BackupCalls, step == 3 ? 1 : 0);
+        EXPECT_EQ(host.Stages(), (std::vector<int>{4, 5, 7, 9}));
+        EXPECT_EQ(host.MessageState, 0);
+
+        const std::vector<int> dialogue = {
+            0x030, 0x130, 0x032, 0x132, 0x133, // prepare the CAN module on the interface that leads it
+            0x030, 0x130, 0x032, 0x132, 0x134, // after the loader: back, and the CAN update ended
+            0x005, 0x007, 0x105, 0x107, // the Bluetooth image to each interface
+            0x008, 0x108, 0x030, 0x130, // both reset, both back
+        };
+        EXPECT_EQ(Dialogue(), dialogue);
+        EXPECT_EQ(ReadText(ftdiLog), "open 0\nport ok\nclose ok\n");
+
+        const std::wstring output = worker->ToolOutput().GetString();
+        const std::wstring hexPath = std::wstring((programFolder + DUAL_MODULE_CAN_FILE).GetString());
+        std::wostringstream arguments;
+        const wchar_t* expected[] = {L"-c", L"--pn",  L"7",  L"--br", L"115200",  L"-i",   L"STM32F1_Med-density_128K",
+                                     L"-e", L"--all", L"-d", L"--a",  L"8000000", L"--fn", hexPath.c_str()};
+        for (size_t i = 0; i < std::size(expected); ++i)
+            arguments << L"arg " << i + 1 << L": " << expected[i] << L"\r\n";
+        EXPECT_EQ(output, L"[SUCCESS]\r\n" + arguments.str() + L"DOWNLOADING\r\n");
+        EXPECT_EQ(ReadText(copiedImage), std::string(canImage.begin(), canImage.end()))
+            << "the CAN image the loader got";
+
+        ASSERT_EQ(receiver->CompleteImages().size(), 2u);
+        for (int iface = 0; iface < 2; ++iface) {
+            EXPECT_EQ(receiver->CompleteImages()[iface].Interface, iface);
+            EXPECT_EQ(receiver->CompleteImages()[iface].ImageId, 0x21);
+            EXPECT_EQ(Md5Hex(receiver->CompleteImages()[iface].Bytes), Md5Hex(bluetoothImage));
+            EXPECT_EQ(receiver->Resets(iface), 1);
+        }
+        EXPECT_EQ(side.ToolDoneWrites, (std::vector<int>{0, 1}));
+        EXPECT_EQ(side.ProgressWrites, (std::vector<int>{28, 88}));
+        EXPECT_FALSE(TemporaryFilesLeft());
+        side.ToolDoneWrites.clear();
+        side.ProgressWrites.clear();
+        bus.Unplug(model.Device);
+    }
+}
+
+TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> Environment;
+        int RefusedCommand; // the device refuses it with status 2 (0: none)
+        enum { Normal, NoTool, NoLibrary } Setup;
+        std::wstring Message;
+        int MessageState;
+        const char* FtdiCalls;
+        bool LoaderRan;
+    };
+    const Case cases[] = {
+        {"loader says DOWNLOADING, then exits with 1",
+         {{L"VELACOR_TOOL_TEXT", L"DOWNLOADING\r\nerror"}, {L"VELACOR_TOOL_EXIT", L"1"}},
+         0,
+         Case::Normal,
+         FAILED + L"[25]",
+         1,
+         "open 0\nport ok\nclose ok\n",
+         true},
+        {"loader's word in lower case",
+         {{L"VELACOR_TOOL_TEXT", L"downloading"}},
+         0,
+         Case::Normal,
+         FAILED + L"[25]",
+         1,
+         "open 0\nport ok\nclose ok\n",
+         true},
+        {"loader missing", {}, 0, Case::NoTool, FAILED + L"[25]", 1, "open 0\nport ok\nclose ok\n", false},
+        {"FTDI library missing", {}, 0, Case::NoLibrary, FAILED + L"[24]", 1, "", false},
+        {"no converter",
+         {{L"VELACOR_D2XX_OPEN_STATUS", L"2"}},
+         0,
+         Case::Normal,
+         FAILED + L"[24]",
+         1,
+         "open 0\n",
+         false},
+        {"port not readable",
+         {{L"VELACOR_D2XX_PORT_STATUS", L"4"}},
+         0,
+         Case::Normal,
+         FAILED + L"[23]",
+         1,
+         "open 0\nport ok\nclose ok\n",
+         false},
+        {"CAN begin refused", {}, HID_CMD_DUAL_CAN_BEGIN, Case::Normal, FAILED + L"[21]", 1, "", false},
+        {"reset refused", {}, HID_CMD_RESET, Case::Normal, FAILED + L"[33]", 0, "open 0\nport ok\nclose ok\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorkerTestHost host;
+        auto receiver = Plug(host);
+        UseDualPackage(host);
+        ::DeleteFileW(ftdiLog);
+        ::DeleteFileW(copiedImage);
+        for (const auto& setting : c.Environment)
+            ::SetEnvironmentVariableW(setting.first, setting.second);
+        if (c.RefusedCommand != 0)
+            model.Device->InjectFault(HidFault::Status(2).ForCommand(c.RefusedCommand));
+        if (c.Setup == Case::NoTool) {
+            ASSERT_TRUE(::DeleteFileW(programFolder + DUAL_MODULE_FLASH_TOOL));
+        }
+        if (c.Setup == Case::NoLibrary) {
+            DualModuleExternals externals;
+            externals.FtdiLibrary = std::wstring(folder.Path(L"absent.dll").GetString());
+            SetDualModuleExternals(externals);
+        }
+
+        ASSERT_TRUE(RunWorker(host));
+        EXPECT_EQ(host.Message(0), c.Message);
+        EXPECT_EQ(host.Failed, 1);
+        EXPECT_EQ(host.Succeeded, 0);
+        EXPECT_EQ(host.MessageState, c.MessageState);
+        EXPECT_EQ(ReadText(ftdiLog), c.FtdiCalls);
+        EXPECT_EQ(Exists(copiedImage), c.LoaderRan);
+        if (c.RefusedCommand != HID_CMD_RESET) {
+            EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u) << "nothing flashed after a CAN failure";
+        }
+        if (c.Setup == Case::NoTool) {
+            EXPECT_EQ(std::wstring(worker->ToolOutput().GetString()), L"[FAIL]\r\n");
+        }
+        EXPECT_FALSE(TemporaryFilesLeft());
+
+        for (const auto& setting : c.Environment)
+            ::SetEnvironmentVariableW(setting.first, nullptr);
+        SetDualModuleExternals(DualModuleExternals());
+        DualModuleExternals externals;
+        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        SetDualModuleExternals(externals);
+        ::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), programFolder + DUAL_MODULE_FLASH_TOOL, FALSE);
+        side.ToolDoneWrites.clear();
+        side.ProgressWrites.clear();
+        bus.Unplug(model.Device);
+    }
+}
+
+TEST_F(DualModuleWorkerTest, BadPackagesAreRefusedBeforeTheDeviceIsTouched)
+{
+    struct Case
+    {
+        const char* Name;
+        int HeaderCode;
+        int Images;
+        bool Write;
+        const wchar_t* Code;
+    };
+    const Case cases[] = {
+        {"no file", CODE, 2, false, L"[2]"},
+        {"another model's package", 0x5346, 2, true, L"[6]"},
+        {"one image only", CODE, 1, true, L"[7]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorkerTestHost host;
+        Plug(host);
+        FirmwarePackageBuilder builder(c.HeaderCode);
+        for (int i = 0; i < c.Images; ++i)
+            builder.AddImage(MakeImageBytes(100, i));
+        if (c.Write)
+            UsePackage(host, builder.Build());
+        else
+            host.Path = folder.Path(L"absent.img");
+        ASSERT_TRUE(RunWorker(host));
+        EXPECT_EQ(host.Message(0), std::wstring(L"Failed to update firmware. Firmware corrupted") + c.Code);
+        EXPECT_EQ(model.Device->RequestCount(), 0u);
+        EXPECT_FALSE(TemporaryFilesLeft());
+        bus.Unplug(model.Device);
+    }
+}
+
+TEST_F(DualModuleWorkerTest, TheLoaderIsBoundedAndStopsWithTheJob)
+{
+    struct Case
+    {
+        const char* Name;
+        bool CancelDuringRun;
+    };
+    for (const Case& c : {Case{"the loader outlasts its limit", false}, Case{"the job is told to stop", true}}) {
+        SCOPED_TRACE(c.Name);
+        CancellableHost host;
+        Plug(host);
+        UseDualPackage(host);
+        ::SetEnvironmentVariableW(L"VELACOR_TOOL_HANG_MS", L"120000");
+        DualModuleExternals externals;
+        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        externals.ToolLimitMs = c.CancelDuringRun ? 3600000 : 5000;
+        SetDualModuleExternals(externals);
+        std::thread stopper([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(END_WAIT_MS);
+            while (c.CancelDuringRun && !side.ToolStarted() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            host.Cancel = c.CancelDuringRun;
+        });
+        const bool returned = RunWorker(host);
+        stopper.join();
+        ASSERT_TRUE(returned);
+        if (c.CancelDuringRun) {
+            EXPECT_EQ(host.Failed + host.Succeeded, 0) << "the one who stopped the job ends it";
+            EXPECT_EQ(host.Message(0), L"On updating firmware.") << "the transfer's text, no failure";
+        } else {
+            EXPECT_EQ(host.Message(0), FAILED + L"[25]");
+        }
+        EXPECT_EQ(worker->ToolOutput().Find(L"DOWNLOADING"), -1) << "the loader was ended before its word";
+        EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u);
+        EXPECT_FALSE(TemporaryFilesLeft());
+        side.ToolDoneWrites.clear();
+        ::SetEnvironmentVariableW(L"VELACOR_TOOL_HANG_MS", nullptr);
+        bus.Unplug(model.Device);
+    }
+}
+
+TEST(DualModuleQuotingTest, ArgumentsReachTheChildUnchanged)
+{
+    struct Case
+    {
+        const wchar_t* Argument;
+        const wchar_t* Quoted;
+    };
+    const Case cases[] = {
+        {L"C:\\a b\\f.hex", L"\"C:\\a b\\f.hex\""},
+        {L"C:\\dir\\", L"\"C:\\dir\\\\\""},
+        {L"a\"b", L"\"a\\\"b\""},
+        {L"a\\\"b", L"\"a\\\\\\\"b\""},
+        {L"", L"\"\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuoteCommandArgument(c.Argument), c.Quoted) << testing::PrintToString(std::wstring(c.Argument));
+}
+
+TEST(DualModuleRoutingTest, TheDualModuleCodeReachesItsWorker)
+{
+    EXPECT_EQ(FindUpdateProcedure(CODE), UpdateProcedure::DualModule);
+    EXPECT_EQ(FindProcedureEntry(UpdateProcedure::DualModule).Worker, DualModuleUpdateThread);
+}
+
+} // namespace
