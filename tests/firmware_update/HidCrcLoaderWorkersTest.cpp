@@ -341,7 +341,7 @@ TEST_F(HidCrcLoaderWorkersTest, SecondLoaderImageRefusedIsLoggedAndTheJobGoesOn)
 
 TEST_F(HidCrcLoaderWorkersTest, DeviceStepsThatFailEndTheJobWithTheirCodes)
 {
-    enum class Fault { NoLoader, ReturnsAsOther, BeginRefused, LoaderResetRefused, EntryRefused };
+    enum class Fault { NoLoader, ReturnsAsOther, BeginRefused, LoaderResetRefused, EntryRefused, AnnounceRefused };
     struct Case
     {
         const char* Name;
@@ -357,6 +357,8 @@ TEST_F(HidCrcLoaderWorkersTest, DeviceStepsThatFailEndTheJobWithTheirCodes)
         {"loader refuses to begin", Worker::First, 0x3170, Fault::BeginRefused, L"[8][50]", 0},
         {"loader refuses its reset", Worker::First, 0x3170, Fault::LoaderResetRefused, L"[12][50]", 1},
         {"application refuses the loader entry", Worker::First, 0x3170, Fault::EntryRefused, L"[6][50]", 1},
+        {"0x3154 refuses the first image's announcement", Worker::First, 0x3154, Fault::AnnounceRefused, L"[0][50][0]",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -381,12 +383,18 @@ TEST_F(HidCrcLoaderWorkersTest, DeviceStepsThatFailEndTheJobWithTheirCodes)
         case Fault::EntryRefused:
             d.Model.Device->InjectFault(HidFault::Status(2).ForCommand(HID_CMD_ENTER_BOOTLOADER));
             break;
+        case Fault::AnnounceRefused:
+            d.Model.Device->InjectFault(HidFault::Status(2).ForCommand(HID_CMD_BEGIN_IMAGE));
+            break;
         }
         UseImages(host, c.Code, c.Kind);
         ASSERT_TRUE(RunWorker(c.Kind, host));
         EXPECT_EQ(host.Failed, 1);
         EXPECT_EQ(host.Message(0), FAILED + c.StepCode);
         EXPECT_EQ(host.MessageState, c.MessageState);
+        if (c.What == Fault::AnnounceRefused || c.What == Fault::EntryRefused) {
+            EXPECT_FALSE(bus.IsPlugged(d.Model.Loader.get())) << "the loader was never entered";
+        }
         Unplug(d);
     }
 }
