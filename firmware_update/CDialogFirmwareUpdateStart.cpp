@@ -103,6 +103,8 @@ void CDialogFirmwareUpdate::StartWorker(UpdateWorkerEntry worker, FirmwareJobSta
     context.WizardStep = host->WizardStep;
     context.TargetProduct = host->TargetProduct;
     context.UsbStatus = host->UsbStatus;
+    context.FirmwareLanguage = host->FirmwareLanguage;
+    job.ClearLog();
     job.CancelRequested = 0;
     WorkerJob = &job;
     JobHasWorker = true;

@@ -154,3 +154,21 @@ void FirmwareJobStatus::ClearMessages()
     for (CString& text : Messages)
         text = L"";
 }
+
+void FirmwareJobStatus::AppendLog(const CString& line)
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    Log.push_back(line);
+}
+
+std::vector<CString> FirmwareJobStatus::LogLines() const
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    return Log;
+}
+
+void FirmwareJobStatus::ClearLog()
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    Log.clear();
+}

@@ -98,12 +98,17 @@ public:
     // The message of `lang`, emptied in the same step (so it is shown once).
     CString TakeMessageText(int lang);
     void ClearMessages();
+    // The job's log: lines on what the job went past without failing.
+    void AppendLog(const CString& line);
+    std::vector<CString> LogLines() const;
+    void ClearLog();
 
 private:
     mutable std::mutex Lock;
     CString SelectedFile;
     CString FirmwarePath;
     CString Messages[LANGUAGE_COUNT];
+    std::vector<CString> Log;
     std::vector<CString> RevisionFiles;
     std::vector<CString> RevisionLanguages;
     int UsedRevisions = 0;

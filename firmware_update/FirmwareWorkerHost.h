@@ -47,6 +47,11 @@ public:
     // True once the page is going away: the worker gives up at its next wait.
     virtual bool Cancelled() { return false; }
 
+    // The English name of the voice-prompt language chosen on the update page.
+    virtual CString FirmwareLanguageName() { return CString(); }
+    // A line for the job's log: something the job went past without failing.
+    virtual void LogNote(const CString& line) { (void)line; }
+
     // --- The ends of a job, each called once.
     // The transfer begins: the watcher's counters and the page's progress
     // fields go back to their start.

@@ -25,6 +25,8 @@ public:
     void SetMessageState(int state) override { Context.Job->MessageState = state; }
     void SetFinalWait(int finalWait, int holdKeyKind) override;
     bool Cancelled() override { return Context.Cancelled(); }
+    CString FirmwareLanguageName() override { return Context.FirmwareLanguage; }
+    void LogNote(const CString& line) override { Context.Job->AppendLog(line); }
 
     void OnTransferStarted() override;
     void OnSucceeded() override { Context.TransferDone(); }

@@ -22,9 +22,9 @@ constexpr UpdateProcedureEntry kEntries[] = {
 
     {UpdateProcedure::HidLoaderAndApp, HidLoaderAndAppUpdateThread, nullptr},
 
-    {UpdateProcedure::HidCrcLoaderFirst, nullptr, nullptr},
+    {UpdateProcedure::HidCrcLoaderFirst, HidCrcLoaderFirstUpdateThread, nullptr},
 
-    {UpdateProcedure::HidCrcLoaderLast, nullptr, nullptr},
+    {UpdateProcedure::HidCrcLoaderLast, HidCrcLoaderLastUpdateThread, nullptr},
 
     {UpdateProcedure::CameraDriveOrHid, CameraDriveOrHidUpdateThread, nullptr},
 

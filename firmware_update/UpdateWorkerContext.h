@@ -27,6 +27,7 @@ struct UpdateWorkerContext
     int WizardStep = 0;
     int TargetProduct = 0;
     int UsbStatus = 0;
+    CString FirmwareLanguage;
 
     // True once the page is going away: the worker stops at its next wait.
     bool Cancelled() const { return Job->CancelRequested != 0; }

@@ -70,6 +70,18 @@ public:
     void OnTransferStarted() override { ++TransferStarts; }
     void OnSucceeded() override { ++Succeeded; }
     void OnFailed() override { ++Failed; }
+    CString FirmwareLanguageName() override { return Language; }
+    void LogNote(const CString& line) override
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        log_.push_back(std::wstring(line.GetString()));
+    }
+    std::vector<std::wstring> Log() const
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        return log_;
+    }
+    CString Language = L"English";
 
     std::vector<int> Stages() const
     {
@@ -117,6 +129,7 @@ private:
     std::vector<int> stages_;
     CString messages_[LANGUAGE_COUNT];
     std::vector<int> finalWaits_;
+    std::vector<std::wstring> log_;
 };
 
 // Opens interface iface of the emulated device with productId, as
