@@ -335,3 +335,28 @@ TEST_F(GeneralPageBehaviourTest, PicturesOfThreeClassicLayoutsInThreeLanguages)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeneralPageBehaviourTest, ClickOutsideAnOpenCellPopupClosesIt)
+{
+    ShowGeneralPage(0x4210, 1, 2);
+    HWND list = Control(IDC_SETTING_LIST);
+    const int rows = guitest::ListViewRowCount(PageWindow(), IDC_SETTING_LIST);
+    // The first value cell whose click opens a pop-up (a combo cell).
+    for (int row = 0; row < rows && Dialog->SettingPage.CellPopupOpen == 0; ++row) {
+        RECT cell = {LVIR_LABEL, 2, 0, 0};
+        ::SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+        guitest::MouseClickAt(list, POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+        guitest::PumpUntil([this] { return Dialog->SettingPage.CellPopupOpen != 0; }, 300);
+    }
+    ASSERT_EQ(1, Dialog->SettingPage.CellPopupOpen) << "no value cell of 0x4210 opened a pop-up";
+
+    const DWORD where = MAKELPARAM(5, 5);
+    ::PostMessageW(PageWindow(), WM_LBUTTONDOWN, MK_LBUTTON, where);
+    ::PostMessageW(PageWindow(), WM_LBUTTONUP, 0, where);
+    EXPECT_TRUE(guitest::PumpUntil([this] { return Dialog->SettingPage.CellPopupOpen == 0; }))
+        << "a click on the page closes the pop-up";
+}
+
+} // namespace
