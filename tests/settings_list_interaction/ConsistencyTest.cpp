@@ -196,8 +196,10 @@ void CheckHelp(const Variant& v, int row)
 void CheckCheckBox(const Variant& v, int row)
 {
     const SettingDescriptor* setting = v.layout->Rows[row].Setting;
+    // From all off the click switches on, from all on it switches off.
     for (bool startOn : {false, true}) {
-        for (bool enable : {true, false}) {
+        {
+            const bool enable = !startOn;
             SCOPED_TRACE(std::string(startOn ? "from all on" : "from all off") + (enable ? ", Enable" : ", Disable"));
             ScriptedPage page = PageFor(v, startOn);
             if (page.list.IsValueCellDisabled(row))
