@@ -198,25 +198,23 @@ void CheckCheckBox(const Variant& v, int row)
     const SettingDescriptor* setting = v.layout->Rows[row].Setting;
     // From all off the click switches on, from all on it switches off.
     for (bool startOn : {false, true}) {
-        {
-            const bool enable = !startOn;
-            SCOPED_TRACE(std::string(startOn ? "from all on" : "from all off") + (enable ? ", Enable" : ", Disable"));
-            ScriptedPage page = PageFor(v, startOn);
-            if (page.list.IsValueCellDisabled(row))
-                continue;
-            const std::vector<int> before = ProfileInts(page.working);
-            page.ClickCheckBox(row, !enable);
-            EXPECT_EQ(ReadSetting(*setting, page.working), enable ? 1 : 0) << "the write reads back";
-            if (!HasOwnProcedure(setting)) {
-                const std::vector<int> after = ProfileInts(page.working);
-                int changed = 0;
-                for (size_t i = 0; i < before.size(); ++i)
-                    changed += before[i] != after[i] ? 1 : 0;
-                EXPECT_LE(changed, 1) << "the write touched more than its own storage";
-            }
-            page.Build();
-            EXPECT_EQ(page.list.GetCheck(row), !enable) << "the rebuilt cell shows the choice";
+        const bool enable = !startOn;
+        SCOPED_TRACE(std::string(startOn ? "from all on" : "from all off") + (enable ? ", Enable" : ", Disable"));
+        ScriptedPage page = PageFor(v, startOn);
+        if (page.list.IsValueCellDisabled(row))
+            continue;
+        const std::vector<int> before = ProfileInts(page.working);
+        page.ClickCheckBox(row, !enable);
+        EXPECT_EQ(ReadSetting(*setting, page.working), enable ? 1 : 0) << "the write reads back";
+        if (!HasOwnProcedure(setting)) {
+            const std::vector<int> after = ProfileInts(page.working);
+            int changed = 0;
+            for (size_t i = 0; i < before.size(); ++i)
+                changed += before[i] != after[i] ? 1 : 0;
+            EXPECT_LE(changed, 1) << "the write touched more than its own storage";
         }
+        page.Build();
+        EXPECT_EQ(page.list.GetCheck(row), !enable) << "the rebuilt cell shows the choice";
     }
 }
 
