@@ -6,6 +6,7 @@
 #include "wizard/WizardHost.h"
 #include "platform/afx/CDC.h"
 #include "platform/shell/ShellLauncher.h"
+#include "platform/shell/ShellSeam.h"
 #include "resources/Bitmaps_rc.h"
 #include "resources/MessageBox_rc.h"
 
@@ -68,6 +69,15 @@ void CDialogMessageBox::SetContentEx(const CString& text, int iconKind, const CS
     BoxSize = *size;
 }
 
+void CDialogMessageBox::SetLinkButton(const CString& caption, const CString& target)
+{
+    // The link takes the Cancel position; a Cancel button would share the
+    // press of Esc with it, so there is none.
+    HasCancelButton = 0;
+    LinkText = caption;
+    LinkTarget = target;
+}
+
 BOOL CDialogMessageBox::CreateModeless(CWnd* mainWindow)
 {
     if (!Create(IDD_MESSAGE_BOX, mainWindow))
@@ -114,6 +124,7 @@ BOOL CDialogMessageBox::OnInitDialog()
     ApplyButton(::GetDlgItem(m_hWnd, IDCANCEL), HasCancelButton, CancelText);
     ApplyButton(::GetDlgItem(m_hWnd, IDOK), HasOkButton, OkText);
     ApplyButton(::GetDlgItem(m_hWnd, IDC_MSGBOX_THIRD), HasThirdButton, ThirdText);
+    ApplyButton(::GetDlgItem(m_hWnd, IDC_MSGBOX_LINK), !LinkTarget.IsEmpty(), LinkText);
 
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, BoxSize.cx, BoxSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayOutControls();
@@ -135,6 +146,7 @@ void CDialogMessageBox::LayOutControls()
     place(IDC_MSGBOX_TEXT, 104, 20, w - 124, anyButton ? h - 84 : h - 40);
     place(IDOK, w - OK_FROM_RIGHT, h - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT);
     place(IDCANCEL, w - CANCEL_FROM_RIGHT, h - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT);
+    place(IDC_MSGBOX_LINK, w - CANCEL_FROM_RIGHT, h - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT);
     place(IDC_MSGBOX_THIRD, w - THIRD_FROM_RIGHT, h - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT);
 }
 
@@ -175,6 +187,10 @@ BOOL CDialogMessageBox::OnCommand(UINT id, UINT code)
         OnReleaseNotes();
         return TRUE;
     }
+    if (id == IDC_MSGBOX_LINK && code == BN_CLICKED) {
+        OnLink();
+        return TRUE;
+    }
     return CDialog::OnCommand(id, code);
 }
 
@@ -185,6 +201,14 @@ void CDialogMessageBox::OnReleaseNotes()
     const CString page = GetServerBaseUrl()
         + L"NuvaloBluetoothDeviceManagerForWindowsHelp/Contents/Resources/English/release_notes.html";
     ShellOpen(m_hWnd, L"open", page, L"", L"", SW_SHOW);
+}
+
+void CDialogMessageBox::OnLink()
+{
+    if (LinkTarget.IsEmpty())
+        return;
+    ShellSeam::Current().Open(m_hWnd, nullptr, std::wstring(LinkTarget.GetString()), SW_SHOWNORMAL);
+    EndDialog(IDC_MSGBOX_LINK);
 }
 
 HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)

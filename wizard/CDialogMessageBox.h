@@ -24,6 +24,11 @@ public:
     void SetContentEx(const CString& text, int iconKind, const CString* thirdText, const CString* cancelText,
                       const CString* okText, const SIZE* size);
 
+    // Puts a link button in the Cancel position (in place of Cancel): only a
+    // press of that button opens `target` with the shell's default action, and
+    // then the box ends with IDC_MSGBOX_LINK. Esc and closing open nothing.
+    void SetLinkButton(const CString& caption, const CString& target);
+
     // Creates the box modeless over `mainWindow`, sized and centred over it, and shows it.
     BOOL CreateModeless(CWnd* mainWindow);
 
@@ -38,6 +43,8 @@ public:
     CString ThirdText;
     CString CancelText;
     CString OkText;
+    CString LinkText;
+    CString LinkTarget;
     SIZE BoxSize = {0, 0};
 
 protected:
@@ -50,6 +57,7 @@ protected:
 
 private:
     void OnReleaseNotes();
+    void OnLink();
     void LayOutControls();
     WizardHost* Host() const;
 
