@@ -31,10 +31,8 @@ public:
 
     // A modal help box of the given outer size with one OK button.
     virtual void ShowHelpBox(const CString& text, const CString& okCaption, int width, int height) = 0;
-    // A modal help box with OK and a button that asks for a mail to support;
-    // true when that button closed it.
-    virtual bool AskHelpWithMail(const CString& text, const CString& okCaption, const CString& mailCaption, int width,
-                                 int height) = 0;
-    // Opens a "mailto:" link through the shell.
-    virtual void OpenMailLink(const CString& link) = 0;
+    // The same with a second button that opens `link` through the shell; only
+    // that button opens it, never OK, Esc or closing the box.
+    virtual void ShowHelpBoxWithLink(const CString& text, const CString& okCaption, const CString& linkCaption,
+                                     const CString& link, int width, int height) = 0;
 };

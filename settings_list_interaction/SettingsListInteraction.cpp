@@ -63,11 +63,10 @@ void SettingsListInteraction::ShowClassicHelp(int row)
             m_host.ShowHelpBox(box.Text, GetCaptionOk(language), box.Width, box.Height);
         return;
     }
-    // The text names the support address itself; only its mail button mails.
-    const CString text = layout.Rows[row].Setting->Help(language);
-    if (m_host.AskHelpWithMail(text, GetCaptionOk(language), GetCaptionSendEmail(language), MAIL_BOX_WIDTH,
-                               MAIL_BOX_HEIGHT))
-        m_host.OpenMailLink(CString(L"mailto:") + kMakerSupportEmail);
+    // The text names the support address itself; the box's own button mails.
+    m_host.ShowHelpBoxWithLink(layout.Rows[row].Setting->Help(language), GetCaptionOk(language),
+                               GetCaptionSendEmail(language), CString(L"mailto:") + kMakerSupportEmail, MAIL_BOX_WIDTH,
+                               MAIL_BOX_HEIGHT);
 }
 
 bool SettingsListInteraction::ChangeCheckBox(ISettingsListCells& list, int row)

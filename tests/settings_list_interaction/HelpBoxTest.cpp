@@ -366,7 +366,7 @@ TEST(HelpBoxes, RowOpensItsBoxOrNothing)
         EXPECT_EQ(box.text, Expected(c));
         EXPECT_EQ(box.text.find(L"%s"), std::wstring::npos);
         EXPECT_EQ(box.ok, GetCaptionOk(c.language).GetString());
-        EXPECT_TRUE(box.mail.empty());
+        EXPECT_TRUE(box.linkCaption.empty());
         EXPECT_EQ(box.width, 520);
         EXPECT_EQ(box.height, c.height);
     }
@@ -402,28 +402,19 @@ TEST(HelpBoxes, NothingHappensOffTheDeviceSettingStep)
     EXPECT_EQ(page.working.Values[18], 0);
 }
 
-TEST(HelpBoxes, EdrBoxMailsOnlyFromItsMailButton)
+TEST(HelpBoxes, EdrBoxOffersTheSupportMail)
 {
-    for (bool send : {false, true}) {
-        SCOPED_TRACE(send ? "SEND Email" : "OK");
-        ScriptedPage page(0x4D06, 1, 0);
-        page.language = 3;
-        page.mailChosen = send;
-        page.ClickHelp(1);
-        ASSERT_EQ(page.boxes.size(), 1u);
-        EXPECT_EQ(page.boxes[0].text, std::wstring(GetHelpTextEnhancedDataRate(3).GetString()));
-        EXPECT_EQ(page.boxes[0].mail, std::wstring(GetCaptionSendEmail(3).GetString()));
-        EXPECT_EQ(page.boxes[0].ok, std::wstring(GetCaptionOk(3).GetString()));
-        EXPECT_EQ(page.boxes[0].width, 510);
-        EXPECT_EQ(page.boxes[0].height, 200);
-        if (send) {
-            ASSERT_EQ(page.mailLinks.size(), 1u);
-            EXPECT_EQ(page.mailLinks[0], std::wstring(L"mailto:") + kMakerSupportEmail);
-        } else {
-            EXPECT_TRUE(page.mailLinks.empty());
-        }
-        EXPECT_EQ(page.refreshes, 0);
-    }
+    ScriptedPage page(0x4D06, 1, 0);
+    page.language = 3;
+    page.ClickHelp(1);
+    ASSERT_EQ(page.boxes.size(), 1u);
+    EXPECT_EQ(page.boxes[0].text, std::wstring(GetHelpTextEnhancedDataRate(3).GetString()));
+    EXPECT_EQ(page.boxes[0].ok, std::wstring(GetCaptionOk(3).GetString()));
+    EXPECT_EQ(page.boxes[0].linkCaption, std::wstring(GetCaptionSendEmail(3).GetString()));
+    EXPECT_EQ(page.boxes[0].link, std::wstring(L"mailto:") + kMakerSupportEmail);
+    EXPECT_EQ(page.boxes[0].width, 510);
+    EXPECT_EQ(page.boxes[0].height, 200);
+    EXPECT_EQ(page.refreshes, 0);
 }
 
 } // namespace

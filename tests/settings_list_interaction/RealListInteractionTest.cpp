@@ -4,6 +4,7 @@
 // rebuilds the list inside the press without harm to the list.
 #include "platform/afx/AfxWin.h"
 #include "settings_list/CCellCheckBox.h"
+#include "settings_list/CCellPushButton.h"
 #include "settings_list/CConfigListCtrl.h"
 #include "settings_list/CellMessages.h"
 #include "settings_list_builder/ConfigListSink.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,12 +90,10 @@ public:
     }
     void RefreshPageAndMain() override { ++refreshes; }
     void ShowHelpBox(const CString& text, const CString&, int, int) override { boxes.push_back(text.GetString()); }
-    bool AskHelpWithMail(const CString& text, const CString&, const CString&, int, int) override
+    void ShowHelpBoxWithLink(const CString& text, const CString&, const CString&, const CString&, int, int) override
     {
         boxes.push_back(text.GetString());
-        return false;
     }
-    void OpenMailLink(const CString&) override {}
 
 private:
     CConfigListCtrl& m_list;
@@ -218,6 +219,62 @@ TEST_F(RealListInteractionTest, ConcurrixRebuildsTheListInsideThePress)
     ASSERT_TRUE(guitest::PumpUntil([&] { return page.rebuilds == 2; }));
     EXPECT_EQ(page.working.Values[1] & 0x0800, 0);
     EXPECT_TRUE(Shows(4, L"1"));
+}
+
+// The pixels a push-button cell draws into a white 40 x 24 picture.
+std::vector<uint32_t> DrawnPixels(CCellPushButton& button)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 40;
+    info.bmiHeader.biHeight = 24;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP picture = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memory, picture);
+    RECT rect = {0, 0, 40, 24};
+    ::FillRect(memory, &rect, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    button.Draw(CDC::FromHandle(memory), &rect, 0);
+    ::GdiFlush();
+    std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits), static_cast<const uint32_t*>(bits) + 40 * 24);
+    ::SelectObject(memory, old);
+    ::DeleteObject(picture);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+TEST(HelpButtonBitmap, SetBitmapIdChainsKeepsTheLastAndDrawsByTheLow16Bits)
+{
+    CCellPushButton button(nullptr, 0u, WPARAM(0), LPARAM(0));
+    EXPECT_EQ(button.SetBitmapId(7), &button);
+    EXPECT_EQ(button.SetBitmapId(188)->GetBitmapId(), 188);
+    const std::vector<uint32_t> help = DrawnPixels(button);
+    EXPECT_NE(std::count(help.begin(), help.end(), 0x00FFFFFFu), static_cast<long>(help.size()))
+        << "the help bitmap draws";
+    button.SetBitmapId(0x100BC); // 188 in the low 16 bits
+    EXPECT_EQ(button.GetBitmapId(), 0x100BC) << "the id is kept unchecked";
+    EXPECT_EQ(DrawnPixels(button), help);
+    button.SetBitmapId(0x7FFE); // no such bitmap: nothing drawn
+    const std::vector<uint32_t> none = DrawnPixels(button);
+    EXPECT_EQ(std::count(none.begin(), none.end(), 0x00FFFFFFu), static_cast<long>(none.size()));
+}
+
+TEST_F(RealListInteractionTest, EveryHelpButtonShowsTheHelpBitmap)
+{
+    Start(0x5510, 3, 0); // the longest layout, with rows that have no help button
+    int buttons = 0;
+    for (int row = 0; row < dialog.list.GetItemCount(); ++row) {
+        auto* button = dynamic_cast<CCellPushButton*>(dialog.list.GetCellCtrl(row, 0));
+        if (button == nullptr)
+            continue;
+        ++buttons;
+        EXPECT_EQ(button->GetBitmapId(), 188) << "row " << row;
+    }
+    EXPECT_EQ(buttons, dialog.list.GetItemCount() - 4) << "all but the four recording sources";
 }
 
 } // namespace

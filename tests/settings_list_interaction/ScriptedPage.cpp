@@ -54,12 +54,12 @@ void ScriptedPage::CancelPopup(int row)
 
 void ScriptedPage::ShowHelpBox(const CString& text, const CString& okCaption, int width, int height)
 {
-    boxes.push_back(ShownBox{text.GetString(), okCaption.GetString(), L"", width, height});
+    boxes.push_back(ShownBox{text.GetString(), okCaption.GetString(), L"", L"", width, height});
 }
 
-bool ScriptedPage::AskHelpWithMail(const CString& text, const CString& okCaption, const CString& mailCaption, int width,
-                                   int height)
+void ScriptedPage::ShowHelpBoxWithLink(const CString& text, const CString& okCaption, const CString& linkCaption,
+                                       const CString& link, int width, int height)
 {
-    boxes.push_back(ShownBox{text.GetString(), okCaption.GetString(), mailCaption.GetString(), width, height});
-    return mailChosen;
+    boxes.push_back(
+        ShownBox{text.GetString(), okCaption.GetString(), linkCaption.GetString(), link.GetString(), width, height});
 }

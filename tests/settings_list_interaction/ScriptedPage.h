@@ -15,7 +15,8 @@ struct ShownBox
 {
     std::wstring text;
     std::wstring ok;
-    std::wstring mail; // empty for a box without the mail button
+    std::wstring linkCaption; // empty for a box without the link button
+    std::wstring link;
     int width = 0;
     int height = 0;
 };
@@ -30,10 +31,8 @@ public:
     DeviceProfile working;
     ScriptedProbes probes;
     MemoryListCells list;
-    bool mailChosen = false; // the answer of the box with the mail button
 
     std::vector<ShownBox> boxes;
-    std::vector<std::wstring> mailLinks;
     int refreshes = 0;
     int rebuilds = 0;
 
@@ -62,9 +61,8 @@ public:
     void RebuildList() override;
     void RefreshPageAndMain() override { ++refreshes; }
     void ShowHelpBox(const CString& text, const CString& okCaption, int width, int height) override;
-    bool AskHelpWithMail(const CString& text, const CString& okCaption, const CString& mailCaption, int width,
-                         int height) override;
-    void OpenMailLink(const CString& link) override { mailLinks.push_back(link.GetString()); }
+    void ShowHelpBoxWithLink(const CString& text, const CString& okCaption, const CString& linkCaption,
+                             const CString& link, int width, int height) override;
 
 private:
     SettingsListInteraction m_interaction{*this};
