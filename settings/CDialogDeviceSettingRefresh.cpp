@@ -149,9 +149,12 @@ void CDialogDeviceSetting::ShowClassicControls(int enable, int showToo)
             if (ids[i] == IDC_RESTART_NOTE_MORE)
                 continue;
             HWND control = ::GetDlgItem(m_hWnd, ids[i]);
+            // A label hidden and disabled by an earlier refresh is enabled
+            // again with its row, or it would be drawn grey; while busy the
+            // labels keep their state and only the input controls follow.
             if (showToo)
-                ::ShowWindow(control, enable ? SW_SHOW : SW_HIDE);
-            if (!IsStatic(control))
+                ShowAndEnable(control, enable != 0, enable != 0);
+            else if (!IsStatic(control))
                 ::EnableWindow(control, enable ? TRUE : FALSE);
         }
     }
