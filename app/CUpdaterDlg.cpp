@@ -56,6 +56,7 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_MAIN_DIALOG, parent)
     StepPages[STEP_FIRMWARE_UPDATE] = &UpdatePage;
     StepPages[STEP_FIRMWARE_RESTORE] = &RestorePage;
     StepPages[STEP_DEVICE_SETTING] = &SettingPage;
+    SettingPage.SettingsList.SetInteraction(&SettingListInteraction);
     StepPages[STEP_FM_PRESETS] = &FmPresetPage;
     StepPages[STEP_SPEED_DIAL] = &SpeedDialPage;
     UpdatePage.SetRestoreSide(&RestorePage);

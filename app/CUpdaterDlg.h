@@ -21,6 +21,8 @@
 #include "settings/CDialogDeviceSetting.h"
 #include "settings/CDialogDeviceSettingSecond.h"
 #include "settings/CDialogDeviceSettingSpeedDial.h"
+#include "settings_list_interaction/GeneralListInteraction.h"
+#include "settings_list_interaction/GeneralPageListHost.h"
 
 constexpr UINT_PTR TIMER_STARTUP = 1;
 constexpr int MODEL_PICTURE_COUNT = 18;
@@ -41,6 +43,9 @@ public:
     CDialogDeviceSetting SettingPage;
     CDialogDeviceSettingSecond FmPresetPage;
     CDialogDeviceSettingSpeedDial SpeedDialPage;
+    // The help boxes and value changes of the general page's settings list.
+    GeneralPageListHost SettingListHost{SettingPage};
+    GeneralListInteraction SettingListInteraction{SettingListHost};
 
     // --- Graphic objects ---
     HICON Icon = nullptr;

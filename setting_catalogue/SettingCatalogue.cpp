@@ -53,6 +53,7 @@ const SettingDescriptor* const kSettings[] = {
     &setting::HdIntercomInWord0Bits,
     &setting::FmStationGuideInWord0Bits,
     &setting::HdVoiceInWord0Bits,
+    &setting::EdrInWord0Bits,
     &setting::GuestModeInWord0Bits,
     &setting::BlendoraVolumeManagementInWord1Bits,
     &setting::BlendoraVolumeManagementOffInWord1Bits,

@@ -56,6 +56,7 @@ extern const SettingDescriptor WhiteLedAlwaysOnInWord4; // the HD Speaker Access
 extern const SettingDescriptor VoxPhoneInWord0Bits; // 0x0001
 extern const SettingDescriptor VoxIntercomInWord0Bits; // 0x0002
 extern const SettingDescriptor VoicePromptInWord0Bits; // 0x0008, set = off
+extern const SettingDescriptor EdrInWord0Bits; // 0x0004, set = off
 extern const SettingDescriptor HighQualityA2dpInWord0Bits; // 0x0020
 extern const SettingDescriptor SidetoneInWord0Bits; // 0x0100
 extern const SettingDescriptor HushwellInWord0Bits; // 0x0200, set = off

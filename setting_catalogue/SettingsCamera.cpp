@@ -2,6 +2,11 @@
 // camera getters of DeviceProfile.
 #include "setting_catalogue/DescriptorBuilders.h"
 #include "setting_catalogue/Settings.h"
+#include "texts/HelpTextsAudio.h"
+#include "texts/HelpTextsAudioMixing.h"
+#include "texts/HelpTextsCamera.h"
+#include "texts/HelpTextsDevice.h"
+#include "texts/HelpTextsIntercom.h"
 
 #include "texts/CameraSettingNames.h"
 #include "texts/OptionNames.h"
@@ -9,6 +14,18 @@
 namespace setting {
 
 namespace {
+
+// The Video Mode help tells two modes before firmware 2.0 and three from 2.0 on,
+// as the two item lists do.
+CString HelpTextVideoModeTwoModes(int language)
+{
+    return GetHelpTextVideoMode(-1, language);
+}
+
+CString HelpTextVideoModeThreeModes(int language)
+{
+    return GetHelpTextVideoMode(0, language);
+}
 
 const ItemRun kShots[] = {TextItem(OptionNameSingleShot), TextItem(OptionNameBurstShot)};
 const ItemRun kTwoModes[] = {TextItem(SettingNameVideoMode), TextItem(OptionNameTimelapseMode)};
@@ -24,25 +41,31 @@ const ItemRun kLowMediumHigh[] = {TableRun(OptionNameLowMediumHigh, OptionNameLo
 #define GETTER(name) VALUE_GETTER(Get##name, Set##name)
 
 const SettingDescriptor PhotoMode =
-    ComboBox("photo_mode", SettingNamePhotoMode, Items(kShots), GETTER(PhotoMode), Plus(0));
-const SettingDescriptor VideoModeTwoModes =
-    ComboBox("video_mode_two_modes", SettingNameVideoMode, Items(kTwoModes), GETTER(VideoMode), Plus(0));
+    ComboBox("photo_mode", SettingNamePhotoMode, Items(kShots), GETTER(PhotoMode), Plus(0), GetHelpTextPhotoMode);
+const SettingDescriptor VideoModeTwoModes = ComboBox("video_mode_two_modes", SettingNameVideoMode, Items(kTwoModes),
+                                                     GETTER(VideoMode), Plus(0), HelpTextVideoModeTwoModes);
 const SettingDescriptor VideoModeThreeModes =
-    ComboBox("video_mode_three_modes", SettingNameVideoMode, Items(kThreeModes), GETTER(VideoMode), Plus(0));
-const SettingDescriptor VideoResolution =
-    ComboBox("video_resolution", SettingNameVideoResolution, Items(kResolutions), GETTER(VideoResolution), Plus(0));
+    ComboBox("video_mode_three_modes", SettingNameVideoMode, Items(kThreeModes), GETTER(VideoMode), Plus(0),
+             HelpTextVideoModeThreeModes);
+const SettingDescriptor VideoResolution = ComboBox("video_resolution", SettingNameVideoResolution, Items(kResolutions),
+                                                   GETTER(VideoResolution), Plus(0), GetHelpTextVideoResolution);
 const SettingDescriptor TimelapseInterval =
-    ComboBox("timelapse_interval", SettingNameTimelapseInterval, Items(kSeconds), GETTER(TimelapseInterval), Plus(0));
-const SettingDescriptor VideoTaggingInterval = ComboBox("video_tagging_interval", SettingNameVideoTaggingInterval,
-                                                        Items(kMinutes), GETTER(VideoTaggingInterval), Plus(0));
-const SettingDescriptor LoopRecordingInterval = ComboBox("loop_recording_interval", SettingNameLoopRecordingInterval,
-                                                         Items(kMinutes), GETTER(LoopRecordingInterval), Plus(0));
-const SettingDescriptor VideoMicrophoneGain = ComboBox("video_microphone_gain", SettingNameVideoMicrophoneGain,
-                                                       Items(kLowMediumHigh), GETTER(VideoMicrophoneGain), Plus(0));
+    ComboBox("timelapse_interval", SettingNameTimelapseInterval, Items(kSeconds), GETTER(TimelapseInterval), Plus(0),
+             GetHelpTextTimelapseInterval);
+const SettingDescriptor VideoTaggingInterval =
+    ComboBox("video_tagging_interval", SettingNameVideoTaggingInterval, Items(kMinutes), GETTER(VideoTaggingInterval),
+             Plus(0), GetHelpTextVideoTaggingInterval);
+const SettingDescriptor LoopRecordingInterval =
+    ComboBox("loop_recording_interval", SettingNameLoopRecordingInterval, Items(kMinutes),
+             GETTER(LoopRecordingInterval), Plus(0), GetHelpTextLoopRecordingInterval);
+const SettingDescriptor VideoMicrophoneGain =
+    ComboBox("video_microphone_gain", SettingNameVideoMicrophoneGain, Items(kLowMediumHigh),
+             GETTER(VideoMicrophoneGain), Plus(0), GetHelpTextVideoMicrophoneGain);
 const SettingDescriptor DateCaption =
-    CheckBox("date_caption", SettingNameDateCaption, GETTER(DateCaption), Polarity::Normal);
-const SettingDescriptor SpeakerSoundRecording = CheckBox("speaker_sound_recording", SettingNameSpeakerSoundRecording,
-                                                         GETTER(SpeakerSoundRecording), Polarity::Normal);
+    CheckBox("date_caption", SettingNameDateCaption, GETTER(DateCaption), Polarity::Normal, GetHelpTextDateCaption);
+const SettingDescriptor SpeakerSoundRecording =
+    CheckBox("speaker_sound_recording", SettingNameSpeakerSoundRecording, GETTER(SpeakerSoundRecording),
+             Polarity::Normal, GetHelpTextSpeakerSoundRecording);
 const SettingDescriptor RecordMusic =
     CheckBox("record_music", SettingNameSourceMusic, GETTER(RecordMusic), Polarity::Normal);
 const SettingDescriptor RecordFmRadio =
@@ -52,7 +75,8 @@ const SettingDescriptor RecordIntercom =
 const SettingDescriptor RecordPhone =
     CheckBox("record_phone", SettingNameSourcePhone, GETTER(RecordPhone), Polarity::Normal);
 const SettingDescriptor AutoCameraSleep =
-    CheckBox("auto_camera_sleep", SettingNameAutoCameraSleep, GETTER(AutoCameraSleep), Polarity::Normal);
+    CheckBox("auto_camera_sleep", SettingNameAutoCameraSleep, GETTER(AutoCameraSleep), Polarity::Normal,
+             GetHelpTextAutoCameraSleep);
 
 #undef GETTER
 

@@ -189,7 +189,7 @@ LRESULT CConfigListCtrl::OnPopupListClosed(WPARAM wParam, LPARAM lParam)
     if (m_cells.IsLive(cell))
         SetCellText(row, column, cell->GetText());
     if (m_interaction != nullptr)
-        m_interaction->OnListPopupClosed(*this, row, column);
+        m_interaction->OnListPopupClosed(*this, row, column, wParam == CELL_POPUP_CHOSEN);
     return 1;
 }
 

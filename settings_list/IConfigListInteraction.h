@@ -13,6 +13,7 @@ public:
     virtual ~IConfigListInteraction() = default;
     // A left press at the sub-item (row, column) of the hit test (-1 when none).
     virtual void OnListClicked(CConfigListCtrl& list, int row, int column) = 0;
-    // The current cell at (row, column) took a pop-up's report.
-    virtual void OnListPopupClosed(CConfigListCtrl& list, int row, int column) = 0;
+    // The current cell at (row, column) took a pop-up's report: an item was
+    // chosen, or (chosen false) the pop-up was cancelled.
+    virtual void OnListPopupClosed(CConfigListCtrl& list, int row, int column, bool chosen) = 0;
 };

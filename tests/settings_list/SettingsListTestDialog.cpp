@@ -74,7 +74,7 @@ void SettingsListTestDialog::OnListClicked(CConfigListCtrl&, int row, int column
         afterHook();
 }
 
-void SettingsListTestDialog::OnListPopupClosed(CConfigListCtrl&, int row, int column)
+void SettingsListTestDialog::OnListPopupClosed(CConfigListCtrl&, int row, int column, bool)
 {
     hooks.push_back({true, row, column});
     if (afterHook)

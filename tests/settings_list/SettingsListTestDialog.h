@@ -104,7 +104,7 @@ public:
     static int ComboItemCount(int row) { return row % 3 == 0 ? 9 : 3; }
 
     void OnListClicked(CConfigListCtrl& list, int row, int column) override;
-    void OnListPopupClosed(CConfigListCtrl& list, int row, int column) override;
+    void OnListPopupClosed(CConfigListCtrl& list, int row, int column, bool chosen) override;
 
     RecordingListCtrl list;
     int popupOpen = 0;
