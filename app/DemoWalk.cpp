@@ -37,6 +37,9 @@ struct WalkState
     int Ticks = 0;
     int StepBeforeNext = STEP_NONE;
     UINT_PTR Timer = 0;
+    // The stage (0-based) at which the walk stops and holds; -1 walks on.
+    int HoldStage = -1;
+    void (*OnHold)() = nullptr;
 };
 
 WalkState Walk;
@@ -115,7 +118,22 @@ bool PictureStep(CUpdaterDlg& dialog, const CString& name, CString& failed)
 
 int StageCount()
 {
-    return Walk.AllLanguages ? RESTORE_STAGE + 1 : WALK_STEP_COUNT;
+    return Walk.AllLanguages || Walk.HoldStage == RESTORE_STAGE ? RESTORE_STAGE + 1 : WALK_STEP_COUNT;
+}
+
+// The road's last step is passed on the way to FIRMWARE RESTORE.
+bool GoesOnToRestore()
+{
+    return Walk.AllLanguages || Walk.HoldStage == RESTORE_STAGE;
+}
+
+void Hold(const CString& name)
+{
+    ::KillTimer(nullptr, Walk.Timer);
+    Walk.Timer = 0;
+    Log(L"holding " + name);
+    if (Walk.OnHold != nullptr)
+        Walk.OnHold();
 }
 
 // Leaves for the next stage: NEXT on the road, the step switcher off it.
@@ -138,7 +156,7 @@ void CALLBACK OnWalkTick(HWND, UINT, UINT_PTR, DWORD)
             return;
         if (Walk.Stage == 0) {
             Finish(dialog, L"failed: the main window never showed WELCOME");
-        } else if (Walk.Stage == WALK_STEP_COUNT - 1 && Walk.AllLanguages && dialog != nullptr) {
+        } else if (Walk.Stage == WALK_STEP_COUNT - 1 && GoesOnToRestore() && dialog != nullptr) {
             Log(L"NEXT leads to no further step");
             Walk.Stage = RESTORE_STAGE;
             GoToNextStage(*dialog);
@@ -159,6 +177,10 @@ void CALLBACK OnWalkTick(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     Log(L"saved " + name);
+    if (Walk.Stage == Walk.HoldStage) {
+        Hold(name);
+        return;
+    }
     if (++Walk.Stage == StageCount()) {
         Finish(dialog, L"done");
         return;
@@ -173,6 +195,17 @@ void StartDemoWalk(const CString& folder, bool allLanguages)
     Walk = WalkState();
     Walk.Folder = folder;
     Walk.AllLanguages = allLanguages;
+    Walk.Timer = ::SetTimer(nullptr, 0, WALK_TICK_MS, &OnWalkTick);
+    if (Walk.Timer == 0)
+        Log(L"failed: no timer");
+}
+
+void StartDemoWalkTo(const CString& folder, int holdStage, void (*onHold)())
+{
+    Walk = WalkState();
+    Walk.Folder = folder;
+    Walk.HoldStage = holdStage - 1;
+    Walk.OnHold = onHold;
     Walk.Timer = ::SetTimer(nullptr, 0, WALK_TICK_MS, &OnWalkTick);
     if (Walk.Timer == 0)
         Log(L"failed: no timer");
