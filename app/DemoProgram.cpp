@@ -27,6 +27,7 @@
 #include "wizard/ServerBaseUrl.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatorBus.h"
+#include "emulator/FirmwareReceiver.h"
 #include "emulator/VendorHidModels.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
         Bus = std::make_unique<EmulatorBus>();
         Bus->Install();
         if (IsVendorHidCode(VELACOR_DEMO_PRODUCT_CODE))
-            Bus->PlugHid(MakeVendorHidModel(VELACOR_DEMO_PRODUCT_CODE));
+            PlugHeadset(VELACOR_DEMO_PRODUCT_CODE);
         else
             Bus->PlugDfu(MakeDfuRecognitionModel(VELACOR_DEMO_PRODUCT_CODE));
         SetServerBaseUrl(VELACOR_LOOPBACK_SERVER_URL);
@@ -61,6 +62,18 @@ protected:
     }
 
 private:
+    // A headset on a full-speed link that takes firmware and runs the
+    // version it was given, as a real one would.
+    void PlugHeadset(int productCode)
+    {
+        auto headset = MakeVendorHidModel(productCode);
+        headset->SetLinkFrameMs(1);
+        FirmwareReceiverOptions options;
+        options.AdoptImageVersion = true;
+        Receiver = AttachFirmwareReceiver(*headset, options);
+        Bus->PlugHid(headset);
+    }
+
     void ReadArguments()
     {
         int count = 0;
@@ -100,6 +113,7 @@ private:
     }
 
     std::unique_ptr<EmulatorBus> Bus;
+    std::shared_ptr<FirmwareReceiver> Receiver;
 };
 
 } // namespace
