@@ -11,3 +11,9 @@
 // ("fr-2-device-recognition.bmp"), the walk going on in the language it began
 // in; otherwise in that language alone ("2-device-recognition.bmp").
 void StartDemoWalk(const CString& folder, bool allLanguages);
+
+// Walks as far as stage holdStage (1 WELCOME, 2 recognition, 3 the step it
+// leads to, 4 NEXT once more, 5 FIRMWARE RESTORE), pictures it, logs
+// "holding <step>", stops walking and calls onHold on the window thread; the
+// program then waits for the user like any other.
+void StartDemoWalkTo(const CString& folder, int holdStage, void (*onHold)());

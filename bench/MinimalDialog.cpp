@@ -1,14 +1,56 @@
-// The start-up benchmark's yardstick: a minimal Win32 dialog program from the
-// same compiler. Writes the milliseconds from process start to its dialog
-// shown into the file named by its one argument, then ends.
+// The start-up and idle benchmarks' yardstick: a minimal Win32 dialog program
+// from the same compiler.
+//   minimal_dialog_bench.exe FILE               milliseconds from process
+//     start to its dialog shown into FILE, then ends;
+//   minimal_dialog_bench.exe FILE --idle N      once shown, waits N seconds
+//     for the user and writes the processor and wall milliseconds of that
+//     span into FILE, then ends.
 #include <windows.h>
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 const wchar_t* ResultFile = nullptr;
+int IdleSeconds = 0;
+ULONGLONG IdleStartProcessor = 0;
+ULONGLONG IdleStartWall = 0;
+
+constexpr UINT_PTR SHOWN_TIMER = 1;
+constexpr UINT_PTR IDLE_TIMER = 2;
+
+ULONGLONG ToTicks(const FILETIME& time)
+{
+    ULARGE_INTEGER value;
+    value.LowPart = time.dwLowDateTime;
+    value.HighPart = time.dwHighDateTime;
+    return value.QuadPart;
+}
+
+ULONGLONG ProcessorTicks()
+{
+    FILETIME created, exited, kernel, user;
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
+    return ToTicks(kernel) + ToTicks(user);
+}
+
+ULONGLONG WallTicks()
+{
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    return ToTicks(now);
+}
+
+void WriteIdleResult()
+{
+    if (FILE* out = _wfopen(ResultFile, L"w")) {
+        fprintf(out, "%.1f %.1f\n", static_cast<double>(ProcessorTicks() - IdleStartProcessor) / 10000.0,
+                static_cast<double>(WallTicks() - IdleStartWall) / 10000.0);
+        fclose(out);
+    }
+}
 
 double MillisecondsSinceProcessStart()
 {
@@ -23,14 +65,26 @@ double MillisecondsSinceProcessStart()
     return static_cast<double>(b.QuadPart - a.QuadPart) / 10000.0;
 }
 
-INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM, LPARAM)
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
-    case WM_INITDIALOG: ::SetTimer(dialog, 1, 5, nullptr); return TRUE;
+    case WM_INITDIALOG: ::SetTimer(dialog, SHOWN_TIMER, 5, nullptr); return TRUE;
     case WM_TIMER:
+        if (wParam == IDLE_TIMER) {
+            ::KillTimer(dialog, IDLE_TIMER);
+            WriteIdleResult();
+            ::EndDialog(dialog, 0);
+            return TRUE;
+        }
         if (!::IsWindowVisible(dialog))
             return TRUE;
-        ::KillTimer(dialog, 1);
+        ::KillTimer(dialog, SHOWN_TIMER);
+        if (IdleSeconds > 0) {
+            IdleStartProcessor = ProcessorTicks();
+            IdleStartWall = WallTicks();
+            ::SetTimer(dialog, IDLE_TIMER, static_cast<UINT>(IdleSeconds) * 1000, nullptr);
+            return TRUE;
+        }
         if (FILE* out = _wfopen(ResultFile, L"w")) {
             fprintf(out, "%.1f\n", MillisecondsSinceProcessStart());
             fclose(out);
@@ -61,6 +115,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     if (args == nullptr || count < 2)
         return 2;
     ResultFile = args[1];
+    if (count >= 4 && lstrcmpW(args[2], L"--idle") == 0)
+        IdleSeconds = _wtoi(args[3]);
     Template t = {};
     t.Dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME;
     t.Dialog.cdit = 1;

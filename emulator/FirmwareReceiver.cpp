@@ -3,6 +3,8 @@
 #include "device/access/HidReports.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -122,6 +124,16 @@ void FirmwareReceiver::NoteReset(int iface)
         open_[iface] = -1;
 }
 
+bool FirmwareReceiver::LastImageVersion(int* major, int* minor) const
+{
+    const std::vector<ReceivedImage> images = CompleteImages();
+    if (images.empty())
+        return false;
+    const std::vector<uint8_t>& bytes = images.back().Bytes;
+    const std::string head(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), 24));
+    return std::sscanf(head.c_str(), "VERSION %d.%d\n", major, minor) == 2;
+}
+
 void FirmwareReceiver::NoteUpdateDone()
 {
     std::lock_guard<std::mutex> guard(lock_);
@@ -159,6 +171,9 @@ std::shared_ptr<FirmwareReceiver> AttachFirmwareReceiver(EmulatedHidDevice& devi
                              });
     device.SetCommandHandler(HID_CMD_RESET, [receiver](EmulatedHidDevice& d, int iface, Request, Reply) {
         receiver->NoteReset(iface);
+        int major = 0, minor = 0;
+        if (receiver->options_.AdoptImageVersion && receiver->LastImageVersion(&major, &minor))
+            d.SetVersion(major, minor, 0, 0, 0);
         if (receiver->options_.ResetReEnumerates) {
             const int as = receiver->options_.ResetReEnumerateAs;
             d.RequestReEnumeration(as != 0 ? as : d.ProductId());

@@ -30,6 +30,10 @@ struct FirmwareReceiverOptions
     int ResetReEnumerateAs = 0; // ... under this product id (0: its own)
     bool SwitchReEnumerates = false; // 0x0E outside an image: leaves and comes back (update mode)
     int NotReadyPolls = 0; // GET_READY answers "not ready" this many times first
+    // RESET after a complete image that begins with "VERSION <major>.<minor>"
+    // and a line feed (the demo server's images do): the device reports that
+    // version from then on, as a real one runs what was flashed.
+    bool AdoptImageVersion = false;
 };
 
 struct ReceivedImage
@@ -61,6 +65,8 @@ private:
     bool End(int iface);
     bool NextReady();
     void NoteReset(int iface);
+    // The version the last complete image names in its first line, if any.
+    bool LastImageVersion(int* major, int* minor) const;
     void NoteUpdateDone();
     bool InImage(int iface) const;
     bool InImageLocked(int iface) const;

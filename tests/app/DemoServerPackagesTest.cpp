@@ -1,6 +1,8 @@
-// The demo server that tools/make-demo-server fills: every package its lists
-// name is one the firmware package reader accepts, for the model and version
-// the list gives, and a damaged copy is refused.
+// The demo server that tools/make-demo-server fills: its lists name each
+// accepted model by the key the program looks it up by; every image they name
+// is one the program accepts for that model and version (a package the
+// package reader reads for the vendor-HID models, a DFU file with the model's
+// identity for the DFU library models), and a damaged copy is refused.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,18 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "device/model/ModelCatalogue.h"
+#include "device/model/VendorIds.h"
+#include "firmware_update/DfuImageChecks.h"
 #include "firmware_update/FirmwarePackage.h"
+#include "platform/dfu/DfuFileSuffix.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/CStringA.h"
 #include "tests/afx/TempFolder.h"
 
 namespace {
 
-// One line of the "Firmware" or "Revisions" list: CODE:vMAJOR.MINOR:LANGUAGE:FILE.
+// One line of the "Firmware" or "Revisions" list: KEY:vMAJOR.MINOR:LANGUAGE:FILE.
 struct ListedPackage
 {
     std::string Line;
-    int ProductCode = 0;
+    std::string Key;
     int Major = -1;
     int Minor = -1;
     std::string File;
@@ -44,7 +50,7 @@ std::vector<ListedPackage> ReadList(const std::string& path)
         for (std::string field; std::getline(split, field, ':');)
             fields.push_back(field);
         if (fields.size() == 4 && fields[1].size() > 1) {
-            p.ProductCode = static_cast<int>(std::strtol(fields[0].c_str(), nullptr, 16));
+            p.Key = fields[0];
             std::sscanf(fields[1].c_str() + 1, "%d.%d", &p.Major, &p.Minor);
             p.File = fields[3];
         }
@@ -76,32 +82,75 @@ protected:
     std::string lists;
 };
 
-TEST_F(DemoServerPackagesTest, EveryListedPackageIsReadForItsModelAndVersion)
+// The version line the emulated devices take their new version from.
+std::string VersionLine(const ListedPackage& p)
 {
-    const std::set<int> accepted = {0x6461, 0x6481, 0x6491, 0x6460, 0x6480, 0x6490};
+    return "VERSION " + std::to_string(p.Major) + "." + std::to_string(p.Minor) + "\n";
+}
+
+void ExpectPackageFor(const std::vector<uint8_t>& bytes, int code, const ListedPackage& p)
+{
+    FirmwarePackage package;
+    ASSERT_EQ(package.Assign(bytes), PackageFault::None);
+    EXPECT_EQ(package.ProductCode(), code);
+    EXPECT_EQ(package.ImageCount(), 1);
+    EXPECT_FALSE(package.HeaderHasStrayBytes());
+    EXPECT_EQ(package.CheckImages(PackageTable::Records, 1), PackageFault::None);
+    EXPECT_EQ(package.CheckImages(PackageTable::Descriptors, 1), PackageFault::None);
+    PackageImage image;
+    ASSERT_TRUE(package.Image(PackageTable::Descriptors, 0, &image));
+    EXPECT_EQ(image.Target, TARGET_PRIMARY);
+    EXPECT_EQ(image.ImageId, 0);
+    ASSERT_GT(image.Length, VersionLine(p).size());
+    EXPECT_EQ(image.VersionMajor, p.Major);
+    EXPECT_EQ(image.VersionMinor, p.Minor);
+    EXPECT_EQ(std::string(bytes.begin() + image.Offset, bytes.begin() + image.Offset + VersionLine(p).size()),
+              VersionLine(p));
+}
+
+void ExpectDfuFileFor(const std::vector<uint8_t>& bytes, int code, const ListedPackage& p)
+{
+    DfuFileSuffix suffix;
+    ASSERT_TRUE(ParseDfuFileSuffix(bytes.data(), bytes.size(), &suffix));
+    EXPECT_EQ(suffix.ProductId, code);
+    EXPECT_EQ(suffix.VendorId, VELACOR_VENDOR_ID);
+    ASSERT_GE(bytes.size(), static_cast<size_t>(DFU_IDENTITY_MIN_BYTES));
+    const DeviceIdentityResult identity =
+        MatchDfuImageIdentity(bytes.data(), bytes.size(), code, code, [] { return CString(); });
+    EXPECT_EQ(identity.Fits, 1);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + VersionLine(p).size()), VersionLine(p));
+}
+
+TEST_F(DemoServerPackagesTest, EveryListedImageIsTakenForItsModelAndVersion)
+{
+    const std::vector<int> hid = {0x6461, 0x6481, 0x6491};
+    const std::vector<int> dfu = {0x6460, 0x6480, 0x6490};
     for (const char* list : {"Firmware", "Revisions"}) {
         const std::vector<ListedPackage> listed = ReadList(lists + list);
         std::set<int> models;
         for (const ListedPackage& p : listed) {
             SCOPED_TRACE(std::string(list) + ": " + p.Line);
             ASSERT_FALSE(p.File.empty()) << "a line of the list's form";
-            models.insert(p.ProductCode);
-            FirmwarePackage package;
-            ASSERT_EQ(package.Load(CString((lists + p.File).c_str())), PackageFault::None);
-            EXPECT_EQ(package.ProductCode(), p.ProductCode);
-            EXPECT_EQ(package.ImageCount(), 1);
-            EXPECT_FALSE(package.HeaderHasStrayBytes());
-            EXPECT_EQ(package.CheckImages(PackageTable::Records, 1), PackageFault::None);
-            EXPECT_EQ(package.CheckImages(PackageTable::Descriptors, 1), PackageFault::None);
-            PackageImage image;
-            ASSERT_TRUE(package.Image(PackageTable::Descriptors, 0, &image));
-            EXPECT_EQ(image.Target, TARGET_PRIMARY);
-            EXPECT_EQ(image.ImageId, 0);
-            EXPECT_GT(image.Length, 0u);
-            EXPECT_EQ(image.VersionMajor, p.Major);
-            EXPECT_EQ(image.VersionMinor, p.Minor);
+            const std::vector<uint8_t> bytes = ReadFile(lists + p.File);
+            int matched = 0;
+            for (int code : hid) {
+                if (p.Key == CStringA(GetModelName(code, 1)).GetString()) {
+                    ++matched;
+                    models.insert(code);
+                    ExpectPackageFor(bytes, code, p);
+                }
+            }
+            for (int code : dfu) {
+                if (p.Key == CStringA(GetModelName(code, 1)).GetString()) {
+                    ++matched;
+                    models.insert(code);
+                    ExpectDfuFileFor(bytes, code, p);
+                }
+            }
+            EXPECT_EQ(matched, 1) << "the key of exactly one accepted model";
         }
-        EXPECT_EQ(models, accepted) << list << ": a package for each accepted model";
+        EXPECT_EQ(models, (std::set<int>{0x6461, 0x6481, 0x6491, 0x6460, 0x6480, 0x6490}))
+            << list << ": an image for each accepted model";
     }
 }
 

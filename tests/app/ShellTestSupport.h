@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogFinders.h"
 #include "platform/shell/ShellLauncher.h"
 
 struct ShellOpening
@@ -30,16 +31,6 @@ public:
     std::vector<ShellOpening> Opened;
 };
 
-// A visible dialog (#32770) of this thread that holds a control of this id,
-// whoever owns it; null when none. (A dialog made without a parent is owned
-// by whatever window is active, which on a shared display may be none.)
-HWND FindDialogWithControl(int controlId);
-
-// The thread's open or save dialog (a visible #32770 with a file name box
-// that is not `except`), or null.
-HWND FindFileDialog(HWND except);
-// The file name box of such a dialog.
-HWND FileNameBoxOf(HWND fileDialog);
 // Waits (bounded) for a file dialog; then either types the path and presses
 // Save, or presses Cancel when path is empty. Returns the name the dialog
 // offered at first (its default file name), or "<none>" when none appeared.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -99,7 +100,10 @@ TEST_F(UpdateMainRoadGuiTest, ActionFlashesTheChosenPackageAndRecognitionReadsTh
         bus = std::make_unique<EmulatorBus>();
         bus->Install();
         auto headset = bus->PlugHid(MakeVendorHidModel(code));
-        auto receiver = AttachFirmwareReceiver(*headset, FirmwareReceiverOptions());
+        // The headset runs the version its new image names once it restarts.
+        FirmwareReceiverOptions options;
+        options.AdoptImageVersion = true;
+        auto receiver = AttachFirmwareReceiver(*headset, options);
 
         Dialog->ShowWelcomeStep();
         WaitForWelcome();
@@ -109,13 +113,17 @@ TEST_F(UpdateMainRoadGuiTest, ActionFlashesTheChosenPackageAndRecognitionReadsTh
         WaitForUpdateStep();
         const size_t recognitionReads = headset->RequestCount(HID_CMD_GET_VERSION);
 
-        const std::vector<uint8_t> image = MakeImageBytes(2500, code);
+        const std::string versionLine = "VERSION 3.4\n";
+        std::vector<uint8_t> image(versionLine.begin(), versionLine.end());
+        const std::vector<uint8_t> body = MakeImageBytes(2500, code);
+        image.insert(image.end(), body.begin(), body.end());
         FirmwarePackageBuilder builder(code);
         builder.AddImage(image);
         const CString path = Folder->Path(L"headset.img");
         ASSERT_TRUE(WritePackageFile(path, builder.Build()));
         guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, path);
         Dialog->RefreshMainDialog();
+        EXPECT_LT(Dialog->MainProfile.CompareFirmwareMajorMinor(3, 4), 0) << "an older version before";
 
         BoxCloser boxes(Main());
         std::vector<int> progress;
@@ -144,6 +152,8 @@ TEST_F(UpdateMainRoadGuiTest, ActionFlashesTheChosenPackageAndRecognitionReadsTh
         EXPECT_EQ(Md5Hex(receiver->CompleteImages()[0].Bytes), Md5Hex(image));
         EXPECT_GT(headset->RequestCount(HID_CMD_GET_VERSION), recognitionReads) << "recognition ran again";
         EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE) << "recognition shows the update step again";
+        EXPECT_EQ(Dialog->MainProfile.CompareFirmwareMajorMinor(3, 4), 0) << "recognition read the new version";
+        EXPECT_NE(Text(IDC_MAIN_HEADER_VERSION).find(L"3.4"), std::wstring::npos) << "the header shows it";
         // The estimate restarts low when the transfer begins, then only rises
         // (how many of its values a poll sees depends on the machine's speed).
         ASSERT_FALSE(progress.empty()) << "no progress shown";
