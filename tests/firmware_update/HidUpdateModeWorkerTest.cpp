@@ -222,7 +222,8 @@ TEST_F(HidUpdateModeWorkerTest, HoldKeyModelsPollBeforeAndAfter)
     UsePackage(host, builder.Build());
 
     ASSERT_TRUE(Run<HidUpdateModeWorker>(host));
-    EXPECT_EQ(host.Succeeded, 1) << std::string(host.Message().begin(), host.Message().end());
+    const std::wstring message = host.Message();
+    EXPECT_EQ(host.Succeeded, 1) << std::string(message.begin(), message.end());
     EXPECT_EQ(Commands(*device), (std::vector<int>{0x0D, 0x0D, 0x0D, 0x13, 0x05, 0x06, 0x0E, 0x07, 0x08, 0x0A, 0x12}));
     // One-button prompt up, down; two-button prompt up, down.
     EXPECT_EQ(host.FinalWaits(), (std::vector<int>{11, 0, 10, 0}));
