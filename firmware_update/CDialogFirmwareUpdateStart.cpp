@@ -105,6 +105,7 @@ void CDialogFirmwareUpdate::StartWorker(UpdateWorkerEntry worker, FirmwareJobSta
     context.UsbStatus = host->UsbStatus;
     job.CancelRequested = 0;
     WorkerJob = &job;
+    WorkerMain = host;
     JobHasWorker = true;
     WorkerRunning = 1;
     WorkerThread = std::thread([this, worker, context] {
