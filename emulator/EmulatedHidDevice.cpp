@@ -196,7 +196,8 @@ HidReplyPlan EmulatedHidDevice::HandleRequest(int iface, const uint8_t* request,
         plan.DelayMs = fault.Value;
     if (linkFrameMs_ > 0) {
         const auto frames = [](size_t bytes) { return static_cast<int>((bytes + 63) / 64); };
-        plan.DelayMs += (frames(length) + frames(reply.size())) * linkFrameMs_;
+        plan.LinkFrames = frames(length) + frames(reply.size());
+        plan.FrameMs = linkFrameMs_;
     }
     plan.Replies.push_back(reply);
     return plan;

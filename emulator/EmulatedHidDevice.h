@@ -43,7 +43,9 @@ struct HidTraceEntry
 struct HidReplyPlan
 {
     std::vector<std::vector<uint8_t>> Replies;
-    int DelayMs = 0; // before the first reply
+    int DelayMs = 0; // before the first reply, beyond the link's frames
+    int LinkFrames = 0; // frames the request and its reply occupy on the link
+    int FrameMs = 0; // the link's frame length (0: no link)
     bool Unplug = false; // the device leaves the bus instead of answering
     int ReEnumerateAs = 0; // non-zero: after answering, the device re-appears under this product id
 };
@@ -85,7 +87,8 @@ public:
     void RequestReEnumeration(int newProductId) { pendingReEnumeration_ = newProductId; }
 
     // A full-speed USB link: every report crosses it in 64-byte packets, one
-    // per frame of frameMs each way (0: no link delay), before the answer arrives.
+    // per frame of frameMs each way (0: no link delay), on the bus's frame
+    // clock; the answer arrives with the last packet of its reply.
     void SetLinkFrameMs(int frameMs) { linkFrameMs_ = frameMs; }
 
     // Faults and trace.

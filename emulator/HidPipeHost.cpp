@@ -84,17 +84,32 @@ LONGLONG NowMicroseconds()
     return now.QuadPart * 1000000 / frequency.QuadPart;
 }
 
-// Waits until delayMs after `since` (microseconds). A timed wait alone
-// oversleeps by several milliseconds under Wine, and so does giving up the
-// processor on a loaded machine, which would make a modelled link slower
-// than the link; the last stretch is therefore spun out. False when the stop
-// event ends the wait.
-bool WaitPrecisely(HANDLE stop, LONGLONG since, int delayMs)
+// When the device's answer is due, in microseconds. The frames of a USB link
+// run on the bus's clock whatever host and device are doing: a request that
+// arrives during frame n goes out in the frames from n + 1 on, and its
+// answer's last packet early in frame n + LinkFrames. The device's processing
+// and the emulation's hand-over of the request (a pipe and a thread wake-up,
+// which a real link does not have) therefore take no time of their own while
+// they fit in the frame in progress; a longer one costs whole frames.
+LONGLONG ReplyDue(LONGLONG receivedAt, const HidReplyPlan& plan)
 {
-    const LONGLONG deadline = since + static_cast<LONGLONG>(delayMs) * 1000;
+    LONGLONG due = receivedAt;
+    if (plan.LinkFrames > 0 && plan.FrameMs > 0) {
+        const LONGLONG frameUs = static_cast<LONGLONG>(plan.FrameMs) * 1000;
+        due = (receivedAt / frameUs + plan.LinkFrames) * frameUs;
+    }
+    return due + static_cast<LONGLONG>(plan.DelayMs) * 1000;
+}
+
+// Waits until the time `due` (microseconds). A timed wait alone oversleeps by
+// several milliseconds under Wine, and so does giving up the processor on a
+// loaded machine, which would make a modelled link slower than the link; the
+// last stretch is therefore spun out. False when the stop event ends the wait.
+bool WaitPrecisely(HANDLE stop, LONGLONG due)
+{
     constexpr LONGLONG COARSE_MARGIN_US = 4000;
     for (;;) {
-        const LONGLONG left = deadline - NowMicroseconds();
+        const LONGLONG left = due - NowMicroseconds();
         if (left <= 0)
             return true;
         if (left > COARSE_MARGIN_US) {
@@ -125,11 +140,12 @@ Client WaitForClient(HANDLE instance, HANDLE stop)
     return Await(instance, &overlapped, stop, &ignored) ? Client::Connected : Client::None;
 }
 
-bool WriteMessage(HANDLE instance, const std::vector<uint8_t>& message, HANDLE stop)
+// Writes one message; event is the caller's, reused from one write to the next
+// (WriteFile resets it), since each new event costs a server call under Wine.
+bool WriteMessage(HANDLE instance, const std::vector<uint8_t>& message, HANDLE event, HANDLE stop)
 {
-    Event event;
     OVERLAPPED overlapped = {};
-    overlapped.hEvent = event.get();
+    overlapped.hEvent = event;
     DWORD written = 0;
     if (WriteFile(instance, message.data(), static_cast<DWORD>(message.size()), &written, &overlapped))
         return true;
@@ -243,10 +259,12 @@ void HidPipeHost::ServeLoop(PipeInterface* pipe, HANDLE instance)
 void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
 {
     std::vector<uint8_t> buffer(PIPE_BUFFER_SIZE);
+    // One event each for reading and writing, reused: ReadFile and WriteFile reset them.
+    Event readEvent;
+    Event writeEvent;
     for (;;) {
-        Event event;
         OVERLAPPED overlapped = {};
-        overlapped.hEvent = event.get();
+        overlapped.hEvent = readEvent.get();
         DWORD got = 0;
         if (!ReadFile(instance, buffer.data(), PIPE_BUFFER_SIZE, &got, &overlapped)) {
             if (GetLastError() != ERROR_IO_PENDING || !Await(instance, &overlapped, pipe->StopEvent, &got))
@@ -258,10 +276,11 @@ void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
             bus_.Unplug(pipe->Device.get());
             return;
         }
-        if (plan.DelayMs > 0 && !WaitPrecisely(pipe->StopEvent, receivedAt, plan.DelayMs))
+        const LONGLONG due = ReplyDue(receivedAt, plan);
+        if (due > receivedAt && !WaitPrecisely(pipe->StopEvent, due))
             return;
         for (const std::vector<uint8_t>& reply : plan.Replies)
-            if (!WriteMessage(instance, reply, pipe->StopEvent))
+            if (!WriteMessage(instance, reply, writeEvent.get(), pipe->StopEvent))
                 return;
         if (plan.DelayMs > 0 && !plan.Replies.empty())
             pipe->Device->NoteLateReplySent();
@@ -355,11 +374,12 @@ bool HidPipeHost::GetCapabilities(HANDLE, const std::wstring& path, HidCapabilit
 void HidPipeHost::FlushInput(HANDLE handle)
 {
     // A pipe has no input queue to flush: read off whatever messages wait.
-    std::vector<uint8_t> scratch(PIPE_BUFFER_SIZE);
+    std::vector<uint8_t> scratch;
     for (int i = 0; i < 256; ++i) {
         DWORD available = 0;
         if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) || available == 0)
             return;
+        scratch.resize(PIPE_BUFFER_SIZE);
         Event event;
         OVERLAPPED overlapped = {};
         overlapped.hEvent = event.get();

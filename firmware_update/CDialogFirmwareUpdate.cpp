@@ -74,8 +74,12 @@ void CDialogFirmwareUpdate::StopWorker()
         return;
     if (WorkerJob)
         WorkerJob->CancelRequested = 1;
+    // A worker waiting for the user's OK sees the cancel at once.
+    if (WorkerMain)
+        WorkerMain->WaitForUserAck.Wake();
     WorkerThread.join();
     WorkerJob = nullptr;
+    WorkerMain = nullptr;
 }
 
 void CDialogFirmwareUpdate::ResetJob(int mode)

@@ -202,6 +202,8 @@ private:
     std::thread WorkerThread;
     std::atomic<int> WorkerRunning{0};
     FirmwareJobStatus* WorkerJob = nullptr;
+    // The shared state the running worker was given; its acknowledgement wait is woken on a stop.
+    WizardState* WorkerMain = nullptr;
     // The running job was handed to a worker thread (not set for the DFU library path).
     bool JobHasWorker = false;
 };

@@ -107,6 +107,7 @@ void CDialogFirmwareUpdate::StartWorker(UpdateWorkerEntry worker, FirmwareJobSta
     job.ClearLog();
     job.CancelRequested = 0;
     WorkerJob = &job;
+    WorkerMain = host;
     JobHasWorker = true;
     WorkerRunning = 1;
     WorkerThread = std::thread([this, worker, context] {

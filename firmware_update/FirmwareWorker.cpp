@@ -16,9 +16,6 @@ FirmwarePollLimits pollLimits;
 
 // Pause after a re-open that found nothing.
 constexpr unsigned REOPEN_PAUSE_MS = 1000;
-// While the user has not acknowledged a failed backup.
-constexpr unsigned BACKUP_FIRST_WAIT_MS = 5000;
-constexpr unsigned BACKUP_WAIT_STEP_MS = 1000;
 // Longest slice of a pause between two looks at the cancel flag.
 constexpr unsigned PAUSE_SLICE_MS = 100;
 
@@ -56,7 +53,8 @@ void FirmwareWorker::Run()
         return;
     if (!CheckPackage())
         return;
-    Backup();
+    if (!Backup())
+        return;
     StartTransfer();
     if (!Transfer())
         return;
@@ -94,24 +92,27 @@ void FirmwareWorker::SetAllMessages(CString (*text)(FirmwareWorkerHost& host, in
     Host.SetMessages(texts);
 }
 
-void FirmwareWorker::Backup()
+bool FirmwareWorker::Backup()
 {
     Host.SetStage(JOB_STAGE_BACKUP);
     if (Host.WizardStep() != 3)
-        return;
+        return true;
+    const CString mark = BackupMark();
     CString texts[LANGUAGE_COUNT];
     for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
         texts[lang] = GetTextStepActivity(Host.WizardStep(), Host.UsbStatus(), lang) + L" "
-            + GetTextAboutToMakeBackup(lang) + BackupMark();
+            + GetTextAboutToMakeBackup(lang) + mark;
     Host.SetMessages(texts);
     if (Host.WriteBackupArchive())
-        return;
+        return true;
     // The user decides: the watcher's box clears the flag, and the update
-    // goes on without a backup. The wait is the user's, so it has no limit.
+    // goes on without a backup. The wait is the user's, so it has no time
+    // limit; it ends at the answer, or when the page goes away, and then
+    // nothing is flashed without the backup the user never agreed to lose.
     Host.SetStage(JOB_STAGE_BACKUP_FAILED);
-    Host.WaitForUserAck() = 1;
-    Pause(BACKUP_FIRST_WAIT_MS);
-    while (Host.WaitForUserAck() == 1 && Pause(BACKUP_WAIT_STEP_MS)) {}
+    UserAckFlag& ack = Host.WaitForUserAck();
+    ack = 1;
+    return ack.WaitCleared([this] { return Host.Cancelled(); });
 }
 
 void FirmwareWorker::StartTransfer()

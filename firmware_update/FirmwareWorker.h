@@ -145,7 +145,8 @@ protected:
 
 private:
     bool CheckPackage();
-    void Backup();
+    // False when the job was cancelled while the user decided on a failed backup.
+    bool Backup();
     void StartTransfer();
     void SetAllMessages(CString (*text)(FirmwareWorkerHost& host, int lang));
 };

@@ -13,6 +13,7 @@
 #include "firmware_update/FirmwareJobStatus.h"
 #include "platform/afx/CString.h"
 #include "texts/Wordings.h"
+#include "wizard/UserAckFlag.h"
 
 class FirmwareWorkerHost
 {
@@ -28,8 +29,8 @@ public:
     virtual HANDLE* SecondaryHandle() = 0;
     virtual void CloseHidHandles() = 0;
     // Set to 1 while the worker waits for the user after a failed backup;
-    // the user's OK in the watcher's box clears it.
-    virtual std::atomic<int>& WaitForUserAck() = 0;
+    // the user's OK in the watcher's box clears it and wakes the worker.
+    virtual UserAckFlag& WaitForUserAck() = 0;
     // Writes the settings archive before an update; false when that failed.
     virtual bool WriteBackupArchive() = 0;
 

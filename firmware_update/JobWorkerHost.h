@@ -16,7 +16,7 @@ public:
     HANDLE* PrimaryHandle() override { return &Context.Main->PrimaryHidHandle; }
     HANDLE* SecondaryHandle() override { return &Context.Main->SecondaryHidHandle; }
     void CloseHidHandles() override;
-    std::atomic<int>& WaitForUserAck() override { return Context.Main->WaitForUserAck; }
+    UserAckFlag& WaitForUserAck() override { return Context.Main->WaitForUserAck; }
     bool WriteBackupArchive() override;
 
     CString FirmwarePath() override { return Context.Job->GetFirmwarePath(); }

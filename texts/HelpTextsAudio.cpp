@@ -73,7 +73,7 @@ Wordings kHighQualityA2dp = {
     L"disconnections while listening to music.",
     L"[A2DP haute qualité]\nCette option est activée par défaut. Désactivez-la si le son est souvent interrompu "
     L"pendant l'écoute de musique.",
-    L"[A2DP in hoher Qualität]\nDiese Option ist standardmäßig aktiviert. Deaktivieren Sie sie, wenn der Ton beim "
+    L"[Hochwertiges A2DP]\nDiese Option ist standardmäßig aktiviert. Deaktivieren Sie sie, wenn der Ton beim "
     L"Musikhören häufig abbricht.",
     L"[A2DP alta qualità]\nQuesta opzione è attiva per impostazione predefinita. Disattivarla se l'audio si interrompe "
     L"spesso durante l'ascolto della musica.",
@@ -82,16 +82,16 @@ Wordings kHighQualityA2dp = {
     L"[고음질 A2DP]\n이 옵션은 기본적으로 활성화되어 있습니다. 음악을 듣는 중에 소리가 자주 끊기면 비활성화하십시오.",
     L"[A2DP de alta calidad]\nEsta opción está activada de forma predeterminada. Desactívela si el audio se corta con "
     L"frecuencia mientras escucha música.",
-    L"[A2DP van hoge kwaliteit]\nDeze optie is standaard ingeschakeld. Schakel haar uit als het geluid vaak wegvalt "
+    L"[Hoogwaardige A2DP]\nDeze optie is standaard ingeschakeld. Schakel haar uit als het geluid vaak wegvalt "
     L"terwijl u naar muziek luistert.",
     L"[A2DP высокого качества]\nЭтот параметр включён по умолчанию. Отключите его, если при прослушивании музыки звук "
     L"часто прерывается.",
     L"[高品质 A2DP]\n此选项默认启用。如果听音乐时音频经常中断，请将其禁用。",
     L"[Korkealaatuinen A2DP]\nTämä asetus on oletuksena käytössä. Poista se käytöstä, jos ääni katkeaa usein musiikkia "
     L"kuunneltaessa.",
-    L"[Vysoce kvalitní A2DP]\nTato možnost je ve výchozím nastavení zapnutá. Pokud se při poslechu hudby zvuk často "
+    L"[A2DP ve vysoké kvalitě]\nTato možnost je ve výchozím nastavení zapnutá. Pokud se při poslechu hudby zvuk často "
     L"přerušuje, vypněte ji.",
-    L"[Wysoka jakość A2DP]\nTa opcja jest domyślnie włączona. Wyłącz ją, jeśli podczas słuchania muzyki dźwięk często "
+    L"[High Quality A2DP]\nTa opcja jest domyślnie włączona. Wyłącz ją, jeśli podczas słuchania muzyki dźwięk często "
     L"się przerywa.",
 };
 
@@ -162,7 +162,7 @@ Wordings kAudioChannelTimeout = {
     L"[Time-out audiokanaal]\nDe time-out van het audiokanaal is de tijd zonder audio waarna het Bluetooth-audiokanaal "
     L"tussen %s en de Bluetooth-headset wordt gesloten. Het audiokanaal wordt automatisch gesloten als er gedurende "
     L"[Time-out audiokanaal] seconden geen audiosignaal van %s terugkomt. De standaardwaarde is 5 seconden.",
-    L"[Тайм-аут аудиоканала]\nТайм-аут аудиоканала — это время отсутствия звука, по истечении которого закрывается "
+    L"[Время ожидания аудиоканала]\nТайм-аут аудиоканала — это время отсутствия звука, по истечении которого закрывается "
     L"аудиоканал Bluetooth между %s и Bluetooth-гарнитурой. Аудиоканал закрывается автоматически, если от %s не "
     L"поступает звуковой сигнал в течение [Тайм-аут аудиоканала] секунд. Значение по умолчанию — 5 секунд.",
     L"[音频通道超时]\n音频通道超时是关闭 %s 与蓝牙耳机之间的蓝牙音频通道的音频空闲时间条件。如果在 [音频通道超时] "
@@ -217,7 +217,7 @@ Wordings kMicrophoneBoosting = {
     L"[Microphone Boosting]\nThis option is related with microphone gain setup in handsfree call and enabled by "
     L"default. If the microphone boosting is disabled, you may need to speak more loudly However, the environmental "
     L"noise may become less along with the lowered microphone gain.",
-    L"[Amplification du microphone]\nCette option concerne le gain du microphone pendant les appels mains libres et "
+    L"[Amplification du micro]\nCette option concerne le gain du microphone pendant les appels mains libres et "
     L"elle est activée par défaut. Si l'amplification du microphone est désactivée, vous devrez peut-être parler plus "
     L"fort. En revanche, le bruit ambiant peut diminuer avec le gain du microphone réduit.",
     L"[Mikrofonverstärkung]\nDiese Option betrifft die Mikrofonverstärkung bei Freisprechanrufen und ist standardmäßig "
@@ -261,11 +261,11 @@ Wordings kMicrophoneBoosting = {
 Wordings kMicrophoneSensitivity = {
     L"[Microphone sensitivity]\nIf your speech level is loud, please use level 1. If your speech level is low, please "
     L"use a higher level.",
-    L"[Sensibilité du microphone]\nSi vous parlez fort, utilisez le niveau 1. Si vous parlez doucement, utilisez un "
+    L"[Sensibilité du micro]\nSi vous parlez fort, utilisez le niveau 1. Si vous parlez doucement, utilisez un "
     L"niveau plus élevé.",
     L"[Mikrofonempfindlichkeit]\nWenn Sie laut sprechen, verwenden Sie Stufe 1. Wenn Sie leise sprechen, verwenden Sie "
     L"eine höhere Stufe.",
-    L"[Sensibilità del microfono]\nSe si parla a voce alta, usare il livello 1. Se si parla a voce bassa, usare un "
+    L"[Sensibilità microfono]\nSe si parla a voce alta, usare il livello 1. Se si parla a voce bassa, usare un "
     L"livello più alto.",
     L"[マイク感度]"
     L"\n話し声が大きい場合はレベル1を使用してください。話し声が小さい場合は、より高いレベルを使用してください。",
@@ -323,7 +323,7 @@ Wordings kAutoGainControl = {
     L"aufgenommenen Töne unabhängig von ihrer Lautheit konstant. Die automatische Verstärkungsregelung wird aktiv, "
     L"wenn sich der Bluetooth Sonde mit dem Nuvalo Bluetooth Halden Pod oder dem Nuvalo ORBIS verbindet. Sie ist "
     L"nützlich, wenn Sie sich mit dem Bluetooth Sonde viel vom Aufnahmegerät weg bewegen.",
-    L"[Controllo automatico del guadagno]\nIl controllo automatico del guadagno mantiene costante il volume dei suoni "
+    L"[Controllo automatico guadagno]\nIl controllo automatico del guadagno mantiene costante il volume dei suoni "
     L"registrati indipendentemente dalla loro intensità. Si attiva quando il Bluetooth Sonde si collega al Nuvalo "
     L"Bluetooth Halden Pod o al Nuvalo ORBIS. È utile quando ci si muove molto indossando il Bluetooth Sonde lontano "
     L"dal dispositivo di registrazione.",
@@ -373,7 +373,7 @@ Wordings kRadioTransmitGain = {
     L"Hoch) für den Funkausgang ein, also für den Ton, den %s an das angeschlossene Funkgerät sendet. Eine Änderung "
     L"der Funk-Sendeverstärkung wirkt sich nicht auf die Lautstärke eines per Kabel oder drahtlos mit %s verbundenen "
     L"Mobiltelefons aus.",
-    L"[Guadagno di trasmissione radio]\nIl guadagno di trasmissione radio regola il guadagno del microfono (Basso, "
+    L"[Guadagno trasmissione radio]\nIl guadagno di trasmissione radio regola il guadagno del microfono (Basso, "
     L"Medio, Alto) per l'amplificazione dell'uscita radio, cioè dell'audio inviato da %s alla radio ricetrasmittente "
     L"collegata. La modifica del guadagno di trasmissione radio non influisce sul volume di un cellulare collegato a "
     L"%s via cavo o senza fili.",
@@ -404,7 +404,7 @@ Wordings kRadioTransmitGain = {
     L"zesílení výstupu do vysílačky, tedy zvuku, který jde ze zařízení %s do připojené obousměrné vysílačky. Změna "
     L"zisku vysílání do vysílačky neovlivní hlasitost mobilního telefonu připojeného k zařízení %s kabelem ani "
     L"bezdrátově.",
-    L"[Wzmocnienie nadawania radiowego]\nWzmocnienie nadawania radiowego służy do regulacji wzmocnienia mikrofonu "
+    L"[Wzmocnienie nadawania radia]\nWzmocnienie nadawania radiowego służy do regulacji wzmocnienia mikrofonu "
     L"(Niskie, Średnie, Wysokie) dla wyjścia radiowego, czyli dźwięku wysyłanego z urządzenia %s do podłączonego "
     L"radiotelefonu. Zmiana wzmocnienia nadawania radiowego nie wpływa na głośność telefonu komórkowego połączonego z "
     L"urządzeniem %s przewodowo lub bezprzewodowo.",
@@ -415,7 +415,7 @@ Wordings kMotionSensorSensitivity = {
     L"%s to enter the voice command mode.",
     L"[Sensibilité du capteur de mouvement]\nCe réglage détermine la sensibilité lorsque vous tapez deux fois sur la "
     L"surface de %s pour passer en mode de commande vocale.",
-    L"[Empfindlichkeit des Bewegungssensors]\nDiese Einstellung bestimmt die Empfindlichkeit, wenn Sie zweimal auf die "
+    L"[Bewegungssensor-Empfindlichkeit]\nDiese Einstellung bestimmt die Empfindlichkeit, wenn Sie zweimal auf die "
     L"Oberfläche von %s tippen, um den Sprachbefehlsmodus aufzurufen.",
     L"[Sensibilità sensore di movimento]\nQuesta impostazione determina la sensibilità quando si tocca due volte la "
     L"superficie di %s per passare alla modalità comandi vocali.",
@@ -521,11 +521,11 @@ Wordings kAudioEqualizer = {
     L"[音频均衡器]\n提高或降低音频不同频段的分贝值。关：不对音频做任何更改。平衡：将所有频段调整为相同的音量级别（0 "
     L"dB）。低音增强：增强音频的低音范围（20 Hz - 250 Hz）。中音增强：增强音频的中音范围（250 Hz - 4 "
     L"kHz）。高音增强：增强音频的高音范围（4 kHz - 20 kHz）。",
-    L"[Taajuuskorjain]\nNostaa tai laskee äänen eri taajuusalueiden desibelitasoa. Pois ei muuta ääntä. Tasapaino "
+    L"[Äänen taajuuskorjain]\nNostaa tai laskee äänen eri taajuusalueiden desibelitasoa. Pois ei muuta ääntä. Tasapaino "
     L"säätää kaikki taajuusalueet samalle tasolle (0 dB). Bassokorostus vahvistaa bassoaluetta (20 Hz - 250 Hz). "
     L"Keskiäänikorostus vahvistaa keskialuetta (250 Hz - 4 kHz). Diskanttikorostus vahvistaa korkeita ääniä (4 kHz - "
     L"20 kHz).",
-    L"[Ekvalizér]\nZvyšuje nebo snižuje úroveň v decibelech pro různá frekvenční pásma zvuku. Vypnuto zvuk nijak "
+    L"[Ekvalizér zvuku]\nZvyšuje nebo snižuje úroveň v decibelech pro různá frekvenční pásma zvuku. Vypnuto zvuk nijak "
     L"nemění. Vyvážený nastaví všechna frekvenční pásma na stejnou úroveň (0 dB). Zesílení basů zesílí basová pásma "
     L"(20 Hz - 250 Hz). Zesílení středů zesílí střední pásma (250 Hz - 4 kHz). Zesílení výšek zesílí vysoká pásma (4 "
     L"kHz - 20 kHz).",
@@ -543,7 +543,7 @@ Wordings kSmartVolumeControl = {
     L"et de la radio FM est réglé automatiquement en fonction du niveau de bruit ambiant.",
     L"[Intelligente Lautstärkeregelung]\nWenn die intelligente Lautstärkeregelung aktiviert ist, wird die Lautstärke "
     L"von Musik und UKW-Radio automatisch an den Pegel der Umgebungsgeräusche angepasst.",
-    L"[Controllo intelligente del volume]\nQuando il controllo intelligente del volume è attivo, il volume della "
+    L"[Controllo volume intelligente]\nQuando il controllo intelligente del volume è attivo, il volume della "
     L"musica e della radio FM viene regolato automaticamente in base al livello del rumore ambientale.",
     L"[スマートボリュームコントロール]"
     L"\nスマートボリュームコントロールを有効にすると、周囲の騒音レベルに応じて音楽とFMラジオの音量が自動的に調整されま"
@@ -585,7 +585,7 @@ Wordings kFmStationGuide = {
     L"búsqueda.",
     L"[FM-zendergids]\nAls de FM-zendergids is ingeschakeld, worden de frequenties van FM-zenders via gesproken "
     L"meldingen genoemd. Als deze is uitgeschakeld, worden de frequenties alleen tijdens het zoeken genoemd.",
-    L"[Гид FM-станций]\nЕсли гид FM-станций включён, частоты FM-станций объявляются голосовыми подсказками. Если он "
+    L"[Гид по FM-станциям]\nЕсли гид FM-станций включён, частоты FM-станций объявляются голосовыми подсказками. Если он "
     L"отключён, частоты объявляются только во время поиска станций.",
     L"[FM 电台指南]\n启用 FM 电台指南后，将通过语音提示播报 FM 电台频率。禁用后，除扫描期间外不播报 FM 电台频率。",
     L"[FM-asemaopas]\nKun FM-asemaopas on käytössä, FM-asemien taajuudet kerrotaan äänikehotteilla. Kun se ei ole "

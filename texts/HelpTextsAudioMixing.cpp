@@ -118,7 +118,7 @@ Wordings kBluetoothIntercomConcurrix = {
     L"listening to music, FM radio, or GPS smartphone app instructions. The overlaid audio is played in the background "
     L"with reduced volume whenever there is an intercom conversation and will return to normal volume once the "
     L"conversation is finished. ",
-    L"[Concurrix™ pour intercom Bluetooth]\nConcurrix™ vous permet d'avoir une conversation par intercom tout en "
+    L"[Intercom Bluetooth Concurrix™]\nConcurrix™ vous permet d'avoir une conversation par intercom tout en "
     L"écoutant simultanément de la musique, la radio FM ou les instructions de l'application GPS de votre smartphone. "
     L"Le son superposé est diffusé en arrière-plan à un volume réduit pendant toute conversation par intercom et "
     L"revient à un volume normal à la fin de la conversation.",
@@ -126,7 +126,7 @@ Wordings kBluetoothIntercomConcurrix = {
     L"UKW-Radio oder Anweisungen der GPS-App Ihres Smartphones hören. Der überlagerte Ton wird während eines "
     L"Intercom-Gesprächs leiser im Hintergrund wiedergegeben und kehrt nach Ende des Gesprächs zur normalen Lautstärke "
     L"zurück.",
-    L"[Concurrix™ per interfono Bluetooth]\nConcurrix™ consente di avere una conversazione all'interfono ascoltando "
+    L"[Interfono Bluetooth Concurrix™]\nConcurrix™ consente di avere una conversazione all'interfono ascoltando "
     L"contemporaneamente musica, radio FM o le istruzioni dell'app GPS dello smartphone. L'audio sovrapposto viene "
     L"riprodotto in sottofondo a volume ridotto durante le conversazioni all'interfono e torna al volume normale al "
     L"termine della conversazione.",
@@ -138,7 +138,7 @@ Wordings kBluetoothIntercomConcurrix = {
     L"[블루투스 인터콤 Concurrix™]\nConcurrix™를 사용하면 음악, FM 라디오 또는 스마트폰 GPS 앱 안내를 동시에 들으면서 "
     L"인터콤 대화를 할 수 있습니다. 인터콤 대화 중에는 겹쳐서 재생되는 오디오가 낮은 볼륨으로 배경에서 재생되며, "
     L"대화가 끝나면 원래 볼륨으로 돌아갑니다.",
-    L"[Concurrix™ del intercomunicador Bluetooth]\nConcurrix™ le permite mantener una conversación por "
+    L"[Intercomunicador Bluetooth Concurrix™]\nConcurrix™ le permite mantener una conversación por "
     L"intercomunicador mientras escucha al mismo tiempo música, la radio FM o las instrucciones de la aplicación GPS "
     L"de su smartphone. El audio superpuesto se reproduce de fondo con un volumen reducido durante las conversaciones "
     L"por intercomunicador y vuelve al volumen normal cuando termina la conversación.",
@@ -146,18 +146,18 @@ Wordings kBluetoothIntercomConcurrix = {
     L"muziek, de FM-radio of instructies van de GPS-app op uw smartphone luistert. De overlappende audio wordt tijdens "
     L"een intercomgesprek zachter op de achtergrond afgespeeld en keert na afloop van het gesprek terug naar het "
     L"normale volume.",
-    L"[Concurrix™ для Bluetooth-интеркома]\nConcurrix™ позволяет разговаривать по интеркому, одновременно слушая "
+    L"[Bluetooth-интерком Concurrix™]\nConcurrix™ позволяет разговаривать по интеркому, одновременно слушая "
     L"музыку, FM-радио или указания GPS-приложения смартфона. Во время разговора по интеркому наложенный звук "
     L"воспроизводится в фоне с пониженной громкостью, а после окончания разговора его громкость восстанавливается.",
     L"[蓝牙对讲 Concurrix™]\nConcurrix™ 让您可以在对讲通话的同时收听音乐、FM 收音机或智能手机 GPS "
     L"应用的导航指示。对讲通话期间，叠加的音频会以较低音量在后台播放，通话结束后将恢复正常音量。",
-    L"[Bluetooth-intercomin Concurrix™]\nConcurrix™ mahdollistaa intercom-keskustelun samalla, kun kuuntelet "
+    L"[Bluetooth-intercom Concurrix™]\nConcurrix™ mahdollistaa intercom-keskustelun samalla, kun kuuntelet "
     L"musiikkia, FM-radiota tai älypuhelimen GPS-sovelluksen ohjeita. Päällekkäinen ääni soi intercom-keskustelun ajan "
     L"taustalla hiljaisemmalla äänenvoimakkuudella ja palaa normaaliin voimakkuuteen, kun keskustelu päättyy.",
-    L"[Concurrix™ pro interkom Bluetooth]\nConcurrix™ vám umožňuje vést hovor přes interkom a současně poslouchat "
+    L"[Concurrix™ Bluetooth interkom]\nConcurrix™ vám umožňuje vést hovor přes interkom a současně poslouchat "
     L"hudbu, rádio FM nebo pokyny navigační aplikace GPS ve smartphonu. Během hovoru přes interkom se souběžný zvuk "
     L"přehrává na pozadí se sníženou hlasitostí a po skončení hovoru se vrátí na normální hlasitost.",
-    L"Concurrix™ interkomu Bluetooth\nConcurrix™ umożliwia prowadzenie rozmowy przez interkom przy jednoczesnym "
+    L"Concurrix™ interkom Bluetooth\nConcurrix™ umożliwia prowadzenie rozmowy przez interkom przy jednoczesnym "
     L"słuchaniu muzyki, radia FM lub wskazówek aplikacji GPS w smartfonie. Podczas rozmowy przez interkom nakładany "
     L"dźwięk jest odtwarzany w tle ze zmniejszoną głośnością, a po jej zakończeniu wraca do normalnej głośności.",
 };
@@ -165,7 +165,7 @@ Wordings kBluetoothIntercomConcurrix = {
 // Japanese, Korean, Russian, Chinese, Finnish, Czech and Polish show English.
 Wordings kConcurrixPlain = {
     L"[Concurrix]\nThe Concurrix function allows you to simultaneously listen to audio coming from different sources.",
-    L"[Concurrix]\nLa fonction Concurrix vous permet d'écouter simultanément le son provenant de différentes sources.",
+    L"[Fonction Concurrix]\nLa fonction Concurrix vous permet d'écouter simultanément le son provenant de différentes sources.",
     L"[Concurrix]\nMit der Concurrix-Funktion können Sie gleichzeitig Audio aus verschiedenen Quellen hören.",
     L"[Concurrix]\nLa funzione Concurrix consente di ascoltare contemporaneamente l'audio proveniente da sorgenti "
     L"diverse.",
@@ -184,7 +184,7 @@ Wordings kConcurrixPlain = {
 Wordings kNavigationAppSupport = {
     L"[Navigation App Support]\nWhen %s is enabled, this feature allows you to hear audible instructions from the "
     L"smartphone's GPS app without lowering the volume. %s must be enabled to use this feature.",
-    L"[Prise en charge des applications de navigation]\nLorsque %s est activé, cette fonction vous permet d'entendre "
+    L"[Prise en charge des applis de navigation]\nLorsque %s est activé, cette fonction vous permet d'entendre "
     L"les instructions vocales de l'application GPS du smartphone sans baisser le volume. %s doit être activé pour "
     L"utiliser cette fonction.",
     L"[Unterstützung für Navigations-Apps]\nWenn %s aktiviert ist, hören Sie mit dieser Funktion die Sprachanweisungen "
@@ -192,15 +192,15 @@ Wordings kNavigationAppSupport = {
     L"sein.",
     L"[Supporto app di navigazione]\nQuando %s è attivo, questa funzione consente di sentire le istruzioni vocali "
     L"dell'app GPS dello smartphone senza abbassare il volume. Per usare questa funzione, %s deve essere attivo.",
-    L"[ナビアプリ対応]\n%"
+    L"[ナビゲーションアプリ対応]\n%"
     L"sが有効な場合、この機能により、音量を下げずにスマートフォンのGPSアプリの音声案内を聞くことができます。この機能を"
     L"使用するには、%sを有効にする必要があります。",
     L"[내비게이션 앱 지원]\n%s이(가) 활성화되어 있으면 이 기능을 통해 볼륨을 낮추지 않고 스마트폰 GPS 앱의 음성 안내를 "
     L"들을 수 있습니다. 이 기능을 사용하려면 %s을(를) 활성화해야 합니다.",
-    L"[Compatibilidad con aplicaciones de navegación]\nCuando %s está activado, esta función le permite oír las "
+    L"[Compatibilidad con apps de navegación]\nCuando %s está activado, esta función le permite oír las "
     L"instrucciones de voz de la aplicación GPS del smartphone sin bajar el volumen. Para usar esta función, %s debe "
     L"estar activado.",
-    L"[Ondersteuning voor navigatie-apps]\nAls %s is ingeschakeld, kunt u met deze functie de gesproken instructies "
+    L"[Ondersteuning navigatie-apps]\nAls %s is ingeschakeld, kunt u met deze functie de gesproken instructies "
     L"van de GPS-app op uw smartphone horen zonder dat het volume wordt verlaagd. Voor deze functie moet %s zijn "
     L"ingeschakeld.",
     L"[Поддержка навигационных приложений]\nЕсли функция «%s» включена, вы слышите голосовые указания GPS-приложения "
@@ -309,39 +309,39 @@ Wordings kBlendoraVolumeManagement = {
     L"[Blendora Volume Management]\nThe music, FM radio and GPS overlaid audio reduce in volume whenever there is an "
     L"ongoing intercom conversation. If Blendora Volume Management is enabled, the volume level of the overlaid audio "
     L"will not be reduced during an intercom conversation.",
-    L"[Gestion du volume Blendora]\nLe volume du son superposé (musique, radio FM et GPS) diminue pendant toute "
+    L"[Gestion du volume du mixage audio]\nLe volume du son superposé (musique, radio FM et GPS) diminue pendant toute "
     L"conversation par intercom. Si la gestion du volume Blendora est activée, le volume du son superposé n'est pas "
     L"réduit pendant une conversation par intercom.",
     L"[Lautstärkeregelung Audiomix]\nDie Lautstärke des überlagerten Tons von Musik, UKW-Radio und GPS wird während "
     L"eines laufenden Intercom-Gesprächs abgesenkt. Wenn die Lautstärkeregelung Audiomix aktiviert ist, wird die "
     L"Lautstärke des überlagerten Tons während eines Intercom-Gesprächs nicht abgesenkt.",
-    L"[Gestione volume Blendora]\nIl volume dell'audio sovrapposto di musica, radio FM e GPS si riduce durante una "
+    L"[Gestione volume mix audio]\nIl volume dell'audio sovrapposto di musica, radio FM e GPS si riduce durante una "
     L"conversazione all'interfono in corso. Se la gestione volume Blendora è attiva, il volume dell'audio sovrapposto "
     L"non viene ridotto durante una conversazione all'interfono.",
-    L"[Blendora音量管理]"
+    L"[オーディオミックス音量管理]"
     L"\nインターコム通話中は、音楽、FMラジオ、GPSの重ねて再生される音声の音量が下がります。Blendora音量管理を有効にする"
     L"と、インターコム通話中も重ねて再生される音声の音量は下がりません。",
-    L"[Blendora 볼륨 관리]\n인터콤 대화가 진행되는 동안에는 음악, FM 라디오, GPS의 겹쳐서 재생되는 오디오 볼륨이 "
+    L"[오디오 믹싱 볼륨 관리]\n인터콤 대화가 진행되는 동안에는 음악, FM 라디오, GPS의 겹쳐서 재생되는 오디오 볼륨이 "
     L"낮아집니다. Blendora 볼륨 관리를 활성화하면 인터콤 대화 중에도 겹쳐서 재생되는 오디오의 볼륨이 낮아지지 "
     L"않습니다.",
-    L"[Gestión del volumen de Blendora]\nEl volumen del audio superpuesto de música, radio FM y GPS se reduce mientras "
+    L"[Gestión de volumen de mezcla de audio]\nEl volumen del audio superpuesto de música, radio FM y GPS se reduce mientras "
     L"hay una conversación por intercomunicador en curso. Si la gestión del volumen de Blendora está activada, el "
     L"volumen del audio superpuesto no se reduce durante una conversación por intercomunicador.",
-    L"[Blendora-volumebeheer]\nHet volume van de overlappende audio van muziek, FM-radio en GPS wordt verlaagd zolang "
+    L"[Volumebeheer audiomix]\nHet volume van de overlappende audio van muziek, FM-radio en GPS wordt verlaagd zolang "
     L"er een intercomgesprek loopt. Als Blendora-volumebeheer is ingeschakeld, wordt het volume van de overlappende "
     L"audio tijdens een intercomgesprek niet verlaagd.",
-    L"[Управление громкостью Blendora]\nВо время разговора по интеркому громкость наложенного звука музыки, FM-радио и "
+    L"[Управление громкостью микширования]\nВо время разговора по интеркому громкость наложенного звука музыки, FM-радио и "
     L"GPS снижается. Если управление громкостью Blendora включено, громкость наложенного звука во время разговора по "
     L"интеркому не снижается.",
-    L"[Blendora 音量管理]\n只要对讲通话正在进行，音乐、FM 收音机和 GPS 的叠加音频音量就会降低。如果启用 Blendora "
+    L"[音频混合音量管理]\n只要对讲通话正在进行，音乐、FM 收音机和 GPS 的叠加音频音量就会降低。如果启用 Blendora "
     L"音量管理，对讲通话期间叠加音频的音量将不会降低。",
-    L"[Blendora-äänenvoimakkuuden hallinta]\nMusiikin, FM-radion ja GPS:n päällekkäisen äänen voimakkuus pienenee "
+    L"[Äänimiksauksen äänenvoimakkuuden hallinta]\nMusiikin, FM-radion ja GPS:n päällekkäisen äänen voimakkuus pienenee "
     L"aina, kun intercom-keskustelu on käynnissä. Kun Blendora-äänenvoimakkuuden hallinta on käytössä, päällekkäisen "
     L"äänen voimakkuutta ei pienennetä intercom-keskustelun aikana.",
     L"[Správa hlasitosti mixování zvuku]\nHlasitost souběžného zvuku hudby, rádia FM a navigace GPS se během probíhajícího "
     L"hovoru přes interkom snižuje. Když je správa hlasitosti mixování zvuku zapnutá, hlasitost souběžného zvuku se během "
     L"hovoru přes interkom nesnižuje.",
-    L"[Zarządzanie głośnością Blendora]\nGłośność nakładanego dźwięku muzyki, radia FM i GPS jest zmniejszana na czas "
+    L"[Zarządzanie głośnością miksowania dźwięku]\nGłośność nakładanego dźwięku muzyki, radia FM i GPS jest zmniejszana na czas "
     L"trwającej rozmowy przez interkom. Gdy zarządzanie głośnością Blendora jest włączone, głośność nakładanego "
     L"dźwięku nie jest zmniejszana podczas rozmowy przez interkom.",
 };
@@ -351,7 +351,7 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"playing, then the music volume will be lowered to play in the background. You can adjust the intercom "
     L"sensitivity to activate this background music mode. Level 1 has the lowest sensitivity and level 10 has the "
     L"highest.",
-    L"[Sensibilité Intercom-Blendora]\nLorsque le réglage %s est activé, si vous parlez par l'intercom pendant la "
+    L"[Sensibilité du mixage intercom-audio]\nLorsque le réglage %s est activé, si vous parlez par l'intercom pendant la "
     L"lecture de musique, le volume de la musique baisse et celle-ci est diffusée en arrière-plan. Vous pouvez régler "
     L"la sensibilité de l'intercom qui active ce mode de musique en arrière-plan. Le niveau 1 correspond à la "
     L"sensibilité la plus faible et le niveau 10 à la plus élevée.",
@@ -359,39 +359,39 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"über das Intercom sprechen, wird die Musik leiser im Hintergrund wiedergegeben. Sie können die "
     L"Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrundmusikmodus aktiviert wird. Stufe 1 ist die "
     L"niedrigste Empfindlichkeit, Stufe 10 die höchste.",
-    L"[Sensibilità Interfono-Blendora]\nQuando l'impostazione %s è attiva, se si parla all'interfono mentre è in "
+    L"[Sensibilità mix interfono-audio]\nQuando l'impostazione %s è attiva, se si parla all'interfono mentre è in "
     L"riproduzione la musica, il volume della musica viene abbassato e la musica passa in sottofondo. È possibile "
     L"regolare la sensibilità dell'interfono che attiva questa modalità musica di sottofondo. Il livello 1 è la "
     L"sensibilità più bassa e il livello 10 la più alta.",
-    L"[インターコム-Blendora感度]\n%"
+    L"[インターコム・オーディオ混合感度]\n%"
     L"s設定が有効な場合、音楽の再生中にインターコムで話すと、音楽の音量が下がってバックグラウンドで再生されます。このバ"
     L"ックグラウンドミュージックモードを作動させるインターコムの感度を調整できます。レベル1が最も低い感度で、レベル10が"
     L"最も高い感度です。",
-    L"[인터콤-Blendora 감도]\n%s 설정이 활성화된 상태에서 음악이 재생되는 동안 인터콤으로 말하면 음악 볼륨이 낮아져 "
+    L"[인터콤-오디오 믹싱 감도]\n%s 설정이 활성화된 상태에서 음악이 재생되는 동안 인터콤으로 말하면 음악 볼륨이 낮아져 "
     L"배경에서 재생됩니다. 이 배경 음악 모드를 작동시키는 인터콤 감도를 조정할 수 있습니다. 레벨 1이 가장 낮은 "
     L"감도이고 레벨 10이 가장 높은 감도입니다.",
-    L"[Sensibilidad Intercomunicador-Blendora]\nCuando el ajuste %s está activado, si habla por el intercomunicador "
+    L"[Sensibilidad de mezcla de intercomunicador y audio]\nCuando el ajuste %s está activado, si habla por el intercomunicador "
     L"mientras se reproduce música, el volumen de la música baja y esta pasa a sonar de fondo. Puede ajustar la "
     L"sensibilidad del intercomunicador que activa este modo de música de fondo. El nivel 1 es la sensibilidad más "
     L"baja y el nivel 10, la más alta.",
-    L"[Gevoeligheid intercom-Blendora]\nAls de instelling %s is ingeschakeld en u via de intercom praat terwijl er "
+    L"[Gevoeligheid intercom-audiomix]\nAls de instelling %s is ingeschakeld en u via de intercom praat terwijl er "
     L"muziek speelt, wordt het muziekvolume verlaagd en speelt de muziek op de achtergrond. U kunt de "
     L"intercomgevoeligheid instellen waarmee deze achtergrondmuziekmodus wordt geactiveerd. Niveau 1 is de laagste "
     L"gevoeligheid en niveau 10 de hoogste.",
-    L"[Чувствительность интерком-Blendora]\nЕсли параметр «%s» включён и вы говорите по интеркому во время "
+    L"[Чувствительность микширования интеркома и звука]\nЕсли параметр «%s» включён и вы говорите по интеркому во время "
     L"воспроизведения музыки, громкость музыки снижается и она звучит в фоне. Вы можете настроить чувствительность "
     L"интеркома, при которой включается этот режим фоновой музыки. Уровень 1 — самая низкая чувствительность, уровень "
     L"10 — самая высокая.",
-    L"[对讲-Blendora 灵敏度]\n启用 %s "
+    L"[对讲-音频混合灵敏度]\n启用 %s "
     L"设置后，如果在播放音乐时通过对讲讲话，音乐音量将降低并在后台播放。您可以调整触发此背景音乐模式的对讲灵敏度。级别 "
     L"1 为最低灵敏度，级别 10 为最高灵敏度。",
-    L"[Intercom-Blendora-herkkyys]\nKun %s-asetus on käytössä ja puhut intercomiin musiikin soidessa, musiikin "
+    L"[Intercomin äänimiksauksen herkkyys]\nKun %s-asetus on käytössä ja puhut intercomiin musiikin soidessa, musiikin "
     L"äänenvoimakkuus laskee ja musiikki soi taustalla. Voit säätää intercomin herkkyyttä, jolla tämä "
     L"taustamusiikkitila aktivoituu. Taso 1 on vähiten herkkä ja taso 10 herkin.",
     L"[Citlivost mixování interkomu a zvuku]\nKdyž je nastavení %s zapnuté a během přehrávání hudby mluvíte přes interkom, "
     L"hlasitost hudby se sníží a hudba hraje na pozadí. Můžete nastavit citlivost interkomu, při které se tento režim "
     L"hudby na pozadí aktivuje. Úroveň 1 je nejnižší citlivost a úroveň 10 nejvyšší.",
-    L"[Czułość interkom-Blendora]\nGdy ustawienie „%s” jest włączone i mówisz przez interkom podczas odtwarzania muzyki, "
+    L"[Czułość miksowania interkomu i dźwięku]\nGdy ustawienie „%s” jest włączone i mówisz przez interkom podczas odtwarzania muzyki, "
     L"głośność muzyki zostaje zmniejszona i muzyka gra w tle. Możesz dostosować czułość interkomu, przy której włącza "
     L"się ten tryb muzyki w tle. Poziom 1 to najniższa czułość, a poziom 10 najwyższa.",
 };
@@ -400,7 +400,7 @@ Wordings kIntercomBlendoraSensitivity5 = {
     L"[Intercom-Blendora Sensitivity]\nThe music, FM radio and GPS volume will be lowered to play in the background if "
     L"you talk over the intercom while the overlaid audio is playing. You can adjust the intercom sensitivity to "
     L"activate this background audio mode. Level 1 has the lowest sensitivity and level 5 has the highest sensitivity.",
-    L"[Sensibilité Intercom-Blendora]\nSi vous parlez par l'intercom pendant la lecture du son superposé, le volume de "
+    L"[Sensibilité du mixage intercom-audio]\nSi vous parlez par l'intercom pendant la lecture du son superposé, le volume de "
     L"la musique, de la radio FM et du GPS baisse et ils sont diffusés en arrière-plan. Vous pouvez régler la "
     L"sensibilité de l'intercom qui active ce mode audio en arrière-plan. Le niveau 1 correspond à la sensibilité la "
     L"plus faible et le niveau 5 à la plus élevée.",
@@ -408,38 +408,38 @@ Wordings kIntercomBlendoraSensitivity5 = {
     L"sprechen, werden Musik, UKW-Radio und GPS leiser im Hintergrund wiedergegeben. Sie können die "
     L"Intercom-Empfindlichkeit einstellen, mit der dieser Hintergrund-Audiomodus aktiviert wird. Stufe 1 ist die "
     L"niedrigste Empfindlichkeit, Stufe 5 die höchste.",
-    L"[Sensibilità Interfono-Blendora]\nSe si parla all'interfono mentre è in riproduzione l'audio sovrapposto, il "
+    L"[Sensibilità mix interfono-audio]\nSe si parla all'interfono mentre è in riproduzione l'audio sovrapposto, il "
     L"volume di musica, radio FM e GPS viene abbassato e passa in sottofondo. È possibile regolare la sensibilità "
     L"dell'interfono che attiva questa modalità audio di sottofondo. Il livello 1 è la sensibilità più bassa e il "
     L"livello 5 la più alta.",
-    L"[インターコム-Blendora感度]"
+    L"[インターコム・オーディオ混合感度]"
     L"\n重ねて再生される音声の再生中にインターコムで話すと、音楽、FMラジオ、GPSの音量が下がってバックグラウンドで再生さ"
     L"れます。このバックグラウンドオーディオモードを作動させるインターコムの感度を調整できます。レベル1が最も低い感度で"
     L"、レベル5が最も高い感度です。",
-    L"[인터콤-Blendora 감도]\n겹쳐서 재생되는 오디오가 재생되는 동안 인터콤으로 말하면 음악, FM 라디오, GPS의 볼륨이 "
+    L"[인터콤-오디오 믹싱 감도]\n겹쳐서 재생되는 오디오가 재생되는 동안 인터콤으로 말하면 음악, FM 라디오, GPS의 볼륨이 "
     L"낮아져 배경에서 재생됩니다. 이 배경 오디오 모드를 작동시키는 인터콤 감도를 조정할 수 있습니다. 레벨 1이 가장 "
     L"낮은 감도이고 레벨 5가 가장 높은 감도입니다.",
-    L"[Sensibilidad Intercomunicador-Blendora]\nSi habla por el intercomunicador mientras se reproduce el audio "
+    L"[Sensibilidad de mezcla de intercomunicador y audio]\nSi habla por el intercomunicador mientras se reproduce el audio "
     L"superpuesto, el volumen de la música, la radio FM y el GPS baja y pasan a sonar de fondo. Puede ajustar la "
     L"sensibilidad del intercomunicador que activa este modo de audio de fondo. El nivel 1 es la sensibilidad más baja "
     L"y el nivel 5, la más alta.",
-    L"[Gevoeligheid intercom-Blendora]\nAls u via de intercom praat terwijl de overlappende audio speelt, wordt het "
+    L"[Gevoeligheid intercom-audiomix]\nAls u via de intercom praat terwijl de overlappende audio speelt, wordt het "
     L"volume van muziek, FM-radio en GPS verlaagd en spelen ze op de achtergrond. U kunt de intercomgevoeligheid "
     L"instellen waarmee deze achtergrondaudiomodus wordt geactiveerd. Niveau 1 is de laagste gevoeligheid en niveau 5 "
     L"de hoogste.",
-    L"[Чувствительность интерком-Blendora]\nЕсли вы говорите по интеркому во время воспроизведения наложенного звука, "
+    L"[Чувствительность микширования интеркома и звука]\nЕсли вы говорите по интеркому во время воспроизведения наложенного звука, "
     L"громкость музыки, FM-радио и GPS снижается и они звучат в фоне. Вы можете настроить чувствительность интеркома, "
     L"при которой включается этот режим фонового звука. Уровень 1 — самая низкая чувствительность, уровень 5 — самая "
     L"высокая.",
-    L"[对讲-Blendora 灵敏度]\n如果在播放叠加音频时通过对讲讲话，音乐、FM 收音机和 GPS "
+    L"[对讲-音频混合灵敏度]\n如果在播放叠加音频时通过对讲讲话，音乐、FM 收音机和 GPS "
     L"的音量将降低并在后台播放。您可以调整触发此背景音频模式的对讲灵敏度。级别 1 为最低灵敏度，级别 5 为最高灵敏度。",
-    L"[Intercom-Blendora-herkkyys]\nJos puhut intercomiin päällekkäisen äänen soidessa, musiikin, FM-radion ja GPS:n "
+    L"[Intercomin äänimiksauksen herkkyys]\nJos puhut intercomiin päällekkäisen äänen soidessa, musiikin, FM-radion ja GPS:n "
     L"äänenvoimakkuus laskee ja ne soivat taustalla. Voit säätää intercomin herkkyyttä, jolla tämä taustaäänitila "
     L"aktivoituu. Taso 1 on vähiten herkkä ja taso 5 herkin.",
     L"[Citlivost mixování interkomu a zvuku]\nPokud během přehrávání souběžného zvuku mluvíte přes interkom, hlasitost hudby, "
     L"rádia FM a navigace GPS se sníží a zvuk hraje na pozadí. Můžete nastavit citlivost interkomu, při které se tento "
     L"režim zvuku na pozadí aktivuje. Úroveň 1 je nejnižší citlivost a úroveň 5 nejvyšší.",
-    L"[Czułość interkom-Blendora]\nJeśli mówisz przez interkom podczas odtwarzania nakładanego dźwięku, głośność "
+    L"[Czułość miksowania interkomu i dźwięku]\nJeśli mówisz przez interkom podczas odtwarzania nakładanego dźwięku, głośność "
     L"muzyki, radia FM i GPS zostaje zmniejszona i dźwięk gra w tle. Możesz dostosować czułość interkomu, przy której "
     L"włącza się ten tryb dźwięku w tle. Poziom 1 to najniższa czułość, a poziom 5 najwyższa.",
 };

@@ -79,7 +79,7 @@ Wordings kVideoModeTwoModes = {
     L"タイムラプスモードでは一定の間隔で連続写真を撮影してビデオにします。",
     L"[동영상 모드]\n동영상 모드를 동영상 모드 또는 타임랩스 모드로 선택할 수 있습니다. 동영상 모드는 일반 동영상을 "
     L"녹화하고, 타임랩스 모드는 일정한 간격으로 연속 사진을 찍어 동영상으로 만듭니다.",
-    L"[Modo de vídeo]\nPuede elegir como modo de vídeo el modo vídeo o el modo time-lapse. El modo vídeo graba un "
+    L"[Modo vídeo]\nPuede elegir como modo de vídeo el modo vídeo o el modo time-lapse. El modo vídeo graba un "
     L"vídeo estándar, mientras que el modo time-lapse toma una serie de fotos a intervalos regulares y las convierte "
     L"en un vídeo.",
     L"[Videomodus]\nU kunt als videomodus de videomodus of de timelapsemodus kiezen. De videomodus neemt een "
@@ -122,7 +122,7 @@ Wordings kVideoModeThreeModes = {
     L"[동영상 모드]\n동영상 모드를 동영상 모드, 타임랩스 모드 또는 루프 녹화 모드로 선택할 수 있습니다. 동영상 모드는 "
     L"일반 동영상을 녹화합니다. 타임랩스 모드는 일정한 간격으로 연속 사진을 찍어 동영상으로 만듭니다. 루프 녹화 모드는 "
     L"일정한 간격으로 동영상을 계속 녹화하며, 메모리가 가득 차면 오래된 동영상 파일을 덮어씁니다.",
-    L"[Modo de vídeo]\nPuede elegir como modo de vídeo el modo vídeo, el modo time-lapse o el modo de grabación en "
+    L"[Modo vídeo]\nPuede elegir como modo de vídeo el modo vídeo, el modo time-lapse o el modo de grabación en "
     L"bucle. El modo vídeo graba un vídeo normal. El modo time-lapse toma una serie de fotos a intervalos regulares y "
     L"las convierte en un vídeo. El modo de grabación en bucle graba vídeos continuamente por intervalos y sustituye "
     L"los archivos de vídeo antiguos cuando la memoria está llena.",
@@ -168,7 +168,7 @@ Wordings kVideoResolution = {
 
 Wordings kTimelapseInterval = {
     L"[Timelapse Interval]\nYou can select the timelapse interval to be either 1 second or 10 seconds.",
-    L"[Intervalle du mode accéléré]\nVous pouvez choisir un intervalle de 1 seconde ou de 10 secondes pour le mode "
+    L"[Intervalle de l'accéléré]\nVous pouvez choisir un intervalle de 1 seconde ou de 10 secondes pour le mode "
     L"accéléré.",
     L"[Zeitrafferintervall]\nSie können als Zeitrafferintervall 1 Sekunde oder 10 Sekunden wählen.",
     L"[Intervallo timelapse]\nÈ possibile impostare l'intervallo timelapse su 1 secondo o 10 secondi.",
@@ -180,7 +180,7 @@ Wordings kTimelapseInterval = {
     L"[延时摄影间隔]\n您可以将延时摄影间隔设置为 1 秒或 10 秒。",
     L"[Aikavälikuvauksen väli]\nVoit valita aikavälikuvauksen väliksi 1 sekunnin tai 10 sekuntia.",
     L"[Interval časosběru]\nJako interval časosběru můžete zvolit 1 sekundu nebo 10 sekund.",
-    L"[Interwał trybu poklatkowego]\nJako interwał trybu poklatkowego możesz wybrać 1 sekundę lub 10 sekund.",
+    L"[Interwał poklatkowy]\nJako interwał trybu poklatkowego możesz wybrać 1 sekundę lub 10 sekund.",
 };
 
 Wordings kVideoTaggingInterval = {
@@ -191,7 +191,7 @@ Wordings kVideoTaggingInterval = {
     L"[ビデオタグ付け間隔]\nビデオタグ付け間隔として、1分、3分、5分のいずれかを選択できます。",
     L"[동영상 태그 간격]\n동영상 태그 간격을 1분, 3분 또는 5분으로 선택할 수 있습니다.",
     L"[Intervalo de etiquetado de vídeo]\nPuede elegir como intervalo de etiquetado de vídeo 1 min, 3 min o 5 min.",
-    L"[Interval voor videomarkering]\nU kunt als interval voor videomarkering 1 min, 3 min of 5 min kiezen.",
+    L"[Interval videomarkering]\nU kunt als interval voor videomarkering 1 min, 3 min of 5 min kiezen.",
     L"[Интервал меток видео]\nВы можете выбрать интервал меток видео: 1 мин, 3 мин или 5 мин.",
     L"[视频标记间隔]\n您可以将视频标记间隔设置为 1 分钟、3 分钟或 5 分钟。",
     L"[Videon merkintäväli]\nVoit valita videon merkintäväliksi 1 min, 3 min tai 5 min.",
@@ -209,7 +209,7 @@ Wordings kLoopRecordingInterval = {
     L"[ループ録画間隔]\nループ録画間隔として、1分、3分、5分のいずれかを選択できます。",
     L"[루프 녹화 간격]\n루프 녹화 간격을 1분, 3분 또는 5분으로 선택할 수 있습니다.",
     L"[Intervalo de grabación en bucle]\nPuede elegir como intervalo de grabación en bucle 1 min, 3 min o 5 min.",
-    L"[Interval voor lusopname]\nU kunt als interval voor lusopname 1 min, 3 min of 5 min kiezen.",
+    L"[Interval lusopname]\nU kunt als interval voor lusopname 1 min, 3 min of 5 min kiezen.",
     L"[Интервал циклической записи]\nВы можете выбрать интервал циклической записи: 1 мин, 3 мин или 5 мин.",
     L"[循环录制间隔]\n您可以将循环录制间隔设置为 1 分钟、3 分钟或 5 分钟。",
     L"[Silmukkatallennuksen väli]\nVoit valita silmukkatallennuksen väliksi 1 min, 3 min tai 5 min.",
@@ -219,19 +219,19 @@ Wordings kLoopRecordingInterval = {
 
 Wordings kVideoMicrophoneGain = {
     L"[Video Microphone Gain]\nYou can select the microphone gain on your video to be low, medium, or high.",
-    L"[Gain du microphone vidéo]\nVous pouvez régler le gain du microphone de vos vidéos sur faible, moyen ou élevé.",
+    L"[Gain du micro vidéo]\nVous pouvez régler le gain du microphone de vos vidéos sur faible, moyen ou élevé.",
     L"[Video-Mikrofonverstärkung]\nSie können die Mikrofonverstärkung für Ihre Videos auf niedrig, mittel oder hoch "
     L"einstellen.",
     L"[Guadagno microfono video]\nÈ possibile impostare il guadagno del microfono dei video su basso, medio o alto.",
-    L"[ビデオのマイクゲイン]\nビデオのマイクゲインとして、低、中、高のいずれかを選択できます。",
+    L"[ビデオマイクゲイン]\nビデオのマイクゲインとして、低、中、高のいずれかを選択できます。",
     L"[동영상 마이크 게인]\n동영상의 마이크 게인을 낮음, 중간 또는 높음으로 선택할 수 있습니다.",
     L"[Ganancia del micrófono de vídeo]\nPuede ajustar la ganancia del micrófono de sus vídeos en baja, media o alta.",
     L"[Microfoonversterking video]\nU kunt de microfoonversterking van uw video's instellen op laag, gemiddeld of "
     L"hoog.",
-    L"[Усиление микрофона для видео]\nВы можете выбрать усиление микрофона для видео: низкое, среднее или высокое.",
+    L"[Усиление микрофона при видеозаписи]\nВы можете выбрать усиление микрофона для видео: низкое, среднее или высокое.",
     L"[视频麦克风增益]\n您可以将视频的麦克风增益设置为低、中或高。",
     L"[Videon mikrofonin vahvistus]\nVoit valita videoiden mikrofonin vahvistukseksi matalan, keskitason tai korkean.",
-    L"[Zisk mikrofonu pro video]\nZisk mikrofonu pro video můžete nastavit na nízký, střední nebo vysoký.",
+    L"[Zisk mikrofonu videa]\nZisk mikrofonu pro video můžete nastavit na nízký, střední nebo vysoký.",
     L"[Wzmocnienie mikrofonu wideo]\nWzmocnienie mikrofonu w filmach możesz ustawić na niskie, średnie lub wysokie.",
 };
 
@@ -292,16 +292,16 @@ Wordings kSpeakerSoundRecording = {
     L"[Kaiutinäänen tallennus]\nVoit ottaa asetuksen %s käyttöön, jolloin videotallennuksen aikana tallennetaan oman "
     L"äänesi lisäksi kaikki, mitä kuulet kaiuttimista. Poista asetus %s käytöstä, jos haluat tallentaa vain oman "
     L"äänesi.",
-    L"[Nahrávání zvuku z reproduktorů]\nMůžete zapnout funkci %s a při nahrávání videa kromě svého hlasu nahrávat i "
+    L"[Nahrávání zvuku reproduktorů]\nMůžete zapnout funkci %s a při nahrávání videa kromě svého hlasu nahrávat i "
     L"vše, co slyšíte z reproduktorů. Pokud chcete nahrávat pouze svůj hlas, funkci %s vypněte.",
-    L"[Nagrywanie dźwięku z głośników]\nMożesz włączyć funkcję „%s”, aby podczas nagrywania wideo rejestrować oprócz "
+    L"[Nagrywanie dźwięku głośników]\nMożesz włączyć funkcję „%s”, aby podczas nagrywania wideo rejestrować oprócz "
     L"swojego głosu wszystko, co słyszysz w głośnikach. Wyłącz funkcję „%s”, jeśli chcesz nagrywać tylko swój głos.",
 };
 
 Wordings kAutoCameraSleep = {
     L"[Auto Camera Sleep]\nYou can choose to turn on %s and set the camera to automatically power off after five "
     L"minutes of inactivity. Turn off %s if you do not want your camera to turn off automatically.",
-    L"[Veille automatique de la caméra]\nVous pouvez activer %s pour que la caméra s'éteigne automatiquement après "
+    L"[Mise en veille auto de la caméra]\nVous pouvez activer %s pour que la caméra s'éteigne automatiquement après "
     L"cinq minutes d'inactivité. Désactivez %s si vous ne souhaitez pas que la caméra s'éteigne automatiquement.",
     L"[Automatischer Kamera-Ruhemodus]\nSie können %s einschalten, damit sich die Kamera nach fünf Minuten Inaktivität "
     L"automatisch ausschaltet. Schalten Sie %s aus, wenn sich Ihre Kamera nicht automatisch ausschalten soll.",
@@ -325,7 +325,7 @@ Wordings kAutoCameraSleep = {
     L"automaattisesti.",
     L"[Automatický režim spánku kamery]\nMůžete zapnout funkci %s, aby se kamera po pěti minutách nečinnosti "
     L"automaticky vypnula. Pokud nechcete, aby se kamera vypínala automaticky, funkci %s vypněte.",
-    L"[Automatyczne usypianie kamery]\nMożesz włączyć funkcję „%s”, aby kamera wyłączała się automatycznie po pięciu "
+    L"[Automatyczne uśpienie kamery]\nMożesz włączyć funkcję „%s”, aby kamera wyłączała się automatycznie po pięciu "
     L"minutach bezczynności. Wyłącz funkcję „%s”, jeśli nie chcesz, aby kamera wyłączała się automatycznie.",
 };
 

@@ -38,14 +38,14 @@ Wordings kVoiceCommand = {
     L"la voz. Gracias al reconocimiento de voz, puede controlar el auricular totalmente en modo manos libres.",
     L"[Spraakopdracht]\nMet de spraakopdrachten van de headset kunt u bepaalde handelingen eenvoudig met uw stem "
     L"uitvoeren. Dankzij de spraakherkenning bedient u de headset volledig handsfree.",
-    L"[Голосовые команды]\nГолосовые команды гарнитуры позволяют выполнять некоторые действия просто голосом. "
+    L"[Голосовая команда]\nГолосовые команды гарнитуры позволяют выполнять некоторые действия просто голосом. "
     L"Благодаря распознаванию речи гарнитурой можно управлять полностью без помощи рук.",
     L"[语音命令]\n耳机的语音命令功能让您只需使用声音即可执行某些操作。借助语音识别，您可以完全免提地控制耳机。",
     L"[Äänikomento]\nKuulokemikrofonin äänikomennoilla voit suorittaa tiettyjä toimintoja pelkällä äänelläsi. "
     L"Puheentunnistuksen avulla voit ohjata kuulokemikrofonia täysin ilman käsiä.",
     L"[Hlasový příkaz]\nHlasové příkazy headsetu umožňují provádět některé operace pouze hlasem. Díky rozpoznávání "
     L"hlasu můžete headset ovládat zcela bez použití rukou.",
-    L"[Polecenia głosowe]\nPolecenia głosowe zestawu słuchawkowego pozwalają wykonywać niektóre czynności wyłącznie "
+    L"[Polecenie głosowe]\nPolecenia głosowe zestawu słuchawkowego pozwalają wykonywać niektóre czynności wyłącznie "
     L"głosem. Dzięki rozpoznawaniu mowy możesz sterować zestawem całkowicie bez użycia rąk.",
 };
 
@@ -57,7 +57,7 @@ Wordings kHeadsetLanguage = {
     L"[ヘッドセットの言語]\n音声ガイドと音声コマンドの言語を選択します。",
     L"[헤드셋 언어]\n음성 안내와 음성 명령의 언어를 선택합니다.",
     L"[Idioma del auricular]\nSeleccione el idioma de las indicaciones de voz y de los comandos de voz.",
-    L"[Taal van de headset]\nSelecteer de taal voor gesproken meldingen en spraakopdrachten.",
+    L"[Taal van headset]\nSelecteer de taal voor gesproken meldingen en spraakopdrachten.",
     L"[Язык гарнитуры]\nВыберите язык голосовых подсказок и голосовых команд.",
     L"[耳机语言]\n选择语音提示和语音命令的语言。",
     L"[Kuulokemikrofonin kieli]\nValitse äänikehotteiden ja äänikomentojen kieli.",
@@ -73,7 +73,7 @@ Wordings kUnitLanguage = {
     L"[本体の言語]\n音声ガイドの言語を選択します。",
     L"[기기 언어]\n음성 안내 언어를 선택합니다.",
     L"[Idioma de la unidad]\nSeleccione el idioma de las indicaciones de voz.",
-    L"[Taal van het apparaat]\nSelecteer de taal voor gesproken meldingen.",
+    L"[Taal van apparaat]\nSelecteer de taal voor gesproken meldingen.",
     L"[Язык устройства]\nВыберите язык голосовых подсказок.",
     L"[设备语言]\n选择语音提示的语言。",
     L"[Laitteen kieli]\nValitse äänikehotteiden kieli.",
@@ -126,7 +126,7 @@ Wordings kWhiteLedAlwaysOn = {
     L"permanece encendido en blanco fijo. Activar esta opción en el auricular reduce la autonomía de la batería.",
     L"[Witte led altijd aan]\nAls Witte led altijd aan is ingeschakeld, blijft de statusled continu wit branden. Als u "
     L"deze optie op de headset inschakelt, gaat de batterij minder lang mee.",
-    L"[Белый светодиод всегда включён]\nЕсли эта функция включена, индикатор состояния постоянно светится белым. "
+    L"[Белый светодиод всегда вкл.]\nЕсли эта функция включена, индикатор состояния постоянно светится белым. "
     L"Включение этой функции на гарнитуре сокращает время работы от аккумулятора.",
     L"[白色 LED 常亮]\n启用白色 LED 常亮后，状态 LED 将保持白色常亮。在耳机上启用白色 LED 常亮会缩短电池使用时间。",
     L"[Valkoinen LED aina päällä]\nKun Valkoinen LED aina päällä on käytössä, tilan merkkivalo palaa jatkuvasti "

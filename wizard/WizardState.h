@@ -2,12 +2,13 @@
 // The state every page and routine shares with the main dialog, beyond the
 // device connection (DeviceConnection) and the download progress. Plain fields
 // are touched on the UI thread only; the atomic ones are those firmware workers
-// read or write (WaitForUserAck: a worker sets and polls it; Busy and
+// read or write (WaitForUserAck: a worker sets it and waits until it clears; Busy and
 // ProgressPercent: a worker may report them while the UI thread shows them).
 #include <atomic>
 
 #include "device/access/DeviceConnection.h"
 #include "device/download/DownloadProgress.h"
+#include "wizard/UserAckFlag.h"
 #include "wizard/WizardSteps.h"
 #include "platform/afx/CString.h"
 #include "texts/Wordings.h"
@@ -21,7 +22,7 @@ struct WizardState : DeviceConnection, DownloadProgress
     int SelectedSubPage = 0;
     int SubPageListOpen = 0;
     int CameraWaitPending = 0;
-    std::atomic<int> WaitForUserAck{0};
+    UserAckFlag WaitForUserAck;
     int UiLanguage = 0;
     int ApplyLanguageToFirmware = 1;
     CString FirmwareLanguage;

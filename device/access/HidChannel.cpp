@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstring>
 #include <cwchar>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ constexpr DWORD CANCEL_WAIT_MS = 1000;
 class PendingIo
 {
 public:
-    explicit PendingIo(int size) : buffer_(size) { overlapped_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr); }
+    PendingIo() { overlapped_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr); }
     ~PendingIo()
     {
         if (overlapped_.hEvent != nullptr)
@@ -41,6 +43,15 @@ public:
     PendingIo& operator=(const PendingIo&) = delete;
 
     bool Valid() const { return overlapped_.hEvent != nullptr; }
+    // Readies the slot for a new operation of size bytes; ReadFile and
+    // WriteFile reset the event themselves.
+    void Prepare(int size)
+    {
+        buffer_.resize(size);
+        HANDLE event = overlapped_.hEvent;
+        overlapped_ = OVERLAPPED();
+        overlapped_.hEvent = event;
+    }
     BYTE* Data() { return buffer_.data(); }
     OVERLAPPED* Overlapped() { return &overlapped_; }
 
@@ -66,14 +77,59 @@ private:
     std::vector<BYTE> buffer_;
 };
 
+// Finished slots kept for the next operation: every transaction reads and
+// writes, and a new event per operation costs two more system calls each,
+// which under Wine are round trips to its server. Abandoned slots never return.
+class IoSlotPool
+{
+public:
+    PendingIo* Take(int size)
+    {
+        PendingIo* io = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!free_.empty()) {
+                io = free_.back().release();
+                free_.pop_back();
+            }
+        }
+        if (io == nullptr)
+            io = new PendingIo();
+        if (!io->Valid()) {
+            delete io;
+            return nullptr;
+        }
+        io->Prepare(size);
+        return io;
+    }
+
+    void Give(PendingIo* io)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (free_.size() < MAX_FREE)
+            free_.emplace_back(io);
+        else
+            delete io;
+    }
+
+private:
+    static constexpr size_t MAX_FREE = 8;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<PendingIo>> free_;
+};
+
+IoSlotPool& Slots()
+{
+    static IoSlotPool pool;
+    return pool;
+}
+
 // Runs one read or write of size bytes through a slot; start issues the call.
 template <typename Start> bool RunOverlapped(HANDLE handle, int size, DWORD* transferred, Start start, BYTE* readInto)
 {
-    auto* io = new PendingIo(size);
-    if (!io->Valid()) {
-        delete io;
+    PendingIo* io = Slots().Take(size);
+    if (io == nullptr)
         return false;
-    }
     bool ok;
     bool abandoned = false;
     if (start(io)) {
@@ -87,7 +143,7 @@ template <typename Start> bool RunOverlapped(HANDLE handle, int size, DWORD* tra
         return false; // io leaked: see PendingIo
     if (ok && readInto != nullptr)
         std::memcpy(readInto, io->Data(), std::min<DWORD>(*transferred, static_cast<DWORD>(size)));
-    delete io;
+    Slots().Give(io);
     return ok;
 }
 

@@ -285,4 +285,31 @@ TEST_F(HidUpdateModeWorkerTest, RestoreSkipsTheBackupAndAFailedBackupWaitsForThe
     EXPECT_EQ(host.Stages(), (std::vector<int>{4, 5, 11, 7, 9}));
 }
 
+TEST_F(HidUpdateModeWorkerTest, AFailedBackupWaitEndsWhenThePageGoesAwayAndNothingIsFlashed)
+{
+    WorkerTestHost host;
+    host.BackupWrites = false;
+    Plug(0x6461, host);
+    FirmwarePackageBuilder builder(0x6461);
+    builder.AddImage(MakeImageBytes(10, 1));
+    UsePackage(host, builder.Build());
+    std::atomic<bool> returned{false};
+    std::thread thread([&] {
+        HidUpdateModeWorker(host).Run();
+        returned = true;
+    });
+    ASSERT_TRUE(WaitUntilStage(host, 11));
+    host.Cancel = true;
+    host.Ack.Wake(); // what the page does when it stops its worker
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(END_WAIT_MS);
+    while (!returned && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    host.Ack = 0; // releases a worker that missed the cancel, so the join below returns
+    thread.join();
+    EXPECT_TRUE(returned) << "the wait ended with the cancel";
+    EXPECT_EQ(host.TransferStarts, 0) << "nothing is flashed without the backup the user never agreed to lose";
+    EXPECT_EQ(device->RequestCount(), 0u);
+    EXPECT_EQ(host.Stages(), (std::vector<int>{4, 5, 11}));
+}
+
 } // namespace

@@ -210,10 +210,9 @@ void WorkerWaitingAfterAFailedBackup(const UpdateWorkerContext& context)
     if (WriteBackupArchive(*context.Main) == 0) {
         context.Main->WaitForUserAck = 1;
         context.Job->Stage = JOB_STAGE_BACKUP_FAILED;
-        // Bounded: the test answers within seconds, or the page goes away.
-        for (int i = 0; i < 3000 && context.Main->WaitForUserAck == 1 && !context.Cancelled(); ++i)
-            ::Sleep(10);
-        ScriptedAckSeen = context.Main->WaitForUserAck == 0 ? 1 : 0;
+        // As a worker waits: the box's OK wakes it, and so does the page going away.
+        const bool answered = context.Main->WaitForUserAck.WaitCleared([&] { return context.Cancelled(); });
+        ScriptedAckSeen = answered ? 1 : 0;
     }
     SetJobFailureMessages(*context.Job, context.WizardStep, context.UsbStatus, GetTextCannotGetDevice, L"[1]");
     context.Job->MessageState = JOB_MESSAGE_TEXT;

@@ -25,7 +25,8 @@ public:
     HANDLE Secondary = nullptr;
     CString Path;
     bool BackupWrites = true;
-    std::atomic<int> Ack{0};
+    UserAckFlag Ack;
+    std::atomic<bool> Cancel{false}; // the page going away
 
     ~WorkerTestHost() override { CloseHidHandles(); }
 
@@ -43,7 +44,7 @@ public:
         }
         ++HandlesClosed;
     }
-    std::atomic<int>& WaitForUserAck() override { return Ack; }
+    UserAckFlag& WaitForUserAck() override { return Ack; }
     bool WriteBackupArchive() override
     {
         ++BackupCalls;
@@ -67,6 +68,7 @@ public:
         std::lock_guard<std::mutex> guard(lock_);
         finalWaits_.push_back(finalWait * 10 + holdKeyKind);
     }
+    bool Cancelled() override { return Cancel; }
     void OnTransferStarted() override { ++TransferStarts; }
     void OnSucceeded() override { ++Succeeded; }
     void OnFailed() override { ++Failed; }

@@ -117,6 +117,35 @@ TEST(EmulatedHidDeviceTest, FaultsShapeTheReplies)
     EXPECT_TRUE(plan.Replies.empty());
 }
 
+TEST(EmulatedHidDeviceTest, LinkFramesCountEveryPacketOfRequestAndReply)
+{
+    struct Case
+    {
+        const char* name;
+        size_t requestSize;
+        int frameMs;
+        int frames;
+        int delayMs;
+    } cases[] = {
+        {"no link", HID_REQUEST_SIZE, 0, 0, 0},
+        {"long report: 16 packets out, 2 back", HID_REQUEST_SIZE, 1, 16 + 2, 0},
+        {"short report: 2 out, 2 back", HID_SHORT_REPORT_SIZE, 1, 2 + 2, 0},
+        {"one packet each way", 64, 3, 1 + 2, 0},
+        {"a late device answers after its frames", HID_REQUEST_SIZE, 1, 16 + 2, 250},
+    };
+    for (const Case& c : cases) {
+        auto device = MakeVendorHidModel(0x6481);
+        device->SetLinkFrameMs(c.frameMs);
+        if (c.delayMs > 0)
+            device->InjectFault(HidFault::LateReply(c.delayMs));
+        HidReplyPlan plan = Send(*device, Request({1, HID_CMD_GET_VERSION}, c.requestSize));
+        ASSERT_EQ(plan.Replies.size(), 1u) << c.name;
+        EXPECT_EQ(plan.LinkFrames, c.frames) << c.name;
+        EXPECT_EQ(plan.FrameMs, c.frameMs) << c.name;
+        EXPECT_EQ(plan.DelayMs, c.delayMs) << c.name;
+    }
+}
+
 TEST(EmulatedHidDeviceTest, ReEnumeratingCommandsAreAnsweredAndMarked)
 {
     auto device = MakeVendorHidModel(0x6461);

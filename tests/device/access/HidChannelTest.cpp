@@ -116,6 +116,30 @@ TEST_F(HidChannelTest, LateReplyIsNotTakenForTheNextRequests)
         EXPECT_EQ(address[3 + i], expected[i]) << "address byte " << i << " (not the late version reply)";
 }
 
+TEST_F(HidChannelTest, ModelledLinkIsNeverFasterThanItsFrames)
+{
+    // Frames long enough that the emulation's own hand-over cannot hide a
+    // missing frame. The answer may come late on a loaded machine, never early:
+    // the request was sent before the frame in which it arrived had begun.
+    constexpr int FRAME_MS = 10;
+    device->SetLinkFrameMs(FRAME_MS);
+    struct Case
+    {
+        const char* name;
+        bool shortReport;
+        int frames;
+    } cases[] = {{"long report", false, 16 + 2}, {"short report", true, 2 + 2}};
+    for (const Case& c : cases) {
+        BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_VERSION};
+        BYTE reply[HID_REPLY_SIZE] = {};
+        const auto start = std::chrono::steady_clock::now();
+        const int result = c.shortReport ? HidTransactShort(&handle, request, reply) : HidTransact(&handle, request, reply);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(result, 1) << c.name;
+        EXPECT_GE(elapsed, std::chrono::milliseconds((c.frames - 1) * FRAME_MS)) << c.name;
+    }
+}
+
 TEST_F(HidChannelTest, AlwaysBusyDeviceIsGivenUpAtTheBusyLimit)
 {
     // A read time-out far above the busy limit, so that only the limit can end
