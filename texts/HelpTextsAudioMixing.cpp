@@ -165,7 +165,8 @@ Wordings kBluetoothIntercomConcurrix = {
 // Japanese, Korean, Russian, Chinese, Finnish, Czech and Polish show English.
 Wordings kConcurrixPlain = {
     L"[Concurrix]\nThe Concurrix function allows you to simultaneously listen to audio coming from different sources.",
-    L"[Fonction Concurrix]\nLa fonction Concurrix vous permet d'écouter simultanément le son provenant de différentes sources.",
+    L"[Fonction Concurrix]\nLa fonction Concurrix vous permet d'écouter simultanément le son provenant de différentes "
+    L"sources.",
     L"[Concurrix]\nMit der Concurrix-Funktion können Sie gleichzeitig Audio aus verschiedenen Quellen hören.",
     L"[Concurrix]\nLa funzione Concurrix consente di ascoltare contemporaneamente l'audio proveniente da sorgenti "
     L"diverse.",
@@ -306,44 +307,44 @@ Wordings kBlendoraMusicOnly = {
 };
 
 Wordings kBlendoraVolumeManagement = {
-    L"[Blendora Volume Management]\nThe music, FM radio and GPS overlaid audio reduce in volume whenever there is an "
-    L"ongoing intercom conversation. If Blendora Volume Management is enabled, the volume level of the overlaid audio "
-    L"will not be reduced during an intercom conversation.",
-    L"[Gestion du volume du mixage audio]\nLe volume du son superposé (musique, radio FM et GPS) diminue pendant toute "
-    L"conversation par intercom. Si la gestion du volume Blendora est activée, le volume du son superposé n'est pas "
-    L"réduit pendant une conversation par intercom.",
+    L"[Blendora Volume Management]\nThe music, FM radio and GPS overlaid audio reduce in volume whenever there is "
+    L"an ongoing intercom conversation. If Blendora Volume Management is enabled, the volume level of the overlaid "
+    L"audio will not be reduced during an intercom conversation.",
+    L"[Gestion du volume du mixage audio]\nLe volume du son superposé (musique, radio FM et GPS) diminue pendant "
+    L"toute conversation par intercom. Si la gestion du volume du mixage audio est activée, le volume du son "
+    L"superposé n'est pas réduit pendant une conversation par intercom.",
     L"[Lautstärkeregelung Audiomix]\nDie Lautstärke des überlagerten Tons von Musik, UKW-Radio und GPS wird während "
     L"eines laufenden Intercom-Gesprächs abgesenkt. Wenn die Lautstärkeregelung Audiomix aktiviert ist, wird die "
     L"Lautstärke des überlagerten Tons während eines Intercom-Gesprächs nicht abgesenkt.",
     L"[Gestione volume mix audio]\nIl volume dell'audio sovrapposto di musica, radio FM e GPS si riduce durante una "
-    L"conversazione all'interfono in corso. Se la gestione volume Blendora è attiva, il volume dell'audio sovrapposto "
-    L"non viene ridotto durante una conversazione all'interfono.",
-    L"[オーディオミックス音量管理]"
-    L"\nインターコム通話中は、音楽、FMラジオ、GPSの重ねて再生される音声の音量が下がります。Blendora音量管理を有効にする"
-    L"と、インターコム通話中も重ねて再生される音声の音量は下がりません。",
+    L"conversazione all'interfono in corso. Se la gestione volume mix audio è attiva, il volume dell'audio "
+    L"sovrapposto non viene ridotto durante una conversazione all'interfono.",
+    L"[オーディオミックス音量管理]\nインターコム通話中は、音楽、FMラジオ、"
+    L"GPSの重ねて再生される音声の音量が下がります。オーディオミックス音量管理を有効にすると、インターコム通話中も重ねて"
+    L"再生される音声の音量は下がりません。",
     L"[오디오 믹싱 볼륨 관리]\n인터콤 대화가 진행되는 동안에는 음악, FM 라디오, GPS의 겹쳐서 재생되는 오디오 볼륨이 "
-    L"낮아집니다. Blendora 볼륨 관리를 활성화하면 인터콤 대화 중에도 겹쳐서 재생되는 오디오의 볼륨이 낮아지지 "
-    L"않습니다.",
-    L"[Gestión de volumen de mezcla de audio]\nEl volumen del audio superpuesto de música, radio FM y GPS se reduce mientras "
-    L"hay una conversación por intercomunicador en curso. Si la gestión del volumen de Blendora está activada, el "
-    L"volumen del audio superpuesto no se reduce durante una conversación por intercomunicador.",
-    L"[Volumebeheer audiomix]\nHet volume van de overlappende audio van muziek, FM-radio en GPS wordt verlaagd zolang "
-    L"er een intercomgesprek loopt. Als Blendora-volumebeheer is ingeschakeld, wordt het volume van de overlappende "
-    L"audio tijdens een intercomgesprek niet verlaagd.",
-    L"[Управление громкостью микширования]\nВо время разговора по интеркому громкость наложенного звука музыки, FM-радио и "
-    L"GPS снижается. Если управление громкостью Blendora включено, громкость наложенного звука во время разговора по "
-    L"интеркому не снижается.",
-    L"[音频混合音量管理]\n只要对讲通话正在进行，音乐、FM 收音机和 GPS 的叠加音频音量就会降低。如果启用 Blendora "
-    L"音量管理，对讲通话期间叠加音频的音量将不会降低。",
-    L"[Äänimiksauksen äänenvoimakkuuden hallinta]\nMusiikin, FM-radion ja GPS:n päällekkäisen äänen voimakkuus pienenee "
-    L"aina, kun intercom-keskustelu on käynnissä. Kun Blendora-äänenvoimakkuuden hallinta on käytössä, päällekkäisen "
-    L"äänen voimakkuutta ei pienennetä intercom-keskustelun aikana.",
-    L"[Správa hlasitosti mixování zvuku]\nHlasitost souběžného zvuku hudby, rádia FM a navigace GPS se během probíhajícího "
-    L"hovoru přes interkom snižuje. Když je správa hlasitosti mixování zvuku zapnutá, hlasitost souběžného zvuku se během "
-    L"hovoru přes interkom nesnižuje.",
-    L"[Zarządzanie głośnością miksowania dźwięku]\nGłośność nakładanego dźwięku muzyki, radia FM i GPS jest zmniejszana na czas "
-    L"trwającej rozmowy przez interkom. Gdy zarządzanie głośnością Blendora jest włączone, głośność nakładanego "
-    L"dźwięku nie jest zmniejszana podczas rozmowy przez interkom.",
+    L"낮아집니다. 오디오 믹싱 볼륨 관리를 활성화하면 인터콤 대화 중에도 겹쳐서 "
+    L"재생되는 오디오의 볼륨이 낮아지지 않습니다.",
+    L"[Gestión de volumen de mezcla de audio]\nEl volumen del audio superpuesto de música, radio FM y GPS se reduce "
+    L"mientras hay una conversación por intercomunicador en curso. Si la gestión de volumen de mezcla de audio está "
+    L"activada, el volumen del audio superpuesto no se reduce durante una conversación por intercomunicador.",
+    L"[Volumebeheer audiomix]\nHet volume van de overlappende audio van muziek, FM-radio en GPS wordt verlaagd "
+    L"zolang er een intercomgesprek loopt. Als volumebeheer audiomix is ingeschakeld, wordt het volume van de "
+    L"overlappende audio tijdens een intercomgesprek niet verlaagd.",
+    L"[Управление громкостью микширования]\nВо время разговора по интеркому громкость наложенного звука музыки, "
+    L"FM-радио и GPS снижается. Если управление громкостью микширования включено, громкость наложенного звука во "
+    L"время разговора по интеркому не снижается.",
+    L"[音频混合音量管理]\n只要对讲通话正在进行，音乐、FM 收音机和 GPS "
+    L"的叠加音频音量就会降低。如果启用音频混合音量管理，对讲通话期间叠加音频的音量将不会降低。",
+    L"[Äänimiksauksen äänenvoimakkuuden hallinta]\nMusiikin, FM-radion ja GPS:n päällekkäisen äänen voimakkuus "
+    L"pienenee aina, kun intercom-keskustelu on käynnissä. Kun äänimiksauksen äänenvoimakkuuden hallinta on "
+    L"käytössä, päällekkäisen äänen voimakkuutta ei pienennetä intercom-keskustelun aikana.",
+    L"[Správa hlasitosti mixování zvuku]\nHlasitost souběžného zvuku hudby, rádia FM a navigace GPS se během "
+    L"probíhajícího hovoru přes interkom snižuje. Když je správa hlasitosti mixování zvuku zapnutá, hlasitost "
+    L"souběžného zvuku se během hovoru přes interkom nesnižuje.",
+    L"[Zarządzanie głośnością miksowania dźwięku]\nGłośność nakładanego dźwięku muzyki, radia FM i GPS jest "
+    L"zmniejszana na czas trwającej rozmowy przez interkom. Gdy zarządzanie głośnością miksowania dźwięku jest "
+    L"włączone, głośność nakładanego dźwięku nie jest zmniejszana podczas rozmowy przez interkom.",
 };
 
 Wordings kIntercomBlendoraSensitivity10 = {
@@ -351,7 +352,8 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"playing, then the music volume will be lowered to play in the background. You can adjust the intercom "
     L"sensitivity to activate this background music mode. Level 1 has the lowest sensitivity and level 10 has the "
     L"highest.",
-    L"[Sensibilité du mixage intercom-audio]\nLorsque le réglage %s est activé, si vous parlez par l'intercom pendant la "
+    L"[Sensibilité du mixage intercom-audio]\nLorsque le réglage %s est activé, si vous parlez par l'intercom pendant "
+    L"la "
     L"lecture de musique, le volume de la musique baisse et celle-ci est diffusée en arrière-plan. Vous pouvez régler "
     L"la sensibilité de l'intercom qui active ce mode de musique en arrière-plan. Le niveau 1 correspond à la "
     L"sensibilité la plus faible et le niveau 10 à la plus élevée.",
@@ -370,7 +372,8 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"[인터콤-오디오 믹싱 감도]\n%s 설정이 활성화된 상태에서 음악이 재생되는 동안 인터콤으로 말하면 음악 볼륨이 낮아져 "
     L"배경에서 재생됩니다. 이 배경 음악 모드를 작동시키는 인터콤 감도를 조정할 수 있습니다. 레벨 1이 가장 낮은 "
     L"감도이고 레벨 10이 가장 높은 감도입니다.",
-    L"[Sensibilidad de mezcla de intercomunicador y audio]\nCuando el ajuste %s está activado, si habla por el intercomunicador "
+    L"[Sensibilidad de mezcla de intercomunicador y audio]\nCuando el ajuste %s está activado, si habla por el "
+    L"intercomunicador "
     L"mientras se reproduce música, el volumen de la música baja y esta pasa a sonar de fondo. Puede ajustar la "
     L"sensibilidad del intercomunicador que activa este modo de música de fondo. El nivel 1 es la sensibilidad más "
     L"baja y el nivel 10, la más alta.",
@@ -378,7 +381,8 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"muziek speelt, wordt het muziekvolume verlaagd en speelt de muziek op de achtergrond. U kunt de "
     L"intercomgevoeligheid instellen waarmee deze achtergrondmuziekmodus wordt geactiveerd. Niveau 1 is de laagste "
     L"gevoeligheid en niveau 10 de hoogste.",
-    L"[Чувствительность микширования интеркома и звука]\nЕсли параметр «%s» включён и вы говорите по интеркому во время "
+    L"[Чувствительность микширования интеркома и звука]\nЕсли параметр «%s» включён и вы говорите по интеркому во "
+    L"время "
     L"воспроизведения музыки, громкость музыки снижается и она звучит в фоне. Вы можете настроить чувствительность "
     L"интеркома, при которой включается этот режим фоновой музыки. Уровень 1 — самая низкая чувствительность, уровень "
     L"10 — самая высокая.",
@@ -388,10 +392,12 @@ Wordings kIntercomBlendoraSensitivity10 = {
     L"[Intercomin äänimiksauksen herkkyys]\nKun %s-asetus on käytössä ja puhut intercomiin musiikin soidessa, musiikin "
     L"äänenvoimakkuus laskee ja musiikki soi taustalla. Voit säätää intercomin herkkyyttä, jolla tämä "
     L"taustamusiikkitila aktivoituu. Taso 1 on vähiten herkkä ja taso 10 herkin.",
-    L"[Citlivost mixování interkomu a zvuku]\nKdyž je nastavení %s zapnuté a během přehrávání hudby mluvíte přes interkom, "
+    L"[Citlivost mixování interkomu a zvuku]\nKdyž je nastavení %s zapnuté a během přehrávání hudby mluvíte přes "
+    L"interkom, "
     L"hlasitost hudby se sníží a hudba hraje na pozadí. Můžete nastavit citlivost interkomu, při které se tento režim "
     L"hudby na pozadí aktivuje. Úroveň 1 je nejnižší citlivost a úroveň 10 nejvyšší.",
-    L"[Czułość miksowania interkomu i dźwięku]\nGdy ustawienie „%s” jest włączone i mówisz przez interkom podczas odtwarzania muzyki, "
+    L"[Czułość miksowania interkomu i dźwięku]\nGdy ustawienie „%s” jest włączone i mówisz przez interkom podczas "
+    L"odtwarzania muzyki, "
     L"głośność muzyki zostaje zmniejszona i muzyka gra w tle. Możesz dostosować czułość interkomu, przy której włącza "
     L"się ten tryb muzyki w tle. Poziom 1 to najniższa czułość, a poziom 10 najwyższa.",
 };
@@ -400,7 +406,8 @@ Wordings kIntercomBlendoraSensitivity5 = {
     L"[Intercom-Blendora Sensitivity]\nThe music, FM radio and GPS volume will be lowered to play in the background if "
     L"you talk over the intercom while the overlaid audio is playing. You can adjust the intercom sensitivity to "
     L"activate this background audio mode. Level 1 has the lowest sensitivity and level 5 has the highest sensitivity.",
-    L"[Sensibilité du mixage intercom-audio]\nSi vous parlez par l'intercom pendant la lecture du son superposé, le volume de "
+    L"[Sensibilité du mixage intercom-audio]\nSi vous parlez par l'intercom pendant la lecture du son superposé, le "
+    L"volume de "
     L"la musique, de la radio FM et du GPS baisse et ils sont diffusés en arrière-plan. Vous pouvez régler la "
     L"sensibilité de l'intercom qui active ce mode audio en arrière-plan. Le niveau 1 correspond à la sensibilité la "
     L"plus faible et le niveau 5 à la plus élevée.",
@@ -416,10 +423,12 @@ Wordings kIntercomBlendoraSensitivity5 = {
     L"\n重ねて再生される音声の再生中にインターコムで話すと、音楽、FMラジオ、GPSの音量が下がってバックグラウンドで再生さ"
     L"れます。このバックグラウンドオーディオモードを作動させるインターコムの感度を調整できます。レベル1が最も低い感度で"
     L"、レベル5が最も高い感度です。",
-    L"[인터콤-오디오 믹싱 감도]\n겹쳐서 재생되는 오디오가 재생되는 동안 인터콤으로 말하면 음악, FM 라디오, GPS의 볼륨이 "
+    L"[인터콤-오디오 믹싱 감도]\n겹쳐서 재생되는 오디오가 재생되는 동안 인터콤으로 말하면 음악, FM 라디오, GPS의 "
+    L"볼륨이 "
     L"낮아져 배경에서 재생됩니다. 이 배경 오디오 모드를 작동시키는 인터콤 감도를 조정할 수 있습니다. 레벨 1이 가장 "
     L"낮은 감도이고 레벨 5가 가장 높은 감도입니다.",
-    L"[Sensibilidad de mezcla de intercomunicador y audio]\nSi habla por el intercomunicador mientras se reproduce el audio "
+    L"[Sensibilidad de mezcla de intercomunicador y audio]\nSi habla por el intercomunicador mientras se reproduce el "
+    L"audio "
     L"superpuesto, el volumen de la música, la radio FM y el GPS baja y pasan a sonar de fondo. Puede ajustar la "
     L"sensibilidad del intercomunicador que activa este modo de audio de fondo. El nivel 1 es la sensibilidad más baja "
     L"y el nivel 5, la más alta.",
@@ -427,19 +436,23 @@ Wordings kIntercomBlendoraSensitivity5 = {
     L"volume van muziek, FM-radio en GPS verlaagd en spelen ze op de achtergrond. U kunt de intercomgevoeligheid "
     L"instellen waarmee deze achtergrondaudiomodus wordt geactiveerd. Niveau 1 is de laagste gevoeligheid en niveau 5 "
     L"de hoogste.",
-    L"[Чувствительность микширования интеркома и звука]\nЕсли вы говорите по интеркому во время воспроизведения наложенного звука, "
+    L"[Чувствительность микширования интеркома и звука]\nЕсли вы говорите по интеркому во время воспроизведения "
+    L"наложенного звука, "
     L"громкость музыки, FM-радио и GPS снижается и они звучат в фоне. Вы можете настроить чувствительность интеркома, "
     L"при которой включается этот режим фонового звука. Уровень 1 — самая низкая чувствительность, уровень 5 — самая "
     L"высокая.",
     L"[对讲-音频混合灵敏度]\n如果在播放叠加音频时通过对讲讲话，音乐、FM 收音机和 GPS "
     L"的音量将降低并在后台播放。您可以调整触发此背景音频模式的对讲灵敏度。级别 1 为最低灵敏度，级别 5 为最高灵敏度。",
-    L"[Intercomin äänimiksauksen herkkyys]\nJos puhut intercomiin päällekkäisen äänen soidessa, musiikin, FM-radion ja GPS:n "
+    L"[Intercomin äänimiksauksen herkkyys]\nJos puhut intercomiin päällekkäisen äänen soidessa, musiikin, FM-radion ja "
+    L"GPS:n "
     L"äänenvoimakkuus laskee ja ne soivat taustalla. Voit säätää intercomin herkkyyttä, jolla tämä taustaäänitila "
     L"aktivoituu. Taso 1 on vähiten herkkä ja taso 5 herkin.",
-    L"[Citlivost mixování interkomu a zvuku]\nPokud během přehrávání souběžného zvuku mluvíte přes interkom, hlasitost hudby, "
+    L"[Citlivost mixování interkomu a zvuku]\nPokud během přehrávání souběžného zvuku mluvíte přes interkom, hlasitost "
+    L"hudby, "
     L"rádia FM a navigace GPS se sníží a zvuk hraje na pozadí. Můžete nastavit citlivost interkomu, při které se tento "
     L"režim zvuku na pozadí aktivuje. Úroveň 1 je nejnižší citlivost a úroveň 5 nejvyšší.",
-    L"[Czułość miksowania interkomu i dźwięku]\nJeśli mówisz przez interkom podczas odtwarzania nakładanego dźwięku, głośność "
+    L"[Czułość miksowania interkomu i dźwięku]\nJeśli mówisz przez interkom podczas odtwarzania nakładanego dźwięku, "
+    L"głośność "
     L"muzyki, radia FM i GPS zostaje zmniejszona i dźwięk gra w tle. Możesz dostosować czułość interkomu, przy której "
     L"włącza się ten tryb dźwięku w tle. Poziom 1 to najniższa czułość, a poziom 5 najwyższa.",
 };

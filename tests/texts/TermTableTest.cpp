@@ -49,6 +49,16 @@ const Term kTerms[] = {
     {"Blendora", L"Blendora Volume Management", CS, L"Správa hlasitosti mixování zvuku"},
     {"Blendora", L"Intercom-Blendora", CS, L"mixování interkomu a zvuku"},
     {"Blendora", L"Blendora", CS, L"Blendora"},
+    {"Blendora", L"Blendora Volume Management", FR, L"gestion du volume du mixage audio"},
+    {"Blendora", L"Blendora Volume Management", IT, L"gestione volume mix audio"},
+    {"Blendora", L"Blendora Volume Management", JA, L"オーディオミックス音量管理"},
+    {"Blendora", L"Blendora Volume Management", KO, L"오디오 믹싱 볼륨 관리"},
+    {"Blendora", L"Blendora Volume Management", ES, L"gestión de volumen de mezcla de audio"},
+    {"Blendora", L"Blendora Volume Management", NL, L"volumebeheer audiomix"},
+    {"Blendora", L"Blendora Volume Management", RU, L"управление громкостью микширования"},
+    {"Blendora", L"Blendora Volume Management", ZH, L"音频混合音量管理"},
+    {"Blendora", L"Blendora Volume Management", FI, L"äänimiksauksen äänenvoimakkuuden hallinta"},
+    {"Blendora", L"Blendora Volume Management", PL, L"zarządzanie głośnością miksowania dźwięku"},
     {"Intercom", L"intercom", DE, L"Intercom"},
     {"Intercom", L"intercom", FI, L"intercom"},
     {"Equaliser", L"Bass Boost", NL, L"Lage tonen versterken"},
@@ -98,12 +108,45 @@ std::vector<std::string> MissedTerms(const std::wstring& english, const std::wst
     return missed;
 }
 
+// A help text's title line and its body are looked at apart: a title that
+// names the setting rightly must not hide a body that keeps an old term.
+std::vector<std::wstring> Parts(const std::wstring& text, bool help)
+{
+    const std::size_t end = text.find(L'\n');
+    if (!help || end == std::wstring::npos)
+        return {text};
+    return {text.substr(0, end), text.substr(end + 1)};
+}
+
+bool IsHelpText(const WordingRow& row)
+{
+    return row.Name.rfind("GetHelpText", 0) == 0;
+}
+
+// The terms missed by the wording, each part of it against the same part of
+// the English text.
+std::vector<std::string> MissedTermsOfText(const std::wstring& english, const std::wstring& wording, int language,
+                                           bool help)
+{
+    const std::vector<std::wstring> englishParts = Parts(english, help);
+    const std::vector<std::wstring> wordingParts = Parts(wording, help);
+    if (englishParts.size() != wordingParts.size())
+        return MissedTerms(english, wording, language);
+    std::vector<std::string> missed;
+    for (std::size_t i = 0; i < englishParts.size(); ++i) {
+        for (const std::string& term : MissedTerms(englishParts[i], wordingParts[i], language))
+            missed.push_back(term + (englishParts.size() < 2 ? "" : i == 0 ? " in the title" : " in the body"));
+    }
+    return missed;
+}
+
 TEST(TermTable, EveryTextUsesTheLanguagesOneTermPerThing)
 {
     int checked = 0;
     for (const WordingRow& row : AllWordingRows()) {
         for (int language = 1; language < LANGUAGE_COUNT; ++language) {
-            for (const std::string& missed : MissedTerms(row.Wordings[EN], row.Wordings[language], language)) {
+            for (const std::string& missed :
+                 MissedTermsOfText(row.Wordings[EN], row.Wordings[language], language, IsHelpText(row))) {
                 ADD_FAILURE() << row.Name << ", language " << language << ": names the " << missed << " differently: \""
                               << Utf8(row.Wordings[language]) << "\"";
             }
@@ -111,6 +154,28 @@ TEST(TermTable, EveryTextUsesTheLanguagesOneTermPerThing)
         }
     }
     EXPECT_GT(checked, 2000);
+}
+
+// A help text whose title has the accepted term but whose body keeps the old
+// one fails; so does a title with the old term over a sound body.
+TEST(TermTable, HelpTitleAndBodyAreCheckedApart)
+{
+    const wchar_t* english = L"[Blendora Volume Management]\nIf Blendora Volume Management is enabled, it works.";
+    struct Case
+    {
+        const char* Name;
+        const wchar_t* Wording;
+        std::size_t Missed;
+    } cases[] = {
+        {"both right",
+         L"[Gestion du volume du mixage audio]\nSi la gestion du volume du mixage audio est activée, cela marche.", 0},
+        {"old term in the body",
+         L"[Gestion du volume du mixage audio]\nSi la gestion du volume Blendora est activée, cela marche.", 1},
+        {"old term in the title",
+         L"[Gestion du volume Blendora]\nSi la gestion du volume du mixage audio est activée, cela marche.", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MissedTermsOfText(english, c.Wording, FR, true).size(), c.Missed) << c.Name;
 }
 
 // The check itself: it finds a drifted term, accepts a cut name, and lets a
