@@ -162,9 +162,9 @@ Wordings kAudioChannelTimeout = {
     L"[Time-out audiokanaal]\nDe time-out van het audiokanaal is de tijd zonder audio waarna het Bluetooth-audiokanaal "
     L"tussen %s en de Bluetooth-headset wordt gesloten. Het audiokanaal wordt automatisch gesloten als er gedurende "
     L"[Time-out audiokanaal] seconden geen audiosignaal van %s terugkomt. De standaardwaarde is 5 seconden.",
-    L"[Время ожидания аудиоканала]\nТайм-аут аудиоканала — это время отсутствия звука, по истечении которого закрывается "
+    L"[Время ожидания аудиоканала]\nВремя ожидания аудиоканала — это время отсутствия звука, по истечении которого закрывается "
     L"аудиоканал Bluetooth между %s и Bluetooth-гарнитурой. Аудиоканал закрывается автоматически, если от %s не "
-    L"поступает звуковой сигнал в течение [Тайм-аут аудиоканала] секунд. Значение по умолчанию — 5 секунд.",
+    L"поступает звуковой сигнал в течение [Время ожидания аудиоканала] секунд. Значение по умолчанию — 5 секунд.",
     L"[音频通道超时]\n音频通道超时是关闭 %s 与蓝牙耳机之间的蓝牙音频通道的音频空闲时间条件。如果在 [音频通道超时] "
     L"秒内没有音频信号从 %s 返回，音频通道将自动关闭。默认值为 5 秒。",
     L"[Äänikanavan aikakatkaisu]\nÄänikanavan aikakatkaisu on äänettömän ajan ehto, jonka jälkeen laitteen %s ja "

@@ -126,15 +126,15 @@ Wordings kWhiteLedAlwaysOn = {
     L"permanece encendido en blanco fijo. Activar esta opción en el auricular reduce la autonomía de la batería.",
     L"[Witte led altijd aan]\nAls Witte led altijd aan is ingeschakeld, blijft de statusled continu wit branden. Als u "
     L"deze optie op de headset inschakelt, gaat de batterij minder lang mee.",
-    L"[Белый светодиод всегда вкл.]\nЕсли эта функция включена, индикатор состояния постоянно светится белым. "
-    L"Включение этой функции на гарнитуре сокращает время работы от аккумулятора.",
+    L"[Белый светодиод всегда вкл.]\nЕсли параметр «Белый светодиод всегда вкл.» включён, индикатор состояния "
+    L"постоянно светится белым. Включение этой функции на гарнитуре сокращает время работы от аккумулятора.",
     L"[白色 LED 常亮]\n启用白色 LED 常亮后，状态 LED 将保持白色常亮。在耳机上启用白色 LED 常亮会缩短电池使用时间。",
     L"[Valkoinen LED aina päällä]\nKun Valkoinen LED aina päällä on käytössä, tilan merkkivalo palaa jatkuvasti "
     L"valkoisena. Asetuksen ottaminen käyttöön kuulokemikrofonissa lyhentää akun käyttöaikaa.",
     L"[Bílá LED vždy zapnutá]\nKdyž je funkce Bílá LED vždy zapnutá aktivní, stavová LED trvale svítí bíle. Zapnutí "
     L"této funkce na headsetu zkracuje dobu provozu na baterii.",
-    L"[Biała dioda LED zawsze włączona]\nGdy ta opcja jest włączona, dioda stanu świeci stale na biało. Włączenie tej "
-    L"opcji w zestawie słuchawkowym skraca czas pracy na baterii.",
+    L"[Biała dioda LED zawsze włączona]\nGdy opcja „Biała dioda LED zawsze włączona” jest aktywna, dioda stanu świeci "
+    L"stale na biało. Włączenie tej opcji w zestawie słuchawkowym skraca czas pracy na baterii.",
 };
 
 // Japanese, Korean, Russian, Chinese, Finnish, Czech and Polish have no

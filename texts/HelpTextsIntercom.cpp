@@ -150,8 +150,8 @@ Wordings kAudioSourcePriority = {
     L"Se la priorità è data alla musica, non è possibile avere una conversazione all'interfono durante la riproduzione "
     L"della musica.",
     L"[オーディオソースの優先順位]"
-    L"\nオーディオソースの優先度では、インターコムと音楽のどちらを優先するかを選択できます。インターコムを優先に選択す"
-    L"ると、インターコム通話中は音楽がミュートされます。音楽を優先に選択すると、音楽の再生中はインターコム通話ができま"
+    L"\nオーディオソースの優先順位では、インターコムと音楽のどちらを優先するかを選択できます。インターコムを優先に選"
+    L"択すると、インターコム通話中は音楽がミュートされます。音楽を優先に選択すると、音楽の再生中はインターコム通話ができま"
     L"せん。",
     L"[오디오 소스 우선순위]\n오디오 소스 우선순위를 사용하면 인터콤과 음악 중 무엇을 우선할지 선택할 수 있습니다. "
     L"인터콤을 우선으로 선택하면 인터콤 대화 중에는 음악이 음소거됩니다. 음악을 우선으로 선택하면 음악을 재생하는 "
@@ -169,9 +169,9 @@ Wordings kAudioSourcePriority = {
     L"[音频源优先级]"
     L"\n音频源优先级可让您选择对讲或音乐优先。如果选择对讲优先，对讲通话期间音乐将静音。如果选择音乐优先，则在播放音乐"
     L"时无法进行对讲通话。",
-    L"[Äänilähteen prioriteetti]\nÄänilähteen etusijalla voit valita, onko intercom vai musiikki etusijalla. Jos intercom "
-    L"on etusijalla, musiikki mykistetään intercom-keskustelun ajaksi. Jos musiikki on etusijalla, et voi käydä "
-    L"intercom-keskustelua musiikin soidessa.",
+    L"[Äänilähteen prioriteetti]\nÄänilähteen prioriteetilla voit valita, onko intercom vai musiikki etusijalla. Jos "
+    L"intercom on etusijalla, musiikki mykistetään intercom-keskustelun ajaksi. Jos musiikki on etusijalla, et voi "
+    L"käydä intercom-keskustelua musiikin soidessa.",
     L"[Priorita zdroje zvuku]\nPriorita zdroje zvuku umožňuje zvolit, zda má přednost interkom, nebo hudba. Pokud má "
     L"přednost interkom, hudba se během hovoru přes interkom ztlumí. Pokud má přednost hudba, nemůžete během "
     L"přehrávání hudby vést hovor přes interkom.",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 namespace {
 
 using registered_wordings::AllRows;
+using registered_wordings::Lower;
 using registered_wordings::Utf8;
 using registered_wordings::WordingRow;
 
@@ -54,6 +56,51 @@ bool SameTerm(const std::wstring& title, const std::wstring& name)
         return false;
     const std::wstring kept = name.substr(0, name.size() - cut.size());
     return title.size() > kept.size() && title.compare(0, kept.size(), kept) == 0;
+}
+
+// The text after the title line.
+std::wstring Body(const std::wstring& help)
+{
+    const std::size_t end = help.find(L'\n');
+    return end == std::wstring::npos ? std::wstring() : help.substr(end + 1);
+}
+
+// The setting's name, spelt out by the title where the name is cut.
+std::wstring SpeltOut(const std::wstring& title, const std::wstring& name)
+{
+    return SameTerm(title, name) ? title : name;
+}
+
+// The words of a name, each cut to its stem so that a declined or
+// compounded form still counts: the first three fifths of the word, at least
+// three letters. Japanese and Chinese write no spaces: the whole name.
+std::vector<std::wstring> Stems(const std::wstring& name, int language)
+{
+    if (language == JA || language == ZH)
+        return {name};
+    std::vector<std::wstring> stems;
+    std::wstring word;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && name[i] != L' ' && name[i] != L'-') {
+            word += name[i];
+            continue;
+        }
+        if (!word.empty())
+            stems.push_back(word.substr(0, std::max<std::size_t>(3, (word.size() * 3 + 4) / 5)));
+        word.clear();
+    }
+    return stems;
+}
+
+// The stems of the name that the body lacks.
+std::vector<std::wstring> MissingStems(const std::wstring& body, const std::wstring& name, int language)
+{
+    std::vector<std::wstring> missing;
+    for (const std::wstring& stem : Stems(Lower(name), language)) {
+        if (Lower(body).find(stem) == std::wstring::npos)
+            missing.push_back(stem);
+    }
+    return missing;
 }
 
 bool IsHelp(const WordingRow& row)
@@ -129,6 +176,56 @@ TEST(HelpTitle, CutNamesAreSpeltOutAndOtherWordingsDiffer)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SameTerm(c.Title, c.SettingName), c.Same) << c.Name;
+}
+
+// Where the English body names the setting, the body in each language names
+// it with the setting's own words too (letter case aside).
+TEST(HelpTitle, EveryBodyNamesItsSettingAsTheSettingsNameDoes)
+{
+    const std::vector<WordingRow> rows = AllRows();
+    int named = 0;
+    for (const WordingRow& help : rows) {
+        if (!IsHelp(help))
+            continue;
+        for (const WordingRow& name : rows) {
+            if (!IsSettingName(name) || name.Wordings[EN] != Title(help.Wordings[EN]))
+                continue;
+            if (Body(help.Wordings[EN]).find(name.Wordings[EN]) == std::wstring::npos)
+                continue;
+            ++named;
+            for (int language = FR; language < LANGUAGE_COUNT; ++language) {
+                const std::wstring body = Body(help.Wordings[language]);
+                const std::wstring setting = SpeltOut(Title(help.Wordings[language]), name.Wordings[language]);
+                for (const std::wstring& stem : MissingStems(body, setting, language))
+                    ADD_FAILURE() << help.Name << ", language " << language << ": the body names \"" << Utf8(setting)
+                                  << "\" without \"" << Utf8(stem) << "\": \"" << Utf8(body) << "\"";
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+// The body check itself: a declined or reordered name counts, another word
+// for one of its parts does not.
+TEST(HelpTitle, BodyCheckAcceptsDeclinedNamesAndFindsOtherWords)
+{
+    struct Case
+    {
+        const char* Name;
+        const wchar_t* Body;
+        const wchar_t* Setting;
+        int Language;
+        std::size_t Missing;
+    } cases[] = {
+        {"declined", L"Äänilähteen prioriteetilla voit valita", L"Äänilähteen prioriteetti", FI, 0},
+        {"other word", L"Äänilähteen etusijalla voit valita", L"Äänilähteen prioriteetti", FI, 1},
+        {"other case and order", L"il controllo intelligente del volume", L"Controllo volume intelligente", IT, 0},
+        {"other term", L"Тайм-аут аудиоканала — это время", L"Время ожидания аудиоканала", RU, 1},
+        {"whole name in Japanese", L"オーディオソースの優先度では", L"オーディオソースの優先順位", JA, 1},
+        {"same name in Japanese", L"オーディオソースの優先順位では", L"オーディオソースの優先順位", JA, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MissingStems(c.Body, c.Setting, c.Language).size(), c.Missing) << c.Name;
 }
 
 } // namespace
