@@ -1,14 +1,20 @@
 // Every message box the program shows today fits its text and its button
 // captions in every language: each box is created for real at its caller's
 // size with its caller's text and captions, and its text and buttons are
-// measured with their own fonts.
+// measured with their own fonts. So does every help box of the settings list,
+// at its own size, with the text the list's rows show.
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/model/ModelCatalogue.h"
 #include "recognition/RecognitionResult.h"
 #include "recognition/RecognitionTexts.h"
 #include "resources/MessageBox_rc.h"
+#include "settings_list_builder/LayoutRegistry.h"
+#include "settings_list_interaction/ClassicHeadsetRows.h"
+#include "settings_list_interaction/HelpBoxes.h"
 #include "tests/app/MainDialogFixture.h"
 #include "tests/app/TextFit.h"
 #include "texts/Captions.h"
@@ -116,6 +122,72 @@ TEST_F(MessageBoxFitTest, EveryBoxFitsItsTextAndCaptionsInEveryLanguage)
             box.DestroyWindow();
         }
     }
+}
+
+// One help box as a row shows it: the layout and row that show it first.
+struct ShownHelpBox
+{
+    std::string Where;
+    HelpBox Box;
+};
+
+void AddLayoutBoxes(const Layout& layout, int code, int lang, std::set<std::pair<std::wstring, int>>* seen,
+                    std::vector<ShownHelpBox>* boxes)
+{
+    for (int row = 0; row < layout.RowCount; ++row) {
+        HelpBox box;
+        if (!RowHelpBox(layout, row, code, lang, &box))
+            continue;
+        if (seen->insert({box.Text.GetString(), box.Height}).second)
+            boxes->push_back({std::string(layout.Name) + " row " + std::to_string(row), box});
+    }
+}
+
+// Every distinct help box of every layout in the language; the classic
+// headsets' mail box of their EDR row is a box of its own kind.
+std::vector<ShownHelpBox> ShownHelpBoxes(int lang)
+{
+    std::set<std::pair<std::wstring, int>> seen;
+    std::vector<ShownHelpBox> boxes;
+    const LayoutFamilies families = AllLayoutFamilies();
+    for (int f = 0; f < families.Count; ++f) {
+        const LayoutFamily& family = *families.Families[f];
+        const int code = family.Lines[0].Codes[0];
+        for (int l = 0; l < family.LayoutCount; ++l)
+            AddLayoutBoxes(*family.Layouts[l], code, lang, &seen, &boxes);
+    }
+    AddLayoutBoxes(ClassicHeadsetLayout(), 0x4D16, lang, &seen, &boxes);
+    return boxes;
+}
+
+TEST_F(MessageBoxFitTest, EveryHelpBoxOfTheSettingsListFitsInEveryLanguage)
+{
+    WaitForWelcome();
+    std::size_t englishBoxes = 0;
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+        const CString ok = GetCaptionOk(lang);
+        const std::vector<ShownHelpBox> boxes = ShownHelpBoxes(lang);
+        if (lang == 0)
+            englishBoxes = boxes.size();
+        for (const ShownHelpBox& shown : boxes) {
+            const SIZE size = {shown.Box.Width, shown.Box.Height};
+            CDialogMessageBox box(Dialog.get());
+            box.SetContentEx(shown.Box.Text, 0, nullptr, nullptr, &ok, &size);
+            ASSERT_TRUE(box.CreateModeless(Dialog.get())) << shown.Where;
+            int measured = 0;
+            for (int id : {IDC_MSGBOX_TEXT, IDOK}) {
+                HWND control = ::GetDlgItem(box.m_hWnd, id);
+                if (!::IsWindowVisible(control))
+                    continue;
+                ++measured;
+                EXPECT_EQ(Overflow(control), "") << shown.Where << ", language " << lang << ", control " << id;
+            }
+            EXPECT_EQ(measured, 2) << shown.Where << ", language " << lang;
+            box.DestroyWindow();
+        }
+    }
+    // Every help text the rows can show, and the few per-setting heights.
+    EXPECT_GT(englishBoxes, 50u);
 }
 
 } // namespace
