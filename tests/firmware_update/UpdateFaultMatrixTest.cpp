@@ -8,20 +8,22 @@
 #include "tests/firmware_update/BoxCloser.h"
 
 #include "device/access/HidChannel.h"
-#include "device/model/ModelCatalogue.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/FirmwarePackageBuilder.h"
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/VendorHidModels.h"
 #include "firmware_update/FirmwareWorker.h"
+#include "firmware_update/SettingsArchiveWriter.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "texts/StepTexts.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,29 +36,34 @@ constexpr DWORD CELL_BOUND_MS = 60000;
 
 enum class PackageKind { Sound, Corrupt, Truncated, OtherModel };
 
+// Package faults are found before anything is sent to the device.
+constexpr int NOTHING_SENT = -2;
+
 struct FaultCell
 {
     const char* Name;
     PackageKind Package;
+    // The request that meets the fault (-1: any), or NOTHING_SENT.
+    int Command;
     // Injected once the device is recognised, just before ACTION.
     std::function<void(EmulatedHidDevice&)> Inject;
 };
 
 const FaultCell CELLS[] = {
-    {"unplugged_at_a_block", PackageKind::Sound,
+    {"unplugged_at_a_block", PackageKind::Sound, HID_CMD_IMAGE_DATA,
      [](EmulatedHidDevice& d) { d.InjectFault(HidFault::UnplugOnRequest().ForCommand(HID_CMD_IMAGE_DATA)); }},
-    {"silent_device", PackageKind::Sound,
+    {"silent_device", PackageKind::Sound, -1,
      [](EmulatedHidDevice& d) { d.InjectFault(HidFault::NoReply().Repeat(100000)); }},
     // Far more busy replies than the channel reads within its busy limit.
-    {"busy_storm", PackageKind::Sound,
+    {"busy_storm", PackageKind::Sound, HID_CMD_IMAGE_DATA,
      [](EmulatedHidDevice& d) { d.InjectFault(HidFault::Busy(100000).ForCommand(HID_CMD_IMAGE_DATA)); }},
-    {"block_refused", PackageKind::Sound,
+    {"block_refused", PackageKind::Sound, HID_CMD_IMAGE_DATA,
      [](EmulatedHidDevice& d) { d.InjectFault(HidFault::Status(2).ForCommand(HID_CMD_IMAGE_DATA)); }},
-    {"short_reply_to_begin", PackageKind::Sound,
+    {"short_reply_to_begin", PackageKind::Sound, HID_CMD_BEGIN_IMAGE,
      [](EmulatedHidDevice& d) { d.InjectFault(HidFault::ShortReply(2).ForCommand(HID_CMD_BEGIN_IMAGE)); }},
-    {"corrupt_package", PackageKind::Corrupt, [](EmulatedHidDevice&) {}},
-    {"truncated_package", PackageKind::Truncated, [](EmulatedHidDevice&) {}},
-    {"another_models_package", PackageKind::OtherModel, [](EmulatedHidDevice&) {}},
+    {"corrupt_package", PackageKind::Corrupt, NOTHING_SENT, [](EmulatedHidDevice&) {}},
+    {"truncated_package", PackageKind::Truncated, NOTHING_SENT, [](EmulatedHidDevice&) {}},
+    {"another_models_package", PackageKind::OtherModel, NOTHING_SENT, [](EmulatedHidDevice&) {}},
 };
 
 struct CellResult
@@ -65,6 +72,7 @@ struct CellResult
     bool FailureShown = false;
     bool Hung = false;
     bool FalseSuccess = false;
+    std::string Status; // the status line at the end (English, so ASCII)
 };
 
 std::vector<CellResult>& Results()
@@ -80,10 +88,11 @@ public:
     void TearDown() override
     {
         int shown = 0, hangs = 0, falseSuccesses = 0;
-        std::printf("\nUpdate fault matrix\n%-44s %-8s %-5s %-13s\n", "cell", "failure", "hang", "false success");
+        std::printf("\nUpdate fault matrix\n%-36s %-8s %-5s %-14s %s\n", "cell", "failure", "hang", "false success",
+                    "status at the end");
         for (const CellResult& r : Results()) {
-            std::printf("%-44s %-8s %-5s %-13s\n", r.Name.c_str(), r.FailureShown ? "shown" : "MISSING",
-                        r.Hung ? "YES" : "no", r.FalseSuccess ? "YES" : "no");
+            std::printf("%-36s %-8s %-5s %-14s %s\n", r.Name.c_str(), r.FailureShown ? "shown" : "MISSING",
+                        r.Hung ? "YES" : "no", r.FalseSuccess ? "YES" : "no", r.Status.c_str());
             shown += r.FailureShown;
             hangs += r.Hung;
             falseSuccesses += r.FalseSuccess;
@@ -105,6 +114,25 @@ std::vector<uint8_t> PackageFor(int code, PackageKind kind)
     if (kind == PackageKind::Truncated)
         bytes.resize(builder.ImageDataOffset(0) + 1200);
     return bytes;
+}
+
+// An archive's lines without the time it was written.
+std::vector<std::string> ArchiveLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("keyDateArchived=", 0) != 0)
+            lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> ArchiveLines(const CString& text)
+{
+    std::string narrow;
+    for (int i = 0; i < text.GetLength(); ++i)
+        narrow += static_cast<char>(text[i]);
+    return ArchiveLines(narrow);
 }
 
 using CellParam = std::tuple<int, size_t>;
@@ -149,10 +177,11 @@ protected:
         WaitUntilIdle();
     }
 
-    std::filesystem::path ArchivePath(int code) const
+    // The archive's text ("" when there is none).
+    std::string ReadArchive(int code) const
     {
-        return std::filesystem::path(ProgramFolder().GetString()) / L"IMG"
-            / (GetModelName(code, 1) + L".qanrtarch").GetString();
+        std::ifstream file(SettingsArchivePath(ProgramFolder(), code).GetString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
     std::unique_ptr<EmulatorBus> bus;
@@ -180,6 +209,9 @@ TEST_P(UpdateFaultMatrixTest, EndsInAFailureWithTheSettingsKept)
     guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, path);
     Dialog->RefreshMainDialog();
     cell.Inject(*headset);
+    const DeviceProfile recognised = Dialog->MainProfile;
+    const size_t metBefore = headset->RequestCount(cell.Command);
+    const size_t requestsBefore = headset->RequestCount();
 
     BoxCloser boxes(Main());
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
@@ -199,6 +231,8 @@ TEST_P(UpdateFaultMatrixTest, EndsInAFailureWithTheSettingsKept)
     result.Hung = !ended;
     result.FailureShown = shows(failure);
     result.FalseSuccess = shows(success);
+    for (wchar_t c : Text(IDC_MAIN_STATUS_TEXT))
+        result.Status += c < 0x80 ? static_cast<char>(c) : '?';
     Results().push_back(result);
 
     EXPECT_TRUE(ended) << "busy " << Dialog->Busy << ", worker " << Dialog->UpdatePage.IsWorkerRunning() << ", status "
@@ -207,9 +241,15 @@ TEST_P(UpdateFaultMatrixTest, EndsInAFailureWithTheSettingsKept)
                                      << testing::PrintToString(boxes.Texts());
     EXPECT_FALSE(result.FalseSuccess);
     EXPECT_TRUE(receiver->CompleteImages().empty()) << "no image was completed";
-    std::error_code error;
-    EXPECT_GT(std::filesystem::file_size(ArchivePath(code), error), 0u)
-        << "the settings archive " << ArchivePath(code).string() << ": " << error.message();
+    if (cell.Command == NOTHING_SENT) {
+        // The device is left as it was, so there are no settings to keep.
+        EXPECT_EQ(headset->RequestCount(), requestsBefore) << "the package is refused before anything is sent";
+        EXPECT_EQ(ReadArchive(code), "") << "the package is checked before the settings are archived";
+    } else {
+        EXPECT_GT(headset->RequestCount(cell.Command), metBefore) << "the request that meets the fault was sent";
+        EXPECT_EQ(ArchiveLines(ReadArchive(code)), ArchiveLines(BuildSettingsArchiveText(recognised, 0)))
+            << "the archive holds the settings recognition read";
+    }
 
     Dialog->CloseHidHandles();
     ::SendMessageW(Main(), WM_CLOSE, 0, 0);
