@@ -142,15 +142,6 @@ class UpdateFaultMatrixTest : public MainDialogTest, public ::testing::WithParam
 protected:
     void SetUp() override
     {
-        // Short channel limits, so that a silent or always-busy device fails
-        // within seconds; an answering device replies well inside them.
-        HidChannelLimits limits;
-        limits.ReadTimeoutMs = 1000;
-        limits.BusyLimitMs = 1500;
-        SetHidChannelLimits(limits);
-        FirmwarePollLimits polls;
-        polls.PollLimitMs = 20000;
-        SetFirmwarePollLimits(polls);
         MainDialogTest::SetUp();
         ::CreateDirectoryW(ProgramFolder() + L"IMG", nullptr);
         bus = std::make_unique<EmulatorBus>();
@@ -162,6 +153,19 @@ protected:
         bus.reset();
         SetHidChannelLimits(HidChannelLimits());
         SetFirmwarePollLimits(FirmwarePollLimits());
+    }
+
+    // Short limits for the job, so that a silent or always-busy device fails
+    // within seconds; recognition before it keeps the program's own limits.
+    static void ShortenLimits()
+    {
+        HidChannelLimits limits;
+        limits.ReadTimeoutMs = 1000;
+        limits.BusyLimitMs = 1500;
+        SetHidChannelLimits(limits);
+        FirmwarePollLimits polls;
+        polls.PollLimitMs = 20000;
+        SetFirmwarePollLimits(polls);
     }
 
     // Recognition, then FIRMWARE UPDATE once its one-shot list timer has run.
@@ -208,6 +212,7 @@ TEST_P(UpdateFaultMatrixTest, EndsInAFailureWithTheSettingsKept)
     ASSERT_TRUE(WritePackageFile(path, PackageFor(code, cell.Package)));
     guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, path);
     Dialog->RefreshMainDialog();
+    ShortenLimits();
     cell.Inject(*headset);
     const DeviceProfile recognised = Dialog->MainProfile;
     const size_t metBefore = headset->RequestCount(cell.Command);
