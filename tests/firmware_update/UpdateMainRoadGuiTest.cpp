@@ -3,6 +3,7 @@
 // through the update-mode worker, and the wizard returns to DEVICE
 // RECOGNITION, which reads the device again and reports the success.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/firmware_update/BoxCloser.h"
 
 #include "device/access/HidChannel.h"
 #include "emulator/EmulatorBus.h"
@@ -11,7 +12,6 @@
 #include "emulator/VendorHidModels.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"
-#include "resources/MessageBox_rc.h"
 #include "texts/StepTexts.h"
 
 #include <algorithm>
@@ -20,35 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Ends every box the main dialog shows while the test waits, from a timer
-// that runs inside the boxes' own loops, and keeps their texts.
-class BoxCloser
-{
-public:
-    explicit BoxCloser(HWND main) : main_(main) { Arm(); }
-    ~BoxCloser() { *alive_ = false; }
-    const std::vector<std::wstring>& Texts() const { return texts_; }
-
-private:
-    void Arm()
-    {
-        std::shared_ptr<bool> alive = alive_;
-        guitest::RunLater(15, [this, alive]() {
-            if (!*alive)
-                return;
-            if (HWND box = guitest::FindOwnedDialog(main_)) {
-                texts_.push_back(guitest::GetText(box, IDC_MSGBOX_TEXT));
-                ::SendMessageW(box, WM_COMMAND, IDOK, 0);
-            }
-            Arm();
-        });
-    }
-
-    HWND main_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::vector<std::wstring> texts_;
-};
 
 class UpdateMainRoadGuiTest : public MainDialogTest
 {
