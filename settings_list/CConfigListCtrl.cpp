@@ -119,6 +119,11 @@ void CConfigListCtrl::DeactivateCurrentCell()
 
 int CConfigListCtrl::InsertSettingRow(int row, LPCWSTR text)
 {
+    // A list subclassed from a dialog template was measured before we could
+    // answer; rows inserted at that height leave a scroll range that the
+    // re-measure at the first draw does not correct.
+    if (!m_rowHeightAsked)
+        AskRowHeightAgain();
     RekeyCellsForInsertedRow(row);
     return CListCtrl::InsertItem(LVIF_TEXT, row, text, 0, 0, 0, 0);
 }

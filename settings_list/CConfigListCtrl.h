@@ -119,6 +119,7 @@ private:
     RECT LabelRect(int row, int column) const;
     int ColumnCount() const;
     void DrawPlainText(CDC* dc, int row, int column, const RECT& rect);
+    void AskRowHeightAgain();
     // Kills focus to a pop-up (or into a window a pop-up owns) keeps the edit going.
     static bool KeepsEditGoing(CWnd* newWindow);
     LRESULT ForwardCommand(WPARAM wParam, LPARAM lParam);
@@ -127,6 +128,7 @@ private:
     CConfigHeaderCtrl m_header;
     CellMap<CCellCtrl> m_cells;
     int m_firstDraw = 0;
+    bool m_rowHeightAsked = false;
     int m_caret = 0;
     TabNavigator m_tab;
     int m_listEnabled = 1;

@@ -10,22 +10,28 @@ void CConfigListCtrl::MeasureItem(LPMEASUREITEMSTRUCT measureItem)
     measureItem->itemHeight = ::GetSystemMetrics(SM_CYVTHUMB) + 5 * ::GetSystemMetrics(SM_CYEDGE);
 }
 
+// The list view asks for the row height only when it is sized; a size
+// notice with the current size makes it ask MeasureItem again.
+void CConfigListCtrl::AskRowHeightAgain()
+{
+    RECT window;
+    GetWindowRect(&window);
+    WINDOWPOS position = {};
+    position.hwnd = m_hWnd;
+    position.cx = window.right - window.left;
+    position.cy = window.bottom - window.top;
+    position.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+    m_rowHeightAsked = true;
+}
+
 void CConfigListCtrl::DrawItem(LPDRAWITEMSTRUCT drawItem)
 {
     CDC dc;
     dc.Attach(drawItem->hDC);
     int saved = dc.SaveDC();
     if (m_firstDraw == 0) {
-        // The list view measured its rows before we subclassed it; a size
-        // notice makes it ask MeasureItem again.
-        RECT window;
-        GetWindowRect(&window);
-        WINDOWPOS position = {};
-        position.hwnd = m_hWnd;
-        position.cx = window.right - window.left;
-        position.cy = window.bottom - window.top;
-        position.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-        SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+        AskRowHeightAgain();
         m_firstDraw = 1;
     }
     int row = static_cast<int>(drawItem->itemID);
