@@ -7,6 +7,7 @@
 // 1023-byte request and its reply: 16 + 2 frames of 1 ms). Fails only when the
 // update does not succeed; the figures are for reading, never a pass mark.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/firmware_update/BoxCloser.h"
 
 #include "device/access/HidChannel.h"
 #include "emulator/EmulatorBus.h"
@@ -51,18 +52,6 @@ protected:
     std::unique_ptr<EmulatorBus> bus;
 };
 
-// Answers every box the dialog shows with OK, from inside the box's own loop.
-void CloseBoxesLater(HWND main, std::shared_ptr<bool> alive)
-{
-    guitest::RunLater(15, [main, alive]() {
-        if (!*alive)
-            return;
-        if (HWND box = guitest::FindOwnedDialog(main))
-            ::SendMessageW(box, WM_COMMAND, IDOK, 0);
-        CloseBoxesLater(main, alive);
-    });
-}
-
 TEST_F(ActionToSuccessBench, OneMebibyteFromActionToTheSuccessText)
 {
     const std::wstring success = std::wstring(GetTextStepSucceeded(STEP_FIRMWARE_UPDATE, 0, 0).GetString());
@@ -86,15 +75,13 @@ TEST_F(ActionToSuccessBench, OneMebibyteFromActionToTheSuccessText)
     guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, path);
     Dialog->RefreshMainDialog();
 
-    auto alive = std::make_shared<bool>(true);
-    CloseBoxesLater(Main(), alive);
+    BoxCloser boxes(Main());
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
     const bool done = guitest::PumpUntil(
         [&] { return Dialog->Busy == 0 && Text(IDC_MAIN_STATUS_TEXT).find(success) != std::wstring::npos; },
         10 * 60 * 1000);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    *alive = false;
     ASSERT_TRUE(done) << "status: " << testing::PrintToString(Text(IDC_MAIN_STATUS_TEXT));
     ASSERT_EQ(receiver->CompleteImages().size(), 1u);
     ASSERT_EQ(receiver->CompleteImages()[0].Bytes, image);

@@ -7,24 +7,9 @@
 #include <vector>
 
 #include "backup_info_view/BackupInfoList.h"
+#include "BackupListTestSupport.h"
 
 namespace {
-
-class ScriptedProbes : public IDeviceProbes
-{
-public:
-    explicit ScriptedProbes(int mode) : m_mode(mode) {}
-    int ProbeHidDeviceState() override { return 0; }
-    int ProbeHidDeviceMode() override
-    {
-        ++asked;
-        return m_mode;
-    }
-    int asked = 0;
-
-private:
-    int m_mode;
-};
 
 DeviceProfile Archive(int major, int minor)
 {
@@ -54,23 +39,6 @@ DeviceProfile Archive(int major, int minor)
     p.SetPhotoMode(1);
     p.SetVideoMode(2);
     return p;
-}
-
-std::string Narrow(const CString& text)
-{
-    std::string out;
-    for (const wchar_t* c = text.GetString(); *c; ++c)
-        out += *c < 128 ? static_cast<char>(*c) : '?';
-    return out;
-}
-
-// "Label=Value" per row, ASCII only ('?' for the others).
-std::vector<std::string> Lines(const BackupInfoListModel& model)
-{
-    std::vector<std::string> lines;
-    for (const BackupInfoRow& row : model.Rows)
-        lines.push_back(Narrow(row.Label) + "=" + Narrow(row.Value));
-    return lines;
 }
 
 struct LayoutCase
@@ -171,11 +139,11 @@ const std::vector<LayoutCase>& Cases()
 TEST(BackupInfoList, RowsPerLayout)
 {
     for (const LayoutCase& c : Cases()) {
-        ScriptedProbes probes(c.mode);
+        ScriptedModeProbes probes(c.mode);
         const BackupInfoListModel model = BuildBackupInfoList(c.code, Archive(c.major, c.minor), 1, &probes, 0);
         EXPECT_TRUE(model.KnownModel) << c.name;
         EXPECT_FALSE(model.Hide) << c.name;
-        EXPECT_EQ(c.rows, Lines(model)) << c.name;
+        EXPECT_EQ(c.rows, RowLines(model)) << c.name;
     }
 }
 
@@ -209,11 +177,11 @@ TEST(BackupInfoList, RowCountsAtThresholds)
 
 TEST(BackupInfoList, CameraRowsOf5510)
 {
-    const std::vector<std::string> before20 = Lines(BuildBackupInfoList(0x5510, Archive(1, 0), 1, nullptr, 0));
+    const std::vector<std::string> before20 = RowLines(BuildBackupInfoList(0x5510, Archive(1, 0), 1, nullptr, 0));
     ASSERT_EQ(18u, before20.size());
     EXPECT_EQ("Photo Mode=Burst Shot", before20[7]);
     EXPECT_EQ("Video Mode=Timelapse Mode", before20[8]); // two modes only before 2.0
-    const std::vector<std::string> from22 = Lines(BuildBackupInfoList(0x5510, Archive(2, 2), 1, nullptr, 0));
+    const std::vector<std::string> from22 = RowLines(BuildBackupInfoList(0x5510, Archive(2, 2), 1, nullptr, 0));
     ASSERT_EQ(23u, from22.size());
     EXPECT_EQ("Video Mode=Loop Recording Mode", from22[10]);
     EXPECT_EQ("Auto Camera Sleep=Disabled", from22[22]);
@@ -221,7 +189,7 @@ TEST(BackupInfoList, CameraRowsOf5510)
 
 TEST(BackupInfoList, SubPagesModelsAndProbe)
 {
-    ScriptedProbes probes(4);
+    ScriptedModeProbes probes(4);
     for (int kind : {0, 2, 3}) {
         const BackupInfoListModel model = BuildBackupInfoList(0x3070, Archive(1, 0), kind, &probes, 0);
         EXPECT_TRUE(model.KnownModel && model.Hide && model.Rows.empty()) << "kind " << kind;
