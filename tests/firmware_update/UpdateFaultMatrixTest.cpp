@@ -5,7 +5,9 @@
 // the wizard idle again, keep the settings archive written before the
 // transfer, and let the dialog close. The run ends with the matrix as a table.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/firmware_update/ArchiveLines.h"
 #include "tests/firmware_update/BoxCloser.h"
+#include "tests/guikit/FaultMatrixTable.h"
 
 #include "device/access/HidChannel.h"
 #include "emulator/EmulatorBus.h"
@@ -23,7 +25,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,42 +67,7 @@ const FaultCell CELLS[] = {
     {"another_models_package", PackageKind::OtherModel, NOTHING_SENT, [](EmulatedHidDevice&) {}},
 };
 
-struct CellResult
-{
-    std::string Name;
-    bool FailureShown = false;
-    bool Hung = false;
-    bool FalseSuccess = false;
-    std::string Status; // the status line at the end (English, so ASCII)
-};
-
-std::vector<CellResult>& Results()
-{
-    static std::vector<CellResult> results;
-    return results;
-}
-
-// Prints the matrix after the last cell, whatever the cells' outcome.
-class MatrixPrinter : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        int shown = 0, hangs = 0, falseSuccesses = 0;
-        std::printf("\nUpdate fault matrix\n%-36s %-8s %-5s %-14s %s\n", "cell", "failure", "hang", "false success",
-                    "status at the end");
-        for (const CellResult& r : Results()) {
-            std::printf("%-36s %-8s %-5s %-14s %s\n", r.Name.c_str(), r.FailureShown ? "shown" : "MISSING",
-                        r.Hung ? "YES" : "no", r.FalseSuccess ? "YES" : "no", r.Status.c_str());
-            shown += r.FailureShown;
-            hangs += r.Hung;
-            falseSuccesses += r.FalseSuccess;
-        }
-        std::printf("cells tried %zu, failures shown %d, hangs %d, false successes %d\n", Results().size(), shown,
-                    hangs, falseSuccesses);
-    }
-};
-::testing::Environment* const matrixPrinter = ::testing::AddGlobalTestEnvironment(new MatrixPrinter);
+FaultMatrixTable& Matrix = RegisterFaultMatrixTable("Update fault matrix");
 
 std::vector<uint8_t> PackageFor(int code, PackageKind kind)
 {
@@ -114,25 +80,6 @@ std::vector<uint8_t> PackageFor(int code, PackageKind kind)
     if (kind == PackageKind::Truncated)
         bytes.resize(builder.ImageDataOffset(0) + 1200);
     return bytes;
-}
-
-// An archive's lines without the time it was written.
-std::vector<std::string> ArchiveLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("keyDateArchived=", 0) != 0)
-            lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> ArchiveLines(const CString& text)
-{
-    std::string narrow;
-    for (int i = 0; i < text.GetLength(); ++i)
-        narrow += static_cast<char>(text[i]);
-    return ArchiveLines(narrow);
 }
 
 using CellParam = std::tuple<int, size_t>;
@@ -199,7 +146,7 @@ TEST_P(UpdateFaultMatrixTest, EndsInAFailureWithTheSettingsKept)
     const std::wstring failure = GetTextStepFailed(STEP_FIRMWARE_UPDATE, 0, 0).GetString();
     char name[64];
     std::snprintf(name, sizeof name, "0x%04X %s", code, cell.Name);
-    CellResult result;
+    FaultCellResult result;
     result.Name = name;
 
     auto headset = bus->PlugHid(MakeVendorHidModel(code));
@@ -236,9 +183,8 @@ TEST_P(UpdateFaultMatrixTest, EndsInAFailureWithTheSettingsKept)
     result.Hung = !ended;
     result.FailureShown = shows(failure);
     result.FalseSuccess = shows(success);
-    for (wchar_t c : Text(IDC_MAIN_STATUS_TEXT))
-        result.Status += c < 0x80 ? static_cast<char>(c) : '?';
-    Results().push_back(result);
+    result.Status = AsciiForTable(Text(IDC_MAIN_STATUS_TEXT));
+    Matrix.Add(result);
 
     EXPECT_TRUE(ended) << "busy " << Dialog->Busy << ", worker " << Dialog->UpdatePage.IsWorkerRunning() << ", status "
                        << testing::PrintToString(Text(IDC_MAIN_STATUS_TEXT));
