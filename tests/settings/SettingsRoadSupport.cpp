@@ -125,3 +125,10 @@ void SettingsRoadTest::RecogniseAgainFromSettings()
     ASSERT_EQ(Dialog->DeviceRecognized, 1);
     NextToSettings(STEP_SPEED_DIAL);
 }
+
+void SettingsRoadTest::ShowGeneralPage()
+{
+    Dialog->ShowDeviceSettingStep(1);
+    WaitUntilIdle();
+    ASSERT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING);
+}

@@ -52,4 +52,11 @@ protected:
     // From a settings page: BACK, BACK to DEVICE RECOGNITION, NEXT runs
     // recognition again, NEXT back to the speed-dial page.
     void RecogniseAgainFromSettings();
+
+    // The general settings page is not in these models' sub-page list, so it
+    // is shown with the main dialog's own step switcher; everything on it is
+    // then done with its controls.
+    void ShowGeneralPage();
+    HWND GeneralPage() const { return Dialog->SettingPage.m_hWnd; }
+    bool GeneralChecked(int id) const { return guitest::IsChecked(GeneralPage(), id); }
 };

@@ -54,23 +54,7 @@ TEST_F(SettingsRoadTest, SpeedDialsTypedAndSavedAreReadBackByRecognition)
     }
 }
 
-// The general settings page is not in these models' sub-page list, so the
-// test shows it with the main dialog's own step switcher; everything on it is
-// then done with its controls.
-class GeneralSettingsRoadTest : public SettingsRoadTest
-{
-protected:
-    HWND GeneralPage() const { return Dialog->SettingPage.m_hWnd; }
-    void ShowGeneralPage()
-    {
-        Dialog->ShowDeviceSettingStep(1);
-        WaitUntilIdle();
-        ASSERT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING);
-    }
-    bool Checked(int id) const { return guitest::IsChecked(GeneralPage(), id); }
-};
-
-TEST_F(GeneralSettingsRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionReadsThemBack)
+TEST_F(SettingsRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionReadsThemBack)
 {
     for (int code : {0x6460, 0x6480, 0x6490}) {
         SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);
@@ -83,8 +67,8 @@ TEST_F(GeneralSettingsRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionRea
             return;
         ASSERT_TRUE(guitest::IsVisible(GeneralPage(), IDC_VOX_PHONE_DISABLE));
         ASSERT_TRUE(guitest::IsVisible(GeneralPage(), IDC_EDR_DISABLE));
-        EXPECT_TRUE(Checked(IDC_VOX_PHONE_ENABLE)) << "factory: VOX Phone on";
-        EXPECT_TRUE(Checked(IDC_EDR_ENABLE)) << "factory: EDR on";
+        EXPECT_TRUE(GeneralChecked(IDC_VOX_PHONE_ENABLE)) << "factory: VOX Phone on";
+        EXPECT_TRUE(GeneralChecked(IDC_EDR_ENABLE)) << "factory: EDR on";
         EXPECT_FALSE(Enabled(IDC_MAIN_ACTION));
 
         ASSERT_TRUE(guitest::Click(GeneralPage(), IDC_VOX_PHONE_DISABLE));
@@ -100,8 +84,8 @@ TEST_F(GeneralSettingsRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionRea
         EXPECT_EQ(device.StoredSpeedDials(), FACTORY_NUMBERS) << "the speed dials are not touched";
         EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING) << "recognition came back to the page";
         EXPECT_EQ(Dialog->StatusIsNormal, 1);
-        EXPECT_TRUE(Checked(IDC_VOX_PHONE_DISABLE));
-        EXPECT_TRUE(Checked(IDC_EDR_DISABLE));
+        EXPECT_TRUE(GeneralChecked(IDC_VOX_PHONE_DISABLE));
+        EXPECT_TRUE(GeneralChecked(IDC_EDR_DISABLE));
         EXPECT_FALSE(Enabled(IDC_MAIN_ACTION));
 
         device.UnplugFrom(*Bus);
@@ -110,16 +94,16 @@ TEST_F(GeneralSettingsRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionRea
         ShowGeneralPage();
         if (HasFatalFailure())
             return;
-        EXPECT_TRUE(Checked(IDC_VOX_PHONE_DISABLE)) << "read back after replugging";
-        EXPECT_FALSE(Checked(IDC_VOX_PHONE_ENABLE));
-        EXPECT_TRUE(Checked(IDC_EDR_DISABLE));
-        EXPECT_FALSE(Checked(IDC_EDR_ENABLE));
+        EXPECT_TRUE(GeneralChecked(IDC_VOX_PHONE_DISABLE)) << "read back after replugging";
+        EXPECT_FALSE(GeneralChecked(IDC_VOX_PHONE_ENABLE));
+        EXPECT_TRUE(GeneralChecked(IDC_EDR_DISABLE));
+        EXPECT_FALSE(GeneralChecked(IDC_EDR_ENABLE));
     }
 }
 
 // The vendor-HID models keep no general setting the program can write: their
 // general page offers nothing and ACTION stays off.
-TEST_F(GeneralSettingsRoadTest, VendorHidModelsOfferNoGeneralSettingToSave)
+TEST_F(SettingsRoadTest, VendorHidModelsOfferNoGeneralSettingToSave)
 {
     for (int code : {0x6461, 0x6481, 0x6491}) {
         SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);

@@ -1,222 +1,118 @@
-// Faults while the speed-dial page's ACTION writes the numbers, through the
-// real main dialog, for each of the six accepted models: the device pulled out
-// between two entries, silent, busy without end, refusing an entry, or
-// answering short. Every cell must end in the failure text (never the success
-// text) with the wizard idle, the device holding for each entry the old or the
-// new number while the program keeps the old ones, the numbers savable again
-// once the fault is gone, and the dialog closing. Image and server faults do
-// not reach a settings write and have no cells here. The run ends with the
-// matrix as a table.
+// Faults while ACTION writes settings, through the real main dialog: the
+// speed-dial numbers of each of the six accepted models, and the general
+// settings of the three DFU-library models (the vendor-HID models have no
+// general setting to write). The device is pulled out at the second entry,
+// silent, busy without end, refuses the second entry, or answers short. Every
+// cell must end in the failure text (never the success text) with the wizard
+// idle, the page showing the device's values again, the device holding the
+// entries written before the fault and the old values behind it, the values
+// savable again once the fault is gone, and the dialog closing. Image and
+// server faults do not reach a settings write and have no cells here. The run
+// ends with the matrix as a table.
 #include "tests/guikit/FaultMatrixTable.h"
-#include "tests/settings/SettingsRoadSupport.h"
+#include "tests/settings/SettingsWriteFaults.h"
 
 #include "device/access/HidChannel.h"
 #include "device/access/HidReports.h"
 #include "device/model/PsKeys.h"
 #include "platform/afx/TextConversion.h"
-#include "platform/dfu/DfuBackend.h"
+#include "resources/DeviceSetting_rc.h"
 #include "texts/StepTexts.h"
 
-#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
 // How long a cell may take from ACTION until the wizard is idle with a result.
 constexpr DWORD CELL_BOUND_MS = 30000;
-// A silent library device: how long a request waits before the library gives up.
-constexpr DWORD LIBRARY_SILENCE_MS = 300;
-// Result codes of the library stand-in for the faults below (any non-zero fails).
-constexpr int LIBRARY_NO_DEVICE = 1;
-constexpr int LIBRARY_TIMED_OUT = 6;
-constexpr int LIBRARY_BUSY = 7;
-constexpr int LIBRARY_REFUSED = 4;
-
-enum class Fault { Unplug, Silent, BusyStorm, Refused, ShortReply };
 
 struct FaultCell
 {
     const char* Name;
-    Fault Kind;
+    SettingsWriteFault Fault;
+    // Leading entries the device holds new after the fault: a vendor-HID
+    // device takes a block it then answers busy or short; a refused or
+    // unanswered one it does not take.
+    int LandedOnHid;
+    int LandedInStore;
 };
 
 const FaultCell CELLS[] = {
-    {"unplugged_between_entries", Fault::Unplug},
-    {"silent_device", Fault::Silent},
-    {"busy_storm", Fault::BusyStorm},
-    {"second_entry_refused", Fault::Refused},
-    {"short_reply", Fault::ShortReply},
+    {"unplugged_at_entry_2", SettingsWriteFault::Unplug, 1, 1},
+    {"silent_device", SettingsWriteFault::Silent, 0, 0},
+    {"busy_storm", SettingsWriteFault::BusyStorm, 1, 0},
+    {"entry_2_refused", SettingsWriteFault::Refused, 1, 1},
+    {"short_reply", SettingsWriteFault::ShortReply, 1, 0},
 };
+
+constexpr int LIBRARY_CODES[] = {0x6460, 0x6480, 0x6490};
 
 const SpeedDialNumbers OLD_NUMBERS = {L"555", L"0701", L""};
 const SpeedDialNumbers NEW_NUMBERS = {L"+4930123#", L"112", L"*99"};
 
 FaultMatrixTable& Matrix = RegisterFaultMatrixTable("Settings write fault matrix");
 
-// Vendor HID: the fault waits in the device's queue. A normal answer queued
-// first lets speed dial 1 land, so that the fault meets speed dial 2.
-void InjectHidFault(EmulatedHidDevice& device, Fault kind)
-{
-    const HidFault passFirstEntry = HidFault::LateReply(0).ForCommand(HID_CMD_WRITE_BLOCK);
-    switch (kind) {
-    case Fault::Unplug:
-        device.InjectFault(passFirstEntry);
-        device.InjectFault(HidFault::UnplugOnRequest().ForCommand(HID_CMD_WRITE_BLOCK));
-        break;
-    case Fault::Silent: device.InjectFault(HidFault::NoReply().Repeat(100000)); break;
-    // Far more busy replies than the channel reads within its busy limit.
-    case Fault::BusyStorm: device.InjectFault(HidFault::Busy(100000).ForCommand(HID_CMD_WRITE_BLOCK)); break;
-    case Fault::Refused:
-        device.InjectFault(passFirstEntry);
-        device.InjectFault(HidFault::Status(2).ForCommand(HID_CMD_WRITE_BLOCK));
-        break;
-    case Fault::ShortReply: device.InjectFault(HidFault::ShortReply(2).ForCommand(HID_CMD_WRITE_BLOCK)); break;
-    }
-}
-
-// The DFU library's side: stands between the library stand-in and the bus
-// while it lives and applies the fault to the persistent-store requests.
-class StoreFaultBackend : public DfuBackend
-{
-public:
-    StoreFaultBackend(Fault kind, EmulatorBus& bus, const RoadDevice& device)
-        : inner_(DfuBackend::Current()), kind_(kind), bus_(bus), device_(device)
-    {
-        DfuBackend::Install(this);
-    }
-    ~StoreFaultBackend() override { DfuBackend::Install(inner_); }
-
-    int Hits() const { return hits_.load(); }
-
-    std::vector<std::wstring> DeviceNames() override { return inner_->DeviceNames(); }
-    std::wstring PathOf(const std::wstring& name) override { return inner_->PathOf(name); }
-    int Connect(const std::wstring& path) override { return inner_->Connect(path); }
-    int GetPS(const std::wstring& path, int key, uint8_t* buffer, int length, int* actualLength) override
-    {
-        if (kind_ == Fault::Silent) {
-            ++hits_;
-            ::Sleep(LIBRARY_SILENCE_MS);
-            return LIBRARY_TIMED_OUT;
-        }
-        if (kind_ == Fault::ShortReply && key == PS_KEY_PRODUCT_CODE && length >= 2) {
-            // Only the low byte of the code comes back.
-            ++hits_;
-            uint8_t whole[2] = {};
-            int actual = 0;
-            const int result = inner_->GetPS(path, key, whole, 2, &actual);
-            buffer[0] = whole[0];
-            *actualLength = 1;
-            return result;
-        }
-        return inner_->GetPS(path, key, buffer, length, actualLength);
-    }
-    int SetPS(const std::wstring& path, int key, const uint8_t* buffer, int length) override
-    {
-        switch (kind_) {
-        case Fault::Unplug:
-            if (key != PS_KEY_SPEED_DIAL_2)
-                break;
-            ++hits_;
-            device_.UnplugFrom(bus_);
-            return LIBRARY_NO_DEVICE;
-        case Fault::Silent:
-            ++hits_;
-            ::Sleep(LIBRARY_SILENCE_MS);
-            return LIBRARY_TIMED_OUT;
-        case Fault::BusyStorm: ++hits_; return LIBRARY_BUSY;
-        case Fault::Refused:
-            if (key != PS_KEY_SPEED_DIAL_2)
-                break;
-            ++hits_;
-            return LIBRARY_REFUSED;
-        case Fault::ShortReply: break;
-        }
-        return inner_->SetPS(path, key, buffer, length);
-    }
-    int Reconfigure(const std::wstring& name) override { return inner_->Reconfigure(name); }
-    int Download(const std::wstring& name, const std::vector<uint8_t>& image) override
-    {
-        return inner_->Download(name, image);
-    }
-    int Manifest(const std::wstring& name) override { return inner_->Manifest(name); }
-
-private:
-    DfuBackend* inner_;
-    Fault kind_;
-    EmulatorBus& bus_;
-    const RoadDevice& device_;
-    std::atomic<int> hits_{0};
-};
+const std::vector<uint8_t> EDR_OFF(PS_EDR_MASK_OFF, PS_EDR_MASK_OFF + 8);
 
 using CellParam = std::tuple<int, size_t>;
 
-class SettingsWriteFaultMatrixTest : public SettingsRoadTest, public ::testing::WithParamInterface<CellParam>
+std::string CellName(const testing::TestParamInfo<CellParam>& info)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "x%04X_", std::get<0>(info.param));
+    return code + std::string(CELLS[std::get<1>(info.param)].Name);
+}
+
+class SettingsWriteFaultMatrix : public SettingsRoadTest, public ::testing::WithParamInterface<CellParam>
 {
 protected:
     void TearDown() override
     {
+        storeFault_.reset();
         SettingsRoadTest::TearDown();
         SetHidChannelLimits(HidChannelLimits());
     }
-    // Short limits for the write only, so that a silent or always-busy device
-    // fails within seconds; recognition keeps the program's own limits.
-    static void ShortenLimits()
+
+    int Code() const { return std::get<0>(GetParam()); }
+    const FaultCell& Cell() const { return CELLS[std::get<1>(GetParam())]; }
+
+    // The fault waits for the next write. Short channel limits for the write
+    // only, so that a silent or always-busy device fails within seconds.
+    void Arm(const RoadDevice& device, int secondKey)
     {
         HidChannelLimits limits;
         limits.ReadTimeoutMs = 1000;
         limits.BusyLimitMs = 1500;
         SetHidChannelLimits(limits);
-    }
-};
-
-TEST_P(SettingsWriteFaultMatrixTest, EndsInAFailureAndLosesNoNumber)
-{
-    const int code = std::get<0>(GetParam());
-    const FaultCell& cell = CELLS[std::get<1>(GetParam())];
-    const std::wstring success = GetTextStepSucceeded(STEP_SPEED_DIAL, 0, 0).GetString();
-    const std::wstring failure = GetTextStepFailed(STEP_SPEED_DIAL, 0, 0).GetString();
-    char name[64];
-    std::snprintf(name, sizeof name, "0x%04X %s", code, cell.Name);
-    FaultCellResult result;
-    result.Name = name;
-
-    RoadDevice device(code, OLD_NUMBERS);
-    device.PlugInto(*Bus);
-    RecogniseAndReachSpeedDial();
-    if (HasFatalFailure())
-        return;
-    ASSERT_EQ(ShownSpeedDials(), OLD_NUMBERS);
-    TypeSpeedDials(NEW_NUMBERS);
-    ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
-
-    ShortenLimits();
-    std::unique_ptr<StoreFaultBackend> storeFault;
-    size_t writesBefore = 0;
-    if (device.IsHid()) {
-        writesBefore = device.Hid().RequestCount(HID_CMD_WRITE_BLOCK);
-        InjectHidFault(device.Hid(), cell.Kind);
-    } else {
-        storeFault = std::make_unique<StoreFaultBackend>(cell.Kind, *Bus, device);
+        if (device.IsHid()) {
+            writesBefore_ = device.Hid().RequestCount(HID_CMD_WRITE_BLOCK);
+            InjectHidWriteFault(device.Hid(), Cell().Fault);
+        } else {
+            storeFault_ = std::make_unique<StoreFaultBackend>(Cell().Fault, secondKey, *Bus, device);
+        }
     }
 
-    // What the page and the program's device values hold while the failure box is up.
-    const auto numbersHeld = [](const SpeedDialNumbers& page, const SpeedDialNumbers& device) {
-        std::string held;
-        for (int k = 0; k < 3; ++k)
-            held += afx::WideToAnsi(page[k]) + "|" + afx::WideToAnsi(device[k]) + ";";
-        return held;
-    };
+    // ACTION into the armed fault, or NEXT and YES to the save question; the
+    // cell's row goes into the table. Returns what `held` gave while the
+    // failure box was up.
+    std::string SaveIntoFault(const char* write, const std::function<std::string()>& held,
+                              int button = IDC_MAIN_ACTION)
     {
-        BoxAnswerer boxes(Main(), IDOK, [&] {
-            SpeedDialNumbers device;
-            for (int k = 0; k < 3; ++k)
-                device[k] = Dialog->MainProfile.SpeedDial[k].GetString();
-            return numbersHeld(ShownSpeedDials(), device);
-        });
-        ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
+        const int step = Dialog->WizardStep;
+        const std::wstring success = GetTextStepSucceeded(step, 0, 0).GetString();
+        const std::wstring failure = GetTextStepFailed(step, 0, 0).GetString();
+        char name[80];
+        std::snprintf(name, sizeof name, "0x%04X %s %s", Code(), write, Cell().Name);
+        FaultCellResult result;
+        result.Name = name;
+
+        BoxAnswerer boxes(Main(), IDOK, held);
+        EXPECT_TRUE(guitest::Click(Main(), button));
         const auto shows = [&](const std::wstring& text) {
             if (Status().find(text) != std::wstring::npos)
                 return true;
@@ -237,60 +133,200 @@ TEST_P(SettingsWriteFaultMatrixTest, EndsInAFailureAndLosesNoNumber)
         EXPECT_TRUE(result.FailureShown) << "status " << testing::PrintToString(Status()) << ", "
                                          << boxes.Boxes().size() << " boxes";
         EXPECT_FALSE(result.FalseSuccess);
-        ASSERT_EQ(boxes.Boxes().size(), 1u) << "one failure box";
-        EXPECT_EQ(boxes.Boxes()[0].Snapshot, numbersHeld(OLD_NUMBERS, OLD_NUMBERS))
-            << "the page shows the device's numbers again and the program keeps them";
-    }
-    EXPECT_EQ(Dialog->StatusIsNormal, 0) << "the failure in the error colour";
-    EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME);
-    if (device.IsHid())
-        EXPECT_GT(device.Hid().RequestCount(HID_CMD_WRITE_BLOCK), writesBefore) << "the write met the fault";
-    else
-        EXPECT_GT(storeFault->Hits(), 0) << "the write met the fault";
-
-    // No number is lost: each entry on the device is the old or the new one.
-    const SpeedDialNumbers stored = device.StoredSpeedDials();
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_TRUE(stored[k] == OLD_NUMBERS[k] || stored[k] == NEW_NUMBERS[k])
-            << "entry " << k << " holds " << testing::PrintToString(stored[k]);
+        EXPECT_EQ(Dialog->StatusIsNormal, 0) << "the failure in the error colour";
+        EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME);
+        const size_t question = button == IDC_MAIN_ACTION ? 0 : 1;
+        EXPECT_EQ(boxes.Boxes().size(), question + 1) << "the save question, if any, then one failure box";
+        return boxes.Boxes().size() == question + 1 ? boxes.Boxes()[question].Snapshot : std::string();
     }
 
-    // The fault gone (and the device plugged back), the numbers are typed and saved again.
-    storeFault.reset();
-    SetHidChannelLimits(HidChannelLimits());
-    if (device.IsHid()) {
-        device.Hid().ClearFaults();
-        EXPECT_TRUE(guitest::PumpUntil([&] { return cell.Kind != Fault::Unplug || !device.IsPluggedInto(*Bus); }))
-            << "the device left the bus";
+    void ExpectFaultMet(const RoadDevice& device) const
+    {
+        if (device.IsHid())
+            EXPECT_GT(device.Hid().RequestCount(HID_CMD_WRITE_BLOCK), writesBefore_) << "the write met the fault";
+        else
+            EXPECT_GT(storeFault_->Hits(), 0) << "the write met the fault";
     }
-    if (!device.IsPluggedInto(*Bus))
-        device.PlugInto(*Bus);
+
+    int Landed(const RoadDevice& device) const { return device.IsHid() ? Cell().LandedOnHid : Cell().LandedInStore; }
+
+    // The fault gone, the channel's own limits back, the device plugged in again.
+    void Disarm(const RoadDevice& device)
+    {
+        storeFault_.reset();
+        SetHidChannelLimits(HidChannelLimits());
+        if (device.IsHid()) {
+            device.Hid().ClearFaults();
+            EXPECT_TRUE(guitest::PumpUntil(
+                [&] { return Cell().Fault != SettingsWriteFault::Unplug || !device.IsPluggedInto(*Bus); }))
+                << "the device left the bus";
+        }
+        if (!device.IsPluggedInto(*Bus))
+            device.PlugInto(*Bus);
+    }
+
+    void ExpectClosesNormally()
+    {
+        ::SendMessageW(Main(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return !::IsWindow(Main()) || !::IsWindowVisible(Main()); }, 5000))
+            << "the dialog closes after the fault";
+    }
+
+    std::string SpeedDialsHeld() const
+    {
+        std::string held;
+        for (int k = 0; k < 3; ++k) {
+            held += afx::WideToAnsi(guitest::GetText(SpeedDialEdit(k))) + "|"
+                + afx::WideToAnsi(Dialog->MainProfile.SpeedDial[k].GetString()) + ";";
+        }
+        return held;
+    }
+    static std::string SpeedDialsHeld(const SpeedDialNumbers& numbers)
+    {
+        std::string held;
+        for (int k = 0; k < 3; ++k)
+            held += afx::WideToAnsi(numbers[k]) + "|" + afx::WideToAnsi(numbers[k]) + ";";
+        return held;
+    }
+    std::string GeneralRadiosHeld() const
+    {
+        return std::string(GeneralChecked(IDC_VOX_PHONE_ENABLE) ? "VOX Phone on" : "VOX Phone off")
+            + (GeneralChecked(IDC_EDR_ENABLE) ? ", EDR on" : ", EDR off");
+    }
+
+private:
+    std::unique_ptr<StoreFaultBackend> storeFault_;
+    size_t writesBefore_ = 0;
+};
+
+class SpeedDialWriteFaultTest : public SettingsWriteFaultMatrix
+{};
+
+TEST_P(SpeedDialWriteFaultTest, EndsInAFailureAndLosesNoNumber)
+{
+    RoadDevice device(Code(), OLD_NUMBERS);
+    device.PlugInto(*Bus);
     RecogniseAndReachSpeedDial();
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(ShownSpeedDials(), device.StoredSpeedDials()) << "recognition shows what the device holds";
+    ASSERT_EQ(ShownSpeedDials(), OLD_NUMBERS);
+    TypeSpeedDials(NEW_NUMBERS);
+    ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
+
+    Arm(device, PS_KEY_SPEED_DIAL_2);
+    EXPECT_EQ(SaveIntoFault("speed dial", [this] { return SpeedDialsHeld(); }), SpeedDialsHeld(OLD_NUMBERS))
+        << "while the failure box is up, the page shows the device's numbers and the program keeps them";
+    ExpectFaultMet(device);
+    SpeedDialNumbers expected = OLD_NUMBERS;
+    for (int k = 0; k < Landed(device); ++k)
+        expected[k] = NEW_NUMBERS[k];
+    EXPECT_EQ(device.StoredSpeedDials(), expected) << "the entries before the fault, the old ones behind it";
+
+    Disarm(device);
+    RecogniseAndReachSpeedDial();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(ShownSpeedDials(), expected) << "recognition shows what the device holds";
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(::IsWindowEnabled(SpeedDialEdit(k))) << "entry " << k << " editable";
     TypeSpeedDials(NEW_NUMBERS);
     ClickAndSettle(IDC_MAIN_ACTION);
     EXPECT_EQ(device.StoredSpeedDials(), NEW_NUMBERS);
-    EXPECT_EQ(Status(), success);
+    EXPECT_EQ(Status(), std::wstring(GetTextStepSucceeded(STEP_SPEED_DIAL, 0, 0).GetString()));
     EXPECT_EQ(ShownSpeedDials(), NEW_NUMBERS);
-
-    ::SendMessageW(Main(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(guitest::PumpUntil([&] { return !::IsWindow(Main()) || !::IsWindowVisible(Main()); }, 5000))
-        << "the dialog closes after the fault";
+    ExpectClosesNormally();
 }
 
-std::string CellName(const testing::TestParamInfo<CellParam>& info)
-{
-    char code[8];
-    std::snprintf(code, sizeof code, "x%04X_", std::get<0>(info.param));
-    return code + std::string(CELLS[std::get<1>(info.param)].Name);
-}
-
-INSTANTIATE_TEST_SUITE_P(AcceptedModels, SettingsWriteFaultMatrixTest,
+INSTANTIATE_TEST_SUITE_P(AcceptedModels, SpeedDialWriteFaultTest,
                          ::testing::Combine(::testing::ValuesIn(ACCEPTED_CODES),
+                                            ::testing::Range<size_t>(0, std::size(CELLS))),
+                         CellName);
+
+// YES to the save question when the user leaves the page with NEXT writes the
+// same way; the faults that leave a mix on the device are met on that road too.
+class SpeedDialSaveQuestionFaultTest : public SettingsWriteFaultMatrix
+{};
+
+TEST_P(SpeedDialSaveQuestionFaultTest, EndsInAFailureAndLosesNoNumber)
+{
+    RoadDevice device(Code(), OLD_NUMBERS);
+    device.PlugInto(*Bus);
+    RecogniseAndReachSpeedDial();
+    if (HasFatalFailure())
+        return;
+    TypeSpeedDials(NEW_NUMBERS);
+
+    Arm(device, PS_KEY_SPEED_DIAL_2);
+    EXPECT_EQ(SaveIntoFault("leaving", [this] { return SpeedDialsHeld(); }, IDC_MAIN_NEXT),
+              SpeedDialsHeld(OLD_NUMBERS));
+    ExpectFaultMet(device);
+    SpeedDialNumbers expected = OLD_NUMBERS;
+    for (int k = 0; k < Landed(device); ++k)
+        expected[k] = NEW_NUMBERS[k];
+    EXPECT_EQ(device.StoredSpeedDials(), expected);
+
+    Disarm(device);
+    RecogniseAndReachSpeedDial();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(ShownSpeedDials(), expected);
+    TypeSpeedDials(NEW_NUMBERS);
+    ClickAndSettle(IDC_MAIN_ACTION);
+    EXPECT_EQ(device.StoredSpeedDials(), NEW_NUMBERS);
+    ExpectClosesNormally();
+}
+
+// The unplug and the refusal (cells 0 and 3).
+INSTANTIATE_TEST_SUITE_P(AcceptedModels, SpeedDialSaveQuestionFaultTest,
+                         ::testing::Combine(::testing::ValuesIn(ACCEPTED_CODES), ::testing::Values<size_t>(0, 3)),
+                         CellName);
+
+// The general page writes the EDR mask first, then the feature word.
+class GeneralWriteFaultTest : public SettingsWriteFaultMatrix
+{};
+
+TEST_P(GeneralWriteFaultTest, EndsInAFailureAndLosesNoSetting)
+{
+    RoadDevice device(Code(), OLD_NUMBERS);
+    device.PlugInto(*Bus);
+    RecogniseAndReachSpeedDial();
+    ShowGeneralPage();
+    if (HasFatalFailure())
+        return;
+    const std::vector<uint16_t> oldFeature = device.Dfu().KeyWords(PS_KEY_FEATURE_WORD);
+    const std::vector<uint8_t> oldEdr = device.Dfu().Key(PS_KEY_LMP_FEATURES);
+    ASSERT_EQ(GeneralRadiosHeld(), "VOX Phone on, EDR on");
+    ASSERT_TRUE(guitest::Click(GeneralPage(), IDC_VOX_PHONE_DISABLE));
+    ASSERT_TRUE(guitest::Click(GeneralPage(), IDC_EDR_DISABLE));
+    ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
+
+    Arm(device, PS_KEY_FEATURE_WORD);
+    EXPECT_EQ(SaveIntoFault("general", [this] { return GeneralRadiosHeld(); }), "VOX Phone on, EDR on")
+        << "while the failure box is up, the page shows the device's settings";
+    ExpectFaultMet(device);
+    EXPECT_EQ(device.Dfu().Key(PS_KEY_LMP_FEATURES), Landed(device) >= 1 ? EDR_OFF : oldEdr);
+    EXPECT_EQ(device.Dfu().KeyWords(PS_KEY_FEATURE_WORD), oldFeature);
+    EXPECT_EQ(device.StoredSpeedDials(), OLD_NUMBERS);
+
+    Disarm(device);
+    RecogniseAndReachSpeedDial();
+    ShowGeneralPage();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(GeneralRadiosHeld(), "VOX Phone on, EDR on") << "recognition shows what the device holds";
+    ASSERT_TRUE(guitest::Click(GeneralPage(), IDC_VOX_PHONE_DISABLE));
+    ASSERT_TRUE(guitest::Click(GeneralPage(), IDC_EDR_DISABLE));
+    ClickAndSettle(IDC_MAIN_ACTION);
+    const std::vector<uint16_t> feature = device.Dfu().KeyWords(PS_KEY_FEATURE_WORD);
+    ASSERT_FALSE(feature.empty());
+    EXPECT_EQ(feature[0] & 0x0005, 0x0004) << "VOX Phone off, EDR off";
+    EXPECT_EQ(device.Dfu().Key(PS_KEY_LMP_FEATURES), EDR_OFF);
+    EXPECT_EQ(GeneralRadiosHeld(), "VOX Phone off, EDR off");
+    ExpectClosesNormally();
+}
+
+INSTANTIATE_TEST_SUITE_P(LibraryModels, GeneralWriteFaultTest,
+                         ::testing::Combine(::testing::ValuesIn(LIBRARY_CODES),
                                             ::testing::Range<size_t>(0, std::size(CELLS))),
                          CellName);
 
