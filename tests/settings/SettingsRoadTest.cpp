@@ -54,6 +54,35 @@ TEST_F(SettingsRoadTest, SpeedDialsTypedAndSavedAreReadBackByRecognition)
     }
 }
 
+// The page's own save: leaving it with NEXT and answering YES to the question.
+TEST_F(SettingsRoadTest, SpeedDialsSavedOnLeavingAreReadBackByRecognition)
+{
+    for (int code : ACCEPTED_CODES) {
+        SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);
+        ResetBus();
+        RoadDevice device(code, FACTORY_NUMBERS);
+        device.PlugInto(*Bus);
+        RecogniseAndReachSpeedDial();
+        if (HasFatalFailure())
+            return;
+        TypeSpeedDials(EDITED_NUMBERS);
+        {
+            BoxAnswerer yes(Main(), IDOK);
+            ClickAndSettle(IDC_MAIN_NEXT);
+            EXPECT_EQ(yes.Boxes().size(), 1u) << "the save question";
+        }
+        EXPECT_EQ(device.StoredSpeedDials(), EDITED_NUMBERS);
+        EXPECT_EQ(Dialog->LastFollowUp, STEP_WELCOME + 100) << "recognition re-read the device on the way";
+        EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME) << "where NEXT was going";
+
+        RecogniseAndReachSpeedDial();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
+    }
+}
+
+// The general page of the library models: VOX Phone and EDR.
 TEST_F(SettingsRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionReadsThemBack)
 {
     for (int code : {0x6460, 0x6480, 0x6490}) {
