@@ -114,6 +114,12 @@ void SettingsRoadTest::RecogniseAndReachSpeedDial()
     NextToSettings(STEP_SPEED_DIAL);
 }
 
+void SettingsRoadTest::PlugInAndReachSpeedDial(const RoadDevice& device)
+{
+    device.PlugInto(*Bus);
+    RecogniseAndReachSpeedDial();
+}
+
 void SettingsRoadTest::RecogniseAgainFromSettings()
 {
     ClickAndSettle(IDC_MAIN_BACK);

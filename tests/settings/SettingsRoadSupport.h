@@ -49,6 +49,8 @@ protected:
 
     // WELCOME, NEXT (recognition runs), NEXT: the speed-dial page.
     void RecogniseAndReachSpeedDial();
+    // The device plugged into the bus, then as above.
+    void PlugInAndReachSpeedDial(const RoadDevice& device);
     // From a settings page: BACK, BACK to DEVICE RECOGNITION, NEXT runs
     // recognition again, NEXT back to the speed-dial page.
     void RecogniseAgainFromSettings();

@@ -17,81 +17,90 @@ namespace {
 const SpeedDialNumbers FACTORY_NUMBERS = {L"555", L"", L"0701"};
 const SpeedDialNumbers EDITED_NUMBERS = {L"+4930123#", L"112", L""};
 
+// The two ways the page saves: ACTION, and YES to the question when the user
+// leaves it with unsaved numbers.
+struct SaveRoad
+{
+    const char* Name;
+    int Button;
+    size_t Questions;
+    int FollowUp; // recognition re-reads the device, then shows this step
+};
+
+const SaveRoad SAVE_ROADS[] = {
+    {"ACTION", IDC_MAIN_ACTION, 0, STEP_SPEED_DIAL},
+    {"YES on leaving with NEXT", IDC_MAIN_NEXT, 1, STEP_WELCOME + 100},
+};
+
 TEST_F(SettingsRoadTest, SpeedDialsTypedAndSavedAreReadBackByRecognition)
 {
-    const std::wstring saved = GetTextStepSucceeded(STEP_SPEED_DIAL, 0, 0).GetString();
-    for (int code : ACCEPTED_CODES) {
-        SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);
-        ResetBus();
-        RoadDevice device(code, FACTORY_NUMBERS);
-        device.PlugInto(*Bus);
-        RecogniseAndReachSpeedDial();
-        if (HasFatalFailure())
-            return;
-        EXPECT_EQ(ShownSpeedDials(), FACTORY_NUMBERS) << "recognition read the stored numbers";
-        EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << "nothing changed yet";
+    for (const SaveRoad& road : SAVE_ROADS) {
+        for (int code : ACCEPTED_CODES) {
+            SCOPED_TRACE(testing::Message() << road.Name << ", product code 0x" << std::hex << code);
+            ResetBus();
+            RoadDevice device(code, FACTORY_NUMBERS);
+            PlugInAndReachSpeedDial(device);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(ShownSpeedDials(), FACTORY_NUMBERS) << "recognition read the stored numbers";
+            EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << "nothing changed yet";
 
-        TypeSpeedDials(EDITED_NUMBERS);
-        EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
-        ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
-        ClickAndSettle(IDC_MAIN_ACTION);
+            TypeSpeedDials(EDITED_NUMBERS);
+            EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
+            ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
+            {
+                BoxAnswerer yes(Main(), IDOK);
+                ClickAndSettle(road.Button);
+                EXPECT_EQ(yes.Boxes().size(), road.Questions);
+            }
 
-        EXPECT_EQ(device.StoredSpeedDials(), EDITED_NUMBERS) << "the device holds the new numbers";
-        EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL) << "recognition came back to the page";
-        EXPECT_EQ(Dialog->StatusIsNormal, 1);
-        EXPECT_EQ(Status(), saved);
-        EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
-        EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << "the page and the device agree";
+            EXPECT_EQ(device.StoredSpeedDials(), EDITED_NUMBERS) << "the device holds the new numbers";
+            EXPECT_EQ(Dialog->LastFollowUp, road.FollowUp) << "recognition re-read the device";
+            EXPECT_EQ(Dialog->StatusIsNormal, 1);
+            if (road.FollowUp == STEP_SPEED_DIAL) {
+                EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL) << "recognition came back to the page";
+                EXPECT_EQ(Status(), std::wstring(GetTextStepSucceeded(STEP_SPEED_DIAL, 0, 0).GetString()));
+                EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
+                EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << "the page and the device agree";
+            } else {
+                EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME) << "where NEXT was going";
+            }
 
-        // Pulled out and plugged back: a new recognition reads the device alone.
-        device.UnplugFrom(*Bus);
-        device.PlugInto(*Bus);
-        RecogniseAgainFromSettings();
-        if (HasFatalFailure())
-            return;
-        EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
-        EXPECT_EQ(device.StoredSpeedDials(), EDITED_NUMBERS);
-    }
-}
-
-// The page's own save: leaving it with NEXT and answering YES to the question.
-TEST_F(SettingsRoadTest, SpeedDialsSavedOnLeavingAreReadBackByRecognition)
-{
-    for (int code : ACCEPTED_CODES) {
-        SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);
-        ResetBus();
-        RoadDevice device(code, FACTORY_NUMBERS);
-        device.PlugInto(*Bus);
-        RecogniseAndReachSpeedDial();
-        if (HasFatalFailure())
-            return;
-        TypeSpeedDials(EDITED_NUMBERS);
-        {
-            BoxAnswerer yes(Main(), IDOK);
-            ClickAndSettle(IDC_MAIN_NEXT);
-            EXPECT_EQ(yes.Boxes().size(), 1u) << "the save question";
+            // Pulled out and plugged back: a new recognition reads the device alone.
+            device.UnplugFrom(*Bus);
+            device.PlugInto(*Bus);
+            if (Dialog->WizardStep == STEP_SPEED_DIAL)
+                RecogniseAgainFromSettings();
+            else
+                RecogniseAndReachSpeedDial();
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
+            EXPECT_EQ(device.StoredSpeedDials(), EDITED_NUMBERS);
         }
-        EXPECT_EQ(device.StoredSpeedDials(), EDITED_NUMBERS);
-        EXPECT_EQ(Dialog->LastFollowUp, STEP_WELCOME + 100) << "recognition re-read the device on the way";
-        EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME) << "where NEXT was going";
-
-        RecogniseAndReachSpeedDial();
-        if (HasFatalFailure())
-            return;
-        EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
     }
 }
+
+class GeneralRoadTest : public SettingsRoadTest
+{
+protected:
+    // A fresh bus with the model plugged in and recognised, its general page shown.
+    RoadDevice OnGeneralPage(int code)
+    {
+        ResetBus();
+        RoadDevice device(code, FACTORY_NUMBERS);
+        PlugInAndReachSpeedDial(device);
+        ShowGeneralPage();
+        return device;
+    }
+};
 
 // The general page of the library models: VOX Phone and EDR.
-TEST_F(SettingsRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionReadsThemBack)
+TEST_F(GeneralRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionReadsThemBack)
 {
     for (int code : {0x6460, 0x6480, 0x6490}) {
         SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);
-        ResetBus();
-        RoadDevice device(code, FACTORY_NUMBERS);
-        device.PlugInto(*Bus);
-        RecogniseAndReachSpeedDial();
-        ShowGeneralPage();
+        const RoadDevice device = OnGeneralPage(code);
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(guitest::IsVisible(GeneralPage(), IDC_VOX_PHONE_DISABLE));
@@ -132,15 +141,11 @@ TEST_F(SettingsRoadTest, LibraryModelsTakeVoxPhoneAndEdrAndRecognitionReadsThemB
 
 // The vendor-HID models keep no general setting the program can write: their
 // general page offers nothing and ACTION stays off.
-TEST_F(SettingsRoadTest, VendorHidModelsOfferNoGeneralSettingToSave)
+TEST_F(GeneralRoadTest, VendorHidModelsOfferNoGeneralSettingToSave)
 {
     for (int code : {0x6461, 0x6481, 0x6491}) {
         SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);
-        ResetBus();
-        RoadDevice device(code, FACTORY_NUMBERS);
-        device.PlugInto(*Bus);
-        RecogniseAndReachSpeedDial();
-        ShowGeneralPage();
+        const RoadDevice device = OnGeneralPage(code);
         if (HasFatalFailure())
             return;
         EXPECT_EQ(guitest::ListViewRowCount(GeneralPage(), IDC_SETTING_LIST), 0);

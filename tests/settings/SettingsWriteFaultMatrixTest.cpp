@@ -194,47 +194,54 @@ protected:
             + (GeneralChecked(IDC_EDR_ENABLE) ? ", EDR on" : ", EDR off");
     }
 
+    // New numbers typed, then saved with this button into the fault; the
+    // numbers saved again once the fault is gone.
+    void SpeedDialCell(const char* write, int button)
+    {
+        RoadDevice device(Code(), OLD_NUMBERS);
+        PlugInAndReachSpeedDial(device);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(ShownSpeedDials(), OLD_NUMBERS);
+        TypeSpeedDials(NEW_NUMBERS);
+        ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
+
+        Arm(device, PS_KEY_SPEED_DIAL_2);
+        EXPECT_EQ(SaveIntoFault(write, [this] { return SpeedDialsHeld(); }, button), SpeedDialsHeld(OLD_NUMBERS))
+            << "while the failure box is up, the page shows the device's numbers and the program keeps them";
+        ExpectFaultMet(device);
+        SpeedDialNumbers expected = OLD_NUMBERS;
+        for (int k = 0; k < Landed(device); ++k)
+            expected[k] = NEW_NUMBERS[k];
+        EXPECT_EQ(device.StoredSpeedDials(), expected) << "the entries before the fault, the old ones behind it";
+
+        Disarm(device);
+        RecogniseAndReachSpeedDial();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(ShownSpeedDials(), expected) << "recognition shows what the device holds";
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(::IsWindowEnabled(SpeedDialEdit(k))) << "entry " << k << " editable";
+        TypeSpeedDials(NEW_NUMBERS);
+        ClickAndSettle(IDC_MAIN_ACTION);
+        EXPECT_EQ(device.StoredSpeedDials(), NEW_NUMBERS);
+        EXPECT_EQ(Status(), std::wstring(GetTextStepSucceeded(STEP_SPEED_DIAL, 0, 0).GetString()));
+        EXPECT_EQ(ShownSpeedDials(), NEW_NUMBERS);
+        ExpectClosesNormally();
+    }
+
 private:
     std::unique_ptr<StoreFaultBackend> storeFault_;
     size_t writesBefore_ = 0;
 };
 
+// ACTION on the speed-dial page.
 class SpeedDialWriteFaultTest : public SettingsWriteFaultMatrix
 {};
 
 TEST_P(SpeedDialWriteFaultTest, EndsInAFailureAndLosesNoNumber)
 {
-    RoadDevice device(Code(), OLD_NUMBERS);
-    device.PlugInto(*Bus);
-    RecogniseAndReachSpeedDial();
-    if (HasFatalFailure())
-        return;
-    ASSERT_EQ(ShownSpeedDials(), OLD_NUMBERS);
-    TypeSpeedDials(NEW_NUMBERS);
-    ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
-
-    Arm(device, PS_KEY_SPEED_DIAL_2);
-    EXPECT_EQ(SaveIntoFault("speed dial", [this] { return SpeedDialsHeld(); }), SpeedDialsHeld(OLD_NUMBERS))
-        << "while the failure box is up, the page shows the device's numbers and the program keeps them";
-    ExpectFaultMet(device);
-    SpeedDialNumbers expected = OLD_NUMBERS;
-    for (int k = 0; k < Landed(device); ++k)
-        expected[k] = NEW_NUMBERS[k];
-    EXPECT_EQ(device.StoredSpeedDials(), expected) << "the entries before the fault, the old ones behind it";
-
-    Disarm(device);
-    RecogniseAndReachSpeedDial();
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(ShownSpeedDials(), expected) << "recognition shows what the device holds";
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(::IsWindowEnabled(SpeedDialEdit(k))) << "entry " << k << " editable";
-    TypeSpeedDials(NEW_NUMBERS);
-    ClickAndSettle(IDC_MAIN_ACTION);
-    EXPECT_EQ(device.StoredSpeedDials(), NEW_NUMBERS);
-    EXPECT_EQ(Status(), std::wstring(GetTextStepSucceeded(STEP_SPEED_DIAL, 0, 0).GetString()));
-    EXPECT_EQ(ShownSpeedDials(), NEW_NUMBERS);
-    ExpectClosesNormally();
+    SpeedDialCell("speed dial", IDC_MAIN_ACTION);
 }
 
 INSTANTIATE_TEST_SUITE_P(AcceptedModels, SpeedDialWriteFaultTest,
@@ -249,31 +256,7 @@ class SpeedDialSaveQuestionFaultTest : public SettingsWriteFaultMatrix
 
 TEST_P(SpeedDialSaveQuestionFaultTest, EndsInAFailureAndLosesNoNumber)
 {
-    RoadDevice device(Code(), OLD_NUMBERS);
-    device.PlugInto(*Bus);
-    RecogniseAndReachSpeedDial();
-    if (HasFatalFailure())
-        return;
-    TypeSpeedDials(NEW_NUMBERS);
-
-    Arm(device, PS_KEY_SPEED_DIAL_2);
-    EXPECT_EQ(SaveIntoFault("leaving", [this] { return SpeedDialsHeld(); }, IDC_MAIN_NEXT),
-              SpeedDialsHeld(OLD_NUMBERS));
-    ExpectFaultMet(device);
-    SpeedDialNumbers expected = OLD_NUMBERS;
-    for (int k = 0; k < Landed(device); ++k)
-        expected[k] = NEW_NUMBERS[k];
-    EXPECT_EQ(device.StoredSpeedDials(), expected);
-
-    Disarm(device);
-    RecogniseAndReachSpeedDial();
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(ShownSpeedDials(), expected);
-    TypeSpeedDials(NEW_NUMBERS);
-    ClickAndSettle(IDC_MAIN_ACTION);
-    EXPECT_EQ(device.StoredSpeedDials(), NEW_NUMBERS);
-    ExpectClosesNormally();
+    SpeedDialCell("leaving", IDC_MAIN_NEXT);
 }
 
 // The unplug and the refusal (cells 0 and 3).
@@ -288,8 +271,7 @@ class GeneralWriteFaultTest : public SettingsWriteFaultMatrix
 TEST_P(GeneralWriteFaultTest, EndsInAFailureAndLosesNoSetting)
 {
     RoadDevice device(Code(), OLD_NUMBERS);
-    device.PlugInto(*Bus);
-    RecogniseAndReachSpeedDial();
+    PlugInAndReachSpeedDial(device);
     ShowGeneralPage();
     if (HasFatalFailure())
         return;

@@ -39,15 +39,8 @@ void InjectHidWriteFault(EmulatedHidDevice& device, SettingsWriteFault fault)
 
 StoreFaultBackend::StoreFaultBackend(SettingsWriteFault fault, int secondKey, EmulatorBus& bus,
                                      const RoadDevice& device)
-    : inner_(DfuBackend::Current()), fault_(fault), secondKey_(secondKey), bus_(bus), device_(device)
-{
-    DfuBackend::Install(this);
-}
-
-StoreFaultBackend::~StoreFaultBackend()
-{
-    DfuBackend::Install(inner_);
-}
+    : DfuWriteFaultBackend({}), fault_(fault), secondKey_(secondKey), bus_(bus), device_(device)
+{}
 
 int StoreFaultBackend::GetPS(const std::wstring& path, int key, uint8_t* buffer, int length, int* actualLength)
 {
@@ -61,12 +54,12 @@ int StoreFaultBackend::GetPS(const std::wstring& path, int key, uint8_t* buffer,
         ++hits_;
         uint8_t whole[2] = {};
         int actual = 0;
-        const int result = inner_->GetPS(path, key, whole, 2, &actual);
+        const int result = DfuWriteFaultBackend::GetPS(path, key, whole, 2, &actual);
         buffer[0] = whole[0];
         *actualLength = 1;
         return result;
     }
-    return inner_->GetPS(path, key, buffer, length, actualLength);
+    return DfuWriteFaultBackend::GetPS(path, key, buffer, length, actualLength);
 }
 
 int StoreFaultBackend::SetPS(const std::wstring& path, int key, const uint8_t* buffer, int length)
@@ -90,5 +83,5 @@ int StoreFaultBackend::SetPS(const std::wstring& path, int key, const uint8_t* b
         return LIBRARY_REFUSED;
     case SettingsWriteFault::ShortReply: break;
     }
-    return inner_->SetPS(path, key, buffer, length);
+    return DfuWriteFaultBackend::SetPS(path, key, buffer, length);
 }

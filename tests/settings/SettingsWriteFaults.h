@@ -4,7 +4,7 @@
 // library stand-in and the bus.
 #include "tests/settings/SettingsRoadSupport.h"
 
-#include "platform/dfu/DfuBackend.h"
+#include "emulator/DfuRecognitionModels.h"
 
 #include <atomic>
 
@@ -21,32 +21,20 @@ enum class SettingsWriteFault {
 void InjectHidWriteFault(EmulatedHidDevice& device, SettingsWriteFault fault);
 
 // While it lives, the library's requests to the device meet the fault;
-// secondKey is the key whose write unplugs or is refused.
-class StoreFaultBackend : public DfuBackend
+// secondKey is the key whose write unplugs or is refused. Everything else goes
+// through to the backend installed before it.
+class StoreFaultBackend : public DfuWriteFaultBackend
 {
 public:
     StoreFaultBackend(SettingsWriteFault fault, int secondKey, EmulatorBus& bus, const RoadDevice& device);
-    ~StoreFaultBackend() override;
-    StoreFaultBackend(const StoreFaultBackend&) = delete;
-    StoreFaultBackend& operator=(const StoreFaultBackend&) = delete;
 
     // Requests that met the fault.
     int Hits() const { return hits_.load(); }
 
-    std::vector<std::wstring> DeviceNames() override { return inner_->DeviceNames(); }
-    std::wstring PathOf(const std::wstring& name) override { return inner_->PathOf(name); }
-    int Connect(const std::wstring& path) override { return inner_->Connect(path); }
     int GetPS(const std::wstring& path, int key, uint8_t* buffer, int length, int* actualLength) override;
     int SetPS(const std::wstring& path, int key, const uint8_t* buffer, int length) override;
-    int Reconfigure(const std::wstring& name) override { return inner_->Reconfigure(name); }
-    int Download(const std::wstring& name, const std::vector<uint8_t>& image) override
-    {
-        return inner_->Download(name, image);
-    }
-    int Manifest(const std::wstring& name) override { return inner_->Manifest(name); }
 
 private:
-    DfuBackend* inner_;
     SettingsWriteFault fault_;
     int secondKey_;
     EmulatorBus& bus_;
