@@ -1,7 +1,7 @@
-// Faults while ACTION writes settings, through the real main dialog: the
-// speed-dial numbers of each of the six accepted models, and the general
-// settings of the three DFU-library models (the vendor-HID models have no
-// general setting to write). The device is pulled out at the second entry,
+// Faults while a save (ACTION, or YES to the question on leaving the page)
+// writes settings, through the real main dialog: the speed-dial numbers of
+// each of the six accepted models, and the general settings of the three
+// DFU-library models (the vendor-HID models have no general setting to write). The device is pulled out at the second entry,
 // silent, busy without end, refuses the second entry, or answers short. Every
 // cell must end in the failure text (never the success text) with the wizard
 // idle, the page showing the device's values again, the device holding the
@@ -37,7 +37,8 @@ struct FaultCell
     SettingsWriteFault Fault;
     // Leading entries the device holds new after the fault: a vendor-HID
     // device takes a block it then answers busy or short; a refused or
-    // unanswered one it does not take.
+    // unanswered one it does not take. The library's short reply is the
+    // product-code read of the check before any write.
     int LandedOnHid;
     int LandedInStore;
 };
