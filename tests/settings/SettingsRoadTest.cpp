@@ -1,8 +1,9 @@
 // The settings road end to end for the six accepted models, through the real
 // main dialog and the emulator: numbers typed into the speed-dial page and
-// saved with ACTION, general settings chosen with the page's own radio
-// buttons, and recognition (right after the save, and again after the device
-// was pulled out and plugged back) reading the new values from the device.
+// saved with ACTION or with YES on leaving the page, general settings chosen
+// with the page's own radio buttons, and recognition (right after the save,
+// and again after the device was pulled out and plugged back) reading the
+// new values from the device.
 #include "tests/settings/SettingsRoadSupport.h"
 
 #include "device/access/HidReports.h"
