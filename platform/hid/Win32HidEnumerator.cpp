@@ -1,5 +1,7 @@
 #include "platform/hid/Win32HidEnumerator.h"
 
+#include "platform/afx/SystemLibrary.h"
+
 #include <setupapi.h>
 extern "C" {
 #include <hidsdi.h>
@@ -8,28 +10,88 @@ extern "C" {
 
 #include <vector>
 
+// setupapi.dll and hid.dll are loaded on the first scan, not at start-up.
+// A missing library or function makes the call fail as a failed scan does.
+namespace {
+
+struct SetupApiFunctions
+{
+    decltype(&::SetupDiGetClassDevsW) GetClassDevs = nullptr;
+    decltype(&::SetupDiEnumDeviceInterfaces) EnumDeviceInterfaces = nullptr;
+    decltype(&::SetupDiGetDeviceInterfaceDetailW) GetDeviceInterfaceDetail = nullptr;
+    decltype(&::SetupDiDestroyDeviceInfoList) DestroyDeviceInfoList = nullptr;
+};
+
+struct HidFunctions
+{
+    decltype(&::HidD_GetHidGuid) GetHidGuid = nullptr;
+    decltype(&::HidD_GetAttributes) GetAttributes = nullptr;
+    decltype(&::HidD_GetPreparsedData) GetPreparsedData = nullptr;
+    decltype(&::HidP_GetCaps) GetCaps = nullptr;
+    decltype(&::HidD_FreePreparsedData) FreePreparsedData = nullptr;
+    decltype(&::HidD_FlushQueue) FlushQueue = nullptr;
+};
+
+// Every pointer set, or all null.
+const SetupApiFunctions& SetupApi()
+{
+    static const SetupApiFunctions functions = [] {
+        SetupApiFunctions f;
+        const SystemLibrary library(L"setupapi.dll");
+        if (library.Bind(f.GetClassDevs, "SetupDiGetClassDevsW")
+            && library.Bind(f.EnumDeviceInterfaces, "SetupDiEnumDeviceInterfaces")
+            && library.Bind(f.GetDeviceInterfaceDetail, "SetupDiGetDeviceInterfaceDetailW")
+            && library.Bind(f.DestroyDeviceInfoList, "SetupDiDestroyDeviceInfoList"))
+            return f;
+        return SetupApiFunctions();
+    }();
+    return functions;
+}
+
+// Every pointer set, or all null.
+const HidFunctions& Hid()
+{
+    static const HidFunctions functions = [] {
+        HidFunctions f;
+        const SystemLibrary library(L"hid.dll");
+        if (library.Bind(f.GetHidGuid, "HidD_GetHidGuid") && library.Bind(f.GetAttributes, "HidD_GetAttributes")
+            && library.Bind(f.GetPreparsedData, "HidD_GetPreparsedData") && library.Bind(f.GetCaps, "HidP_GetCaps")
+            && library.Bind(f.FreePreparsedData, "HidD_FreePreparsedData")
+            && library.Bind(f.FlushQueue, "HidD_FlushQueue"))
+            return f;
+        return HidFunctions();
+    }();
+    return functions;
+}
+
+} // namespace
+
 bool Win32HidEnumerator::EnumerateInterfaces(std::vector<std::wstring>* paths)
 {
     paths->clear();
+    const SetupApiFunctions& setup = SetupApi();
+    const HidFunctions& hid = Hid();
+    if (setup.GetClassDevs == nullptr || hid.GetHidGuid == nullptr)
+        return false;
     GUID hidGuid;
-    HidD_GetHidGuid(&hidGuid);
-    HDEVINFO set = SetupDiGetClassDevsW(&hidGuid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
+    hid.GetHidGuid(&hidGuid);
+    HDEVINFO set = setup.GetClassDevs(&hidGuid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
     if (set == INVALID_HANDLE_VALUE)
         return false;
     SP_DEVICE_INTERFACE_DATA data = {};
     data.cbSize = sizeof(data);
-    for (DWORD index = 0; SetupDiEnumDeviceInterfaces(set, nullptr, &hidGuid, index, &data); ++index) {
+    for (DWORD index = 0; setup.EnumDeviceInterfaces(set, nullptr, &hidGuid, index, &data); ++index) {
         DWORD needed = 0;
-        SetupDiGetDeviceInterfaceDetailW(set, &data, nullptr, 0, &needed, nullptr);
+        setup.GetDeviceInterfaceDetail(set, &data, nullptr, 0, &needed, nullptr);
         if (needed < sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W))
             continue;
         std::vector<BYTE> buffer(needed);
         auto* detail = reinterpret_cast<SP_DEVICE_INTERFACE_DETAIL_DATA_W*>(buffer.data());
         detail->cbSize = sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W);
-        if (SetupDiGetDeviceInterfaceDetailW(set, &data, detail, needed, nullptr, nullptr))
+        if (setup.GetDeviceInterfaceDetail(set, &data, detail, needed, nullptr, nullptr))
             paths->push_back(detail->DevicePath);
     }
-    SetupDiDestroyDeviceInfoList(set);
+    setup.DestroyDeviceInfoList(set);
     return true;
 }
 
@@ -37,7 +99,7 @@ bool Win32HidEnumerator::GetAttributes(HANDLE handle, const std::wstring&, HidAt
 {
     HIDD_ATTRIBUTES raw = {};
     raw.Size = sizeof(raw);
-    if (!HidD_GetAttributes(handle, &raw))
+    if (Hid().GetAttributes == nullptr || !Hid().GetAttributes(handle, &raw))
         return false;
     attributes->VendorID = raw.VendorID;
     attributes->ProductID = raw.ProductID;
@@ -47,12 +109,13 @@ bool Win32HidEnumerator::GetAttributes(HANDLE handle, const std::wstring&, HidAt
 
 bool Win32HidEnumerator::GetCapabilities(HANDLE handle, const std::wstring&, HidCapabilities* caps)
 {
+    const HidFunctions& hid = Hid();
     PHIDP_PREPARSED_DATA preparsed = nullptr;
-    if (!HidD_GetPreparsedData(handle, &preparsed))
+    if (hid.GetPreparsedData == nullptr || !hid.GetPreparsedData(handle, &preparsed))
         return false;
     HIDP_CAPS raw = {};
-    bool ok = HidP_GetCaps(preparsed, &raw) == HIDP_STATUS_SUCCESS;
-    HidD_FreePreparsedData(preparsed);
+    bool ok = hid.GetCaps(preparsed, &raw) == HIDP_STATUS_SUCCESS;
+    hid.FreePreparsedData(preparsed);
     if (!ok)
         return false;
     caps->Usage = raw.Usage;
@@ -64,5 +127,6 @@ bool Win32HidEnumerator::GetCapabilities(HANDLE handle, const std::wstring&, Hid
 
 void Win32HidEnumerator::FlushInput(HANDLE handle)
 {
-    HidD_FlushQueue(handle);
+    if (Hid().FlushQueue != nullptr)
+        Hid().FlushQueue(handle);
 }
