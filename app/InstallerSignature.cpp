@@ -24,14 +24,12 @@ const TrustFunctions& Trust()
 {
     static const TrustFunctions functions = [] {
         TrustFunctions f;
-        const SystemLibrary wintrust(L"wintrust.dll");
-        const SystemLibrary crypt32(L"crypt32.dll");
-        if (wintrust.Bind(f.VerifyTrust, "WinVerifyTrust")
-            && wintrust.Bind(f.ProviderData, "WTHelperProvDataFromStateData")
-            && wintrust.Bind(f.ProviderSigner, "WTHelperGetProvSignerFromChain")
-            && crypt32.Bind(f.CertificateName, "CertGetNameStringW"))
-            return f;
-        return TrustFunctions();
+        const bool complete =
+            SystemLibrary(L"wintrust.dll")
+                .BindAll(f.VerifyTrust, "WinVerifyTrust", f.ProviderData, "WTHelperProvDataFromStateData",
+                         f.ProviderSigner, "WTHelperGetProvSignerFromChain")
+            && SystemLibrary(L"crypt32.dll").Bind(f.CertificateName, "CertGetNameStringW");
+        return complete ? f : TrustFunctions();
     }();
     return functions;
 }
@@ -48,7 +46,8 @@ CString SignerName(HANDLE stateData)
         || signer->pasCertChain[0].pCert == nullptr)
         return CString();
     wchar_t name[256] = {};
-    if (Trust().CertificateName(signer->pasCertChain[0].pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name, 256) <= 1)
+    if (Trust().CertificateName(signer->pasCertChain[0].pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name, 256)
+        <= 1)
         return CString();
     return CString(name);
 }

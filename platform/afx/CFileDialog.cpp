@@ -21,10 +21,9 @@ const CommonDialogFunctions& CommonDialogs()
 {
     static const CommonDialogFunctions functions = [] {
         CommonDialogFunctions f;
-        const SystemLibrary library(L"comdlg32.dll");
-        if (!library.Bind(f.Open, "GetOpenFileNameW") || !library.Bind(f.Save, "GetSaveFileNameW"))
-            return CommonDialogFunctions();
-        return f;
+        const bool complete =
+            SystemLibrary(L"comdlg32.dll").BindAll(f.Open, "GetOpenFileNameW", f.Save, "GetSaveFileNameW");
+        return complete ? f : CommonDialogFunctions();
     }();
     return functions;
 }

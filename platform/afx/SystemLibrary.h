@@ -17,13 +17,19 @@ public:
 
     // Points slot at the export called name; false, with slot null, when the
     // library or the export is missing.
-    template <class Function>
-    bool Bind(Function*& slot, const char* name) const
+    template <class Function> bool Bind(Function*& slot, const char* name) const
     {
         // Through void (*)(): the one function type that converts to every
         // other without a warning.
         slot = reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(Find(name)));
         return slot != nullptr;
+    }
+
+    // Bind for each (slot, name) pair in turn; false at the first that is missing.
+    bool BindAll() const { return true; }
+    template <class Function, class... Rest> bool BindAll(Function*& slot, const char* name, Rest&&... rest) const
+    {
+        return Bind(slot, name) && BindAll(rest...);
     }
 
 private:

@@ -7,14 +7,11 @@ namespace {
 WinInetFunctions LoadWinInet()
 {
     WinInetFunctions f;
-    const SystemLibrary library(L"wininet.dll");
-    const bool complete = library.Bind(f.Open, "InternetOpenW") && library.Bind(f.OpenUrl, "InternetOpenUrlW")
-        && library.Bind(f.SetOption, "InternetSetOptionW") && library.Bind(f.ReadFile, "InternetReadFile")
-        && library.Bind(f.QueryInfo, "HttpQueryInfoW") && library.Bind(f.CloseHandle, "InternetCloseHandle");
-    if (!complete)
-        return WinInetFunctions();
-    f.Complete = true;
-    return f;
+    f.Complete = SystemLibrary(L"wininet.dll")
+                     .BindAll(f.Open, "InternetOpenW", f.OpenUrl, "InternetOpenUrlW", f.SetOption, "InternetSetOptionW",
+                              f.ReadFile, "InternetReadFile", f.QueryInfo, "HttpQueryInfoW", f.CloseHandle,
+                              "InternetCloseHandle");
+    return f.Complete ? f : WinInetFunctions();
 }
 
 } // namespace

@@ -37,13 +37,12 @@ const SetupApiFunctions& SetupApi()
 {
     static const SetupApiFunctions functions = [] {
         SetupApiFunctions f;
-        const SystemLibrary library(L"setupapi.dll");
-        if (library.Bind(f.GetClassDevs, "SetupDiGetClassDevsW")
-            && library.Bind(f.EnumDeviceInterfaces, "SetupDiEnumDeviceInterfaces")
-            && library.Bind(f.GetDeviceInterfaceDetail, "SetupDiGetDeviceInterfaceDetailW")
-            && library.Bind(f.DestroyDeviceInfoList, "SetupDiDestroyDeviceInfoList"))
-            return f;
-        return SetupApiFunctions();
+        const bool complete =
+            SystemLibrary(L"setupapi.dll")
+                .BindAll(f.GetClassDevs, "SetupDiGetClassDevsW", f.EnumDeviceInterfaces, "SetupDiEnumDeviceInterfaces",
+                         f.GetDeviceInterfaceDetail, "SetupDiGetDeviceInterfaceDetailW", f.DestroyDeviceInfoList,
+                         "SetupDiDestroyDeviceInfoList");
+        return complete ? f : SetupApiFunctions();
     }();
     return functions;
 }
@@ -53,13 +52,12 @@ const HidFunctions& Hid()
 {
     static const HidFunctions functions = [] {
         HidFunctions f;
-        const SystemLibrary library(L"hid.dll");
-        if (library.Bind(f.GetHidGuid, "HidD_GetHidGuid") && library.Bind(f.GetAttributes, "HidD_GetAttributes")
-            && library.Bind(f.GetPreparsedData, "HidD_GetPreparsedData") && library.Bind(f.GetCaps, "HidP_GetCaps")
-            && library.Bind(f.FreePreparsedData, "HidD_FreePreparsedData")
-            && library.Bind(f.FlushQueue, "HidD_FlushQueue"))
-            return f;
-        return HidFunctions();
+        const bool complete =
+            SystemLibrary(L"hid.dll")
+                .BindAll(f.GetHidGuid, "HidD_GetHidGuid", f.GetAttributes, "HidD_GetAttributes", f.GetPreparsedData,
+                         "HidD_GetPreparsedData", f.GetCaps, "HidP_GetCaps", f.FreePreparsedData,
+                         "HidD_FreePreparsedData", f.FlushQueue, "HidD_FlushQueue");
+        return complete ? f : HidFunctions();
     }();
     return functions;
 }

@@ -24,12 +24,12 @@ const SetupApiFunctions& SetupApi()
 {
     static const SetupApiFunctions functions = [] {
         SetupApiFunctions f;
-        const SystemLibrary library(L"setupapi.dll");
-        if (library.Bind(f.GetClassDevs, "SetupDiGetClassDevsA") && library.Bind(f.EnumDeviceInfo, "SetupDiEnumDeviceInfo")
-            && library.Bind(f.GetDeviceRegistryProperty, "SetupDiGetDeviceRegistryPropertyA")
-            && library.Bind(f.DestroyDeviceInfoList, "SetupDiDestroyDeviceInfoList"))
-            return f;
-        return SetupApiFunctions();
+        const bool complete =
+            SystemLibrary(L"setupapi.dll")
+                .BindAll(f.GetClassDevs, "SetupDiGetClassDevsA", f.EnumDeviceInfo, "SetupDiEnumDeviceInfo",
+                         f.GetDeviceRegistryProperty, "SetupDiGetDeviceRegistryPropertyA", f.DestroyDeviceInfoList,
+                         "SetupDiDestroyDeviceInfoList");
+        return complete ? f : SetupApiFunctions();
     }();
     return functions;
 }

@@ -30,17 +30,20 @@ TEST(LoadOnFirstUse, EachLibraryComesWithItsFirstCall)
         std::function<bool()> firstCall;
     };
     const Case cases[] = {
-        {"USB hardware ids", {L"setupapi.dll"},
+        {"USB hardware ids",
+         {L"setupapi.dll"},
          [] {
              std::vector<std::string> ids;
              return Win32UsbEnumerator().EnumerateHardwareIds(&ids);
          }},
-        {"HID interfaces", {L"hid.dll"},
+        {"HID interfaces",
+         {L"hid.dll"},
          [] {
              std::vector<std::wstring> paths;
              return Win32HidEnumerator().EnumerateInterfaces(&paths);
          }},
-        {"internet session", {L"wininet.dll"},
+        {"internet session",
+         {L"wininet.dll"},
          [] {
              try {
                  CInternetSession session;

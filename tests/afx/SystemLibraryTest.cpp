@@ -46,7 +46,8 @@ TEST(SystemLibrary, BindsTheExportsOfALibraryFromTheSystemFolder)
     ASSERT_TRUE(library.Bind(size, "GetFileVersionInfoSizeW"));
     const HMODULE loaded = ::GetModuleHandleW(L"version.dll");
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(reinterpret_cast<void*>(size), reinterpret_cast<void*>(::GetProcAddress(loaded, "GetFileVersionInfoSizeW")));
+    EXPECT_EQ(reinterpret_cast<void*>(size),
+              reinterpret_cast<void*>(::GetProcAddress(loaded, "GetFileVersionInfoSizeW")));
     EXPECT_TRUE(StartsWithIgnoringCase(ModulePath(loaded), SystemFolder() + L"\\"))
         << "loaded from " << std::string(ModulePath(loaded).begin(), ModulePath(loaded).end());
     // The bound function works: the system's own DLLs carry version information.
@@ -74,6 +75,21 @@ TEST(SystemLibrary, AMissingExportOrLibraryFailsAndLeavesTheSlotEmpty)
         EXPECT_FALSE(library.Bind(slot, c.function)) << c.name;
         EXPECT_EQ(slot, nullptr) << c.name;
     }
+}
+
+TEST(SystemLibrary, BindsAListOfExportsOnlyWhenEachIsThere)
+{
+    const SystemLibrary library(L"version.dll");
+    decltype(&::GetFileVersionInfoSizeW) size = nullptr;
+    decltype(&::GetFileVersionInfoW) info = nullptr;
+    decltype(&::VerQueryValueW) query = nullptr;
+    EXPECT_TRUE(library.BindAll(size, "GetFileVersionInfoSizeW", info, "GetFileVersionInfoW", query, "VerQueryValueW"));
+    EXPECT_NE(size, nullptr);
+    EXPECT_NE(info, nullptr);
+    EXPECT_NE(query, nullptr);
+    EXPECT_FALSE(
+        library.BindAll(size, "GetFileVersionInfoSizeW", info, "NoSuchFunctionInVersion", query, "VerQueryValueW"));
+    EXPECT_EQ(info, nullptr);
 }
 
 TEST(SystemLibrary, TakesOnlyABareFileName)
