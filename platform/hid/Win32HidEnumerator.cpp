@@ -1,8 +1,8 @@
 #include "platform/hid/Win32HidEnumerator.h"
 
 #include "platform/afx/SystemLibrary.h"
+#include "platform/usb/SetupApiFunctions.h"
 
-#include <setupapi.h>
 extern "C" {
 #include <hidsdi.h>
 #include <hidpi.h>
@@ -14,14 +14,6 @@ extern "C" {
 // A missing library or function makes the call fail as a failed scan does.
 namespace {
 
-struct SetupApiFunctions
-{
-    decltype(&::SetupDiGetClassDevsW) GetClassDevs = nullptr;
-    decltype(&::SetupDiEnumDeviceInterfaces) EnumDeviceInterfaces = nullptr;
-    decltype(&::SetupDiGetDeviceInterfaceDetailW) GetDeviceInterfaceDetail = nullptr;
-    decltype(&::SetupDiDestroyDeviceInfoList) DestroyDeviceInfoList = nullptr;
-};
-
 struct HidFunctions
 {
     decltype(&::HidD_GetHidGuid) GetHidGuid = nullptr;
@@ -31,21 +23,6 @@ struct HidFunctions
     decltype(&::HidD_FreePreparsedData) FreePreparsedData = nullptr;
     decltype(&::HidD_FlushQueue) FlushQueue = nullptr;
 };
-
-// Every pointer set, or all null.
-const SetupApiFunctions& SetupApi()
-{
-    static const SetupApiFunctions functions = [] {
-        SetupApiFunctions f;
-        const bool complete =
-            SystemLibrary(L"setupapi.dll")
-                .BindAll(f.GetClassDevs, "SetupDiGetClassDevsW", f.EnumDeviceInterfaces, "SetupDiEnumDeviceInterfaces",
-                         f.GetDeviceInterfaceDetail, "SetupDiGetDeviceInterfaceDetailW", f.DestroyDeviceInfoList,
-                         "SetupDiDestroyDeviceInfoList");
-        return complete ? f : SetupApiFunctions();
-    }();
-    return functions;
-}
 
 // Every pointer set, or all null.
 const HidFunctions& Hid()
@@ -69,24 +46,24 @@ bool Win32HidEnumerator::EnumerateInterfaces(std::vector<std::wstring>* paths)
     paths->clear();
     const SetupApiFunctions& setup = SetupApi();
     const HidFunctions& hid = Hid();
-    if (setup.GetClassDevs == nullptr || hid.GetHidGuid == nullptr)
+    if (!setup.Complete || hid.GetHidGuid == nullptr)
         return false;
     GUID hidGuid;
     hid.GetHidGuid(&hidGuid);
-    HDEVINFO set = setup.GetClassDevs(&hidGuid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
+    HDEVINFO set = setup.GetClassDevsW(&hidGuid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
     if (set == INVALID_HANDLE_VALUE)
         return false;
     SP_DEVICE_INTERFACE_DATA data = {};
     data.cbSize = sizeof(data);
     for (DWORD index = 0; setup.EnumDeviceInterfaces(set, nullptr, &hidGuid, index, &data); ++index) {
         DWORD needed = 0;
-        setup.GetDeviceInterfaceDetail(set, &data, nullptr, 0, &needed, nullptr);
+        setup.GetDeviceInterfaceDetailW(set, &data, nullptr, 0, &needed, nullptr);
         if (needed < sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W))
             continue;
         std::vector<BYTE> buffer(needed);
         auto* detail = reinterpret_cast<SP_DEVICE_INTERFACE_DETAIL_DATA_W*>(buffer.data());
         detail->cbSize = sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W);
-        if (setup.GetDeviceInterfaceDetail(set, &data, detail, needed, nullptr, nullptr))
+        if (setup.GetDeviceInterfaceDetailW(set, &data, detail, needed, nullptr, nullptr))
             paths->push_back(detail->DevicePath);
     }
     setup.DestroyDeviceInfoList(set);
