@@ -41,9 +41,10 @@ measure() {
     minimal) timeout 120 tools/wine-run "$minimal" "$(windows_path "$result")" >/dev/null 2>&1 || true ;;
   esac
   [ -s "$result" ] || { echo "startup_bench: $1 wrote no time" >&2; exit 1; }
+  # The programs write Windows line ends.
   case "$1" in
-    demo) awk '$1 == "first-paint" { p = $2 } $1 == "welcome" { w = $2 } END { print p, w }' "$result" ;;
-    minimal) cat "$result" ;;
+    demo) tr -d '\r' <"$result" | awk '$1 == "first-paint" { p = $2 } $1 == "welcome" { w = $2 } END { print p, w }' ;;
+    minimal) tr -d '\r' <"$result" ;;
   esac
 }
 
