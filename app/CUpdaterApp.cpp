@@ -1,6 +1,7 @@
 #include "app/CUpdaterApp.h"
 
 #include "app/CUpdaterDlg.h"
+#include "platform/afx/SystemLibrary.h"
 
 #include <commctrl.h>
 
@@ -12,8 +13,9 @@ BOOL CUpdaterApp::InitInstance()
     ::InitCommonControlsEx(&controls);
     CWinApp::InitInstance();
     // The recognition page's rich text control lives in this library; a
-    // failure leaves that control empty.
-    ::LoadLibraryW(L"msftedit.dll");
+    // failure leaves that control empty. From the system folder only: a DLL
+    // of that name beside the program or in the current folder is ignored.
+    const SystemLibrary richEdit(L"msftedit.dll");
     SetRegistryKey(L"Local AppWizard-Generated Applications");
     PrepareDevices();
 

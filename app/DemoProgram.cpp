@@ -7,8 +7,8 @@
 //   "IMG" folder), instead of the executable's folder;
 // --walk: walks the main road unattended, pictures of each step into DIR;
 // --walk-languages all: the walk pictures each step in all 13 languages;
-// --startup-time: writes the milliseconds from process start to WELCOME shown
-//   into FILE and ends (the start-up benchmark);
+// --startup-time: writes the milliseconds from process start to the first
+//   paint and to WELCOME shown into FILE and ends (the start-up benchmark);
 // --idle-at with --walk: walks to stage STAGE (1 WELCOME, 2 recognition, 3 the
 //   step it leads to, 4 NEXT once more, 5 FIRMWARE RESTORE) and holds there;
 //   the processor time of the next N seconds (60 unless given) goes into the

@@ -17,18 +17,25 @@ constexpr int PROBE_TICK_LIMIT = 12000;
 CString ResultFile;
 UINT_PTR ProbeTimer = 0;
 int ProbeTicks = 0;
+double FirstPaintMs = -1;
 
 void CALLBACK OnProbeTick(HWND, UINT, UINT_PTR, DWORD)
 {
     auto* dialog = dynamic_cast<CUpdaterDlg*>(AfxGetMainWnd());
-    const bool shown = dialog != nullptr && dialog->m_hWnd != nullptr && ::IsWindowVisible(dialog->m_hWnd)
-        && dialog->WizardStep == STEP_WELCOME;
+    const bool visible = dialog != nullptr && dialog->m_hWnd != nullptr && ::IsWindowVisible(dialog->m_hWnd);
+    // A timer message comes only when no paint is pending: the first tick
+    // that finds the window visible follows its first paint, the moment the
+    // minimal program's yardstick takes too.
+    if (visible && FirstPaintMs < 0)
+        FirstPaintMs = MillisecondsSinceProcessStart();
+    const bool shown = visible && dialog->WizardStep == STEP_WELCOME;
     if (!shown && ++ProbeTicks < PROBE_TICK_LIMIT)
         return;
     ::KillTimer(nullptr, ProbeTimer);
     if (shown) {
+        const double welcomeMs = MillisecondsSinceProcessStart();
         if (FILE* out = _wfopen(ResultFile.GetString(), L"w")) {
-            fprintf(out, "%.1f\n", MillisecondsSinceProcessStart());
+            fprintf(out, "first-paint %.1f\nwelcome %.1f\n", FirstPaintMs, welcomeMs);
             fclose(out);
         }
     }
@@ -56,5 +63,6 @@ void StartDemoStartupProbe(const CString& resultFile)
 {
     ResultFile = resultFile;
     ProbeTicks = 0;
+    FirstPaintMs = -1;
     ProbeTimer = ::SetTimer(nullptr, 0, PROBE_TICK_MS, &OnProbeTick);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Wine: the demo program's time from process start to
-# the WELCOME step shown, against a minimal Win32 dialog program's time to its
-# dialog shown, both measured by the programs themselves, in one run.
+# its first paint and to the WELCOME step shown (which comes after the
+# start-up timer's 100 ms), against a minimal Win32 dialog program's time to
+# its dialog shown and painted, all measured by the programs themselves, in
+# one run.
 #   bench/startup_bench.sh [runs]   (default 5; the medians are compared)
 # Builds both with the windows preset. Runs in the demo's Wine prefix, after a
 # warm-up start of each program, so that Wine's first set-up is not measured.
@@ -28,7 +30,8 @@ cleanup() {
 trap cleanup EXIT
 windows_path() { echo "Z:${1//\//\\}"; }
 
-# One start of a program; prints its milliseconds.
+# One start of a program; prints its milliseconds (the demo: to its first
+# paint, then to WELCOME shown).
 measure() {
   local result=$work/result.txt
   rm -f "$result"
@@ -38,7 +41,11 @@ measure() {
     minimal) timeout 120 tools/wine-run "$minimal" "$(windows_path "$result")" >/dev/null 2>&1 || true ;;
   esac
   [ -s "$result" ] || { echo "startup_bench: $1 wrote no time" >&2; exit 1; }
-  cat "$result"
+  # The programs write Windows line ends.
+  case "$1" in
+    demo) tr -d '\r' <"$result" | awk '$1 == "first-paint" { p = $2 } $1 == "welcome" { w = $2 } END { print p, w }' ;;
+    minimal) tr -d '\r' <"$result" ;;
+  esac
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -49,17 +56,28 @@ if [ -z "${DISPLAY:-}" ] && [ -f "$VELACOR_WINEPREFIX.display" ]; then
   read -r n _ < "$VELACOR_WINEPREFIX.display"
   export DISPLAY=":$n"
 fi
-WINEPREFIX=$VELACOR_WINEPREFIX WINEDEBUG=-all /usr/lib/wine/wine64 notepad.exe >/dev/null 2>&1 &
+# The holder runs under the demo's loader (the PE header's machine field says which).
+pe_offset=$(od -An -t u4 -j 60 -N 4 "$demo" | tr -d ' ')
+loader=/usr/lib/wine/wine
+[ "$(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$demo" | tr -d ' ')" = 8664 ] && loader=/usr/lib/wine/wine64
+WINEPREFIX=$VELACOR_WINEPREFIX WINEDEBUG=-all "$loader" notepad.exe >/dev/null 2>&1 &
 holder=$!
 measure demo >/dev/null
 measure minimal >/dev/null
-demo_times=() minimal_times=()
+paint_times=() welcome_times=() minimal_times=()
 for _ in $(seq "$runs"); do
-  demo_times+=("$(measure demo)")
+  times=$(measure demo)
+  read -r paint welcome <<<"$times"
+  paint_times+=("$paint")
+  welcome_times+=("$welcome")
   minimal_times+=("$(measure minimal)")
 done
-demo_ms=$(printf '%s\n' "${demo_times[@]}" | median)
+paint_ms=$(printf '%s\n' "${paint_times[@]}" | median)
+welcome_ms=$(printf '%s\n' "${welcome_times[@]}" | median)
 minimal_ms=$(printf '%s\n' "${minimal_times[@]}" | median)
-echo "demo, process start to WELCOME shown: ${demo_ms} ms (median of $runs: ${demo_times[*]})"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
+echo "demo, process start to first paint: ${paint_ms} ms (median of $runs: ${paint_times[*]})"
+echo "demo, process start to WELCOME shown: ${welcome_ms} ms (median of $runs: ${welcome_times[*]})"
 echo "minimal dialog, process start to shown: ${minimal_ms} ms (median of $runs: ${minimal_times[*]})"
-awk -v d="$demo_ms" -v m="$minimal_ms" 'BEGIN { printf "ratio: %.2fx\n", d / m }'
+awk -v p="$paint_ms" -v w="$welcome_ms" -v m="$minimal_ms" \
+  'BEGIN { printf "ratio, first paint: %.2fx\nratio, WELCOME shown: %.2fx\n", p / m, w / m }'

@@ -1,12 +1,34 @@
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/CWnd.h"
+#include "platform/afx/SystemLibrary.h"
 
 #include <cwchar>
 
 namespace {
+
 const size_t kFileBufferSize = 4096;
+
+struct CommonDialogFunctions
+{
+    decltype(&::GetOpenFileNameW) Open = nullptr;
+    decltype(&::GetSaveFileNameW) Save = nullptr;
+};
+
+// comdlg32.dll is loaded when the first file dialog opens, not at start-up;
+// without it (or either function) a file dialog ends as cancelled.
+const CommonDialogFunctions& CommonDialogs()
+{
+    static const CommonDialogFunctions functions = [] {
+        CommonDialogFunctions f;
+        const bool complete =
+            SystemLibrary(L"comdlg32.dll").BindAll(f.Open, "GetOpenFileNameW", f.Save, "GetSaveFileNameW");
+        return complete ? f : CommonDialogFunctions();
+    }();
+    return functions;
 }
+
+} // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCWSTR defaultExtension, LPCWSTR fileName, DWORD flags, LPCWSTR filter,
                          CWnd* parent)
@@ -42,7 +64,10 @@ INT_PTR CFileDialog::DoModal()
         owner = ::GetLastActivePopup(AfxGetMainWnd()->m_hWnd);
     m_ofn.hwndOwner = owner;
     m_ofn.lpstrDefExt = m_defaultExtension.IsEmpty() ? nullptr : static_cast<LPCWSTR>(m_defaultExtension);
-    BOOL chosen = m_open ? ::GetOpenFileNameW(&m_ofn) : ::GetSaveFileNameW(&m_ofn);
+    const CommonDialogFunctions& dialogs = CommonDialogs();
+    if (dialogs.Open == nullptr)
+        return IDCANCEL;
+    BOOL chosen = m_open ? dialogs.Open(&m_ofn) : dialogs.Save(&m_ofn);
     return chosen ? IDOK : IDCANCEL;
 }
 

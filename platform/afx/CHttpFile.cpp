@@ -1,5 +1,7 @@
 #include "platform/afx/CHttpFile.h"
 
+#include "platform/afx/WinInetFunctions.h"
+
 #include <vector>
 
 BOOL CHttpFile::QueryInfo(DWORD infoLevel, CString& value) const
@@ -8,11 +10,11 @@ BOOL CHttpFile::QueryInfo(DWORD infoLevel, CString& value) const
     if (!m_handle)
         return FALSE;
     DWORD size = 0;
-    ::HttpQueryInfoW(m_handle, infoLevel, nullptr, &size, nullptr);
+    WinInet().QueryInfo(m_handle, infoLevel, nullptr, &size, nullptr);
     if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || size == 0)
         return FALSE;
     std::vector<wchar_t> text(size / sizeof(wchar_t) + 1, L'\0');
-    if (!::HttpQueryInfoW(m_handle, infoLevel, text.data(), &size, nullptr))
+    if (!WinInet().QueryInfo(m_handle, infoLevel, text.data(), &size, nullptr))
         return FALSE;
     value = CString(text.data(), static_cast<int>(size / sizeof(wchar_t)));
     return TRUE;
@@ -24,7 +26,7 @@ BOOL CHttpFile::QueryInfo(DWORD infoLevel, DWORD& value) const
     if (!m_handle)
         return FALSE;
     DWORD size = sizeof(value);
-    return ::HttpQueryInfoW(m_handle, infoLevel | HTTP_QUERY_FLAG_NUMBER, &value, &size, nullptr);
+    return WinInet().QueryInfo(m_handle, infoLevel | HTTP_QUERY_FLAG_NUMBER, &value, &size, nullptr);
 }
 
 BOOL CHttpFile::QueryInfoStatusCode(DWORD& status) const

@@ -1,6 +1,7 @@
 #include "platform/afx/CInternetFile.h"
 
 #include "platform/afx/CInternetException.h"
+#include "platform/afx/WinInetFunctions.h"
 
 CInternetFile::CInternetFile(HINTERNET handle, const wchar_t* url, DWORD_PTR context)
     : m_handle(handle), m_context(context)
@@ -25,7 +26,7 @@ UINT CInternetFile::ReadRaw(void* buffer, UINT count)
     if (count == 0)
         return 0;
     DWORD done = 0;
-    if (!::InternetReadFile(m_handle, buffer, count, &done))
+    if (!WinInet().ReadFile(m_handle, buffer, count, &done))
         throw new CInternetException(::GetLastError(), m_context);
     return done;
 }
@@ -37,7 +38,7 @@ BOOL CInternetFile::QueryNumber(DWORD infoLevel, ULONGLONG& value) const
         return FALSE;
     wchar_t text[32] = {};
     DWORD size = sizeof(text) - sizeof(wchar_t);
-    if (!::HttpQueryInfoW(m_handle, infoLevel, text, &size, nullptr))
+    if (!WinInet().QueryInfo(m_handle, infoLevel, text, &size, nullptr))
         return FALSE;
     wchar_t* end = nullptr;
     value = wcstoull(text, &end, 10);
@@ -54,7 +55,7 @@ void CInternetFile::Close()
 {
     CStdioFile::Abort(); // drops read-ahead; there is no file handle underneath
     if (m_handle)
-        ::InternetCloseHandle(m_handle);
+        WinInet().CloseHandle(m_handle);
     m_handle = nullptr;
 }
 

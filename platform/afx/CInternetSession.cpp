@@ -1,5 +1,7 @@
 #include "platform/afx/CInternetSession.h"
 
+#include "platform/afx/WinInetFunctions.h"
+
 #include <cwchar>
 
 namespace {
@@ -15,7 +17,10 @@ CInternetSession::CInternetSession(const wchar_t* agent, DWORD_PTR context, DWOR
                                    const wchar_t* proxyBypass, DWORD flags)
     : m_context(context)
 {
-    m_session = ::InternetOpenW(agent ? agent : L"VelacorDeviceManager", accessType, proxyName, proxyBypass, flags);
+    // Without the library there is no session, as when WinINet refuses one.
+    if (!WinInet().Complete)
+        throw new CInternetException(ERROR_MOD_NOT_FOUND, context);
+    m_session = WinInet().Open(agent ? agent : L"VelacorDeviceManager", accessType, proxyName, proxyBypass, flags);
     if (!m_session)
         throw new CInternetException(::GetLastError(), context);
 }
@@ -38,7 +43,7 @@ HINTERNET CInternetSession::Open(const wchar_t* url, DWORD_PTR context, DWORD fl
         error = ERROR_INTERNET_UNRECOGNIZED_SCHEME;
         return nullptr;
     }
-    const HINTERNET handle = ::InternetOpenUrlW(m_session, url, headers, headersLength, flags, context);
+    const HINTERNET handle = WinInet().OpenUrl(m_session, url, headers, headersLength, flags, context);
     if (!handle) {
         error = ::GetLastError();
         if (error == 0)
@@ -68,12 +73,12 @@ CHttpFile* CInternetSession::TryOpenURL(const wchar_t* url, DWORD* error, DWORD_
 
 BOOL CInternetSession::SetOption(DWORD option, DWORD value)
 {
-    return m_session && ::InternetSetOptionW(m_session, option, &value, sizeof(value));
+    return m_session && WinInet().SetOption(m_session, option, &value, sizeof(value));
 }
 
 void CInternetSession::Close()
 {
     if (m_session)
-        ::InternetCloseHandle(m_session);
+        WinInet().CloseHandle(m_session);
     m_session = nullptr;
 }

@@ -1,6 +1,7 @@
 # Library `afx`: the framework classes that do not need windows (strings,
 # formatting, text conversions, files, time, threads, clock) and, in the
-# Windows build, the WinINet download classes.
+# Windows build, the WinINet download classes (wininet.dll is loaded on the
+# first download, not linked) and the loader of such system libraries.
 set(afx_dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(afx STATIC
   ${afx_dir}/CCriticalSection.cpp
@@ -27,8 +28,9 @@ if(VELACOR_WINDOWS)
     ${afx_dir}/CInternetFile.cpp
     ${afx_dir}/CInternetSession.cpp
     ${afx_dir}/NativeFileWin.cpp
+    ${afx_dir}/SystemLibrary.cpp
+    ${afx_dir}/WinInetFunctions.cpp
   )
-  target_link_libraries(afx PUBLIC wininet)
 else()
   target_sources(afx PRIVATE ${afx_dir}/NativeFilePosix.cpp)
 endif()

@@ -17,4 +17,4 @@ endforeach()
 
 add_library(afxwin STATIC ${afxwin_sources})
 target_include_directories(afxwin PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(afxwin PUBLIC afx comctl32 msimg32 gdi32 comdlg32 ole32 shell32 user32 uuid)
+target_link_libraries(afxwin PUBLIC afx comctl32 msimg32 gdi32 ole32 shell32 user32 uuid)
