@@ -11,6 +11,7 @@
 
 #include "device/access/HidChannel.h"
 #include "device/access/HidReports.h"
+#include "device/model/PsKeys.h"
 #include "firmware_update/FirmwareWorker.h"
 #include "platform/dfu/DfuBackend.h"
 #include "texts/StepTexts.h"
@@ -36,7 +37,7 @@ enum class DfuMisbehaviour {
     LeaveAtDownload, // pulled out when the image transfer begins
     Silent, // answers nothing: every request ends unanswered after a while
     RefuseConnects, // every request of the chip's command channel refused as busy
-    DownloadError, // the transfer is answered with an error status
+    WrongIdentity, // the chip's product-code key answers another model's code
 };
 
 // The bus's DFU side with one misbehaviour of its device.
@@ -64,7 +65,14 @@ public:
     {
         if (misbehaviour_ == DfuMisbehaviour::Silent)
             return Unanswered();
-        return bus_.GetPS(path, key, buffer, length, actualLength);
+        const int result = bus_.GetPS(path, key, buffer, length, actualLength);
+        if (result == DFU_RESULT_OK && misbehaviour_ == DfuMisbehaviour::WrongIdentity && key == PS_KEY_PRODUCT_CODE
+            && length >= 2) {
+            const int other = device_->ProductCode() == 0x6490 ? 0x6460 : 0x6490;
+            buffer[0] = static_cast<uint8_t>(other & 0xFF);
+            buffer[1] = static_cast<uint8_t>(other >> 8);
+        }
+        return result;
     }
     int SetPS(const std::wstring& path, int key, const uint8_t* buffer, int length) override
     {
@@ -84,7 +92,6 @@ public:
         switch (misbehaviour_) {
         case DfuMisbehaviour::Silent: return Unanswered();
         case DfuMisbehaviour::LeaveAtDownload: bus_.Unplug(device_); break;
-        case DfuMisbehaviour::DownloadError: return DFU_RESULT_STALLED;
         default: break;
         }
         return bus_.Download(name, image);
@@ -140,7 +147,7 @@ const FaultCell CELLS[] = {
      DfuMisbehaviour::RefuseConnects},
     {"wrong_reply", RestorePackageKind::Sound, ServerFault::None,
      [](EmulatedHidDevice& d) { d.InjectFault(HidFault::Status(2).ForCommand(HID_CMD_IMAGE_DATA)); },
-     DfuMisbehaviour::DownloadError},
+     DfuMisbehaviour::WrongIdentity},
     {"corrupt_image", RestorePackageKind::Corrupt, ServerFault::None, nullptr, DfuMisbehaviour::None},
     {"other_models_image", RestorePackageKind::OtherModel, ServerFault::None, nullptr, DfuMisbehaviour::None},
     {"image_404", RestorePackageKind::Sound, ServerFault::Missing, nullptr, DfuMisbehaviour::None},
