@@ -31,6 +31,11 @@ constexpr int CODES[] = {0x6461, 0x6481, 0x6491, 0x6460, 0x6480, 0x6490};
 // How long a cell may take from RESTORE until the wizard is idle with a result.
 constexpr DWORD CELL_BOUND_MS = 60000;
 
+// The job's limits in the cells: a reply, busy replies, the device's polls.
+constexpr DWORD JOB_READ_TIMEOUT_MS = 1000;
+constexpr DWORD JOB_BUSY_LIMIT_MS = 1500;
+constexpr unsigned JOB_POLL_LIMIT_MS = 20000;
+
 // What the DFU library's device does wrong once RESTORE is pressed.
 enum class DfuMisbehaviour {
     None,
@@ -157,6 +162,14 @@ const FaultCell CELLS[] = {
 
 FaultMatrixTable& Matrix = RegisterFaultMatrixTable("Restore fault matrix");
 
+// "x6461_unplugged" for a test's name, "x6461 unplugged" for the table.
+std::string CellLabel(int code, const FaultCell& cell, const char* separator)
+{
+    char label[64];
+    std::snprintf(label, sizeof label, "x%04X%s%s", code, separator, cell.Name);
+    return label;
+}
+
 using CellParam = std::tuple<int, size_t>;
 
 class RestoreFaultMatrixTest : public RestoreRoadTest, public ::testing::WithParamInterface<CellParam>
@@ -166,20 +179,18 @@ protected:
     {
         dfuFault.reset();
         RestoreRoadTest::TearDown();
-        SetHidChannelLimits(HidChannelLimits());
+        SetHidChannelLimits(programChannelLimits);
         SetFirmwarePollLimits(FirmwarePollLimits());
     }
 
     // Short limits for the job, so that a silent or always-busy device fails
     // within seconds; recognition before it keeps the program's own limits.
-    static void ShortenLimits()
+    void ShortenJobLimits()
     {
-        HidChannelLimits limits;
-        limits.ReadTimeoutMs = 1000;
-        limits.BusyLimitMs = 1500;
-        SetHidChannelLimits(limits);
+        programChannelLimits = GetHidChannelLimits();
+        SetHidChannelLimits({JOB_READ_TIMEOUT_MS, JOB_BUSY_LIMIT_MS});
         FirmwarePollLimits polls;
-        polls.PollLimitMs = 20000;
+        polls.PollLimitMs = JOB_POLL_LIMIT_MS;
         SetFirmwarePollLimits(polls);
     }
 
@@ -194,6 +205,7 @@ protected:
     }
 
     std::unique_ptr<MisbehavingDfu> dfuFault;
+    HidChannelLimits programChannelLimits;
 };
 
 TEST_P(RestoreFaultMatrixTest, EndsInAFailureWithTheArchiveKept)
@@ -206,10 +218,8 @@ TEST_P(RestoreFaultMatrixTest, EndsInAFailureWithTheArchiveKept)
     const std::wstring failures[] = {GetTextStepFailed(STEP_FIRMWARE_RESTORE, 0, 0).GetString(),
                                      GetTextDownloadLatestFailed(0).GetString(),
                                      GetTextStepFailed(STEP_DEVICE_RECOGNITION, 0, 0).GetString()};
-    char name[64];
-    std::snprintf(name, sizeof name, "0x%04X %s", code, cell.Name);
     FaultCellResult result;
-    result.Name = name;
+    result.Name = CellLabel(code, cell, " ");
 
     RestoreDevice device = Plug(code);
     ASSERT_NO_FATAL_FAILURE(RecogniseThroughWindows());
@@ -225,7 +235,7 @@ TEST_P(RestoreFaultMatrixTest, EndsInAFailureWithTheArchiveKept)
     ASSERT_TRUE(Enabled(IDC_MAIN_ACTION)) << testing::PrintToString(Status());
 
     InjectServerFault(cell.Server);
-    ShortenLimits();
+    ShortenJobLimits();
     if (device.Hid && cell.HidInject)
         cell.HidInject(*device.Hid);
     if (device.Dfu && cell.Dfu != DfuMisbehaviour::None)
@@ -274,17 +284,12 @@ TEST_P(RestoreFaultMatrixTest, EndsInAFailureWithTheArchiveKept)
         EXPECT_EQ(dfuFault->Downloads(), 1) << "the fault met the transfer";
     }
 
-    Dialog->CloseHidHandles();
-    ::SendMessageW(Main(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(guitest::PumpUntil([&] { return !::IsWindow(Main()) || !::IsWindowVisible(Main()); }, 5000))
-        << "the dialog closes once the job has ended";
+    ExpectCloseEndsTheDialog();
 }
 
 std::string CellName(const testing::TestParamInfo<CellParam>& info)
 {
-    char code[8];
-    std::snprintf(code, sizeof code, "x%04X_", std::get<0>(info.param));
-    return code + std::string(CELLS[std::get<1>(info.param)].Name);
+    return CellLabel(std::get<0>(info.param), CELLS[std::get<1>(info.param)], "_");
 }
 
 INSTANTIATE_TEST_SUITE_P(Restore, RestoreFaultMatrixTest,

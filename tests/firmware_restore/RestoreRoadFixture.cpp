@@ -214,6 +214,14 @@ void RestoreRoadTest::SetServerRule(const char* file, const char* ruleJson) cons
     WriteBytes(rules, std::string("{\"/nuvalobluetoothmanager/") + file + "\": " + ruleJson + "}");
 }
 
+void RestoreRoadTest::ExpectCloseEndsTheDialog()
+{
+    Dialog->CloseHidHandles();
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_CLOSE));
+    EXPECT_TRUE(guitest::PumpUntil([this] { return !::IsWindow(Main()) || !::IsWindowVisible(Main()); }))
+        << "the dialog ends once nothing is running";
+}
+
 std::wstring RestoreRoadTest::RestorePageText(int id) const
 {
     return guitest::GetText(Dialog->RestorePage.m_hWnd, id);

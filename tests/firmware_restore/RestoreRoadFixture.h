@@ -73,6 +73,10 @@ protected:
     // tools/fwserver.py, e.g. {"status": 404}); "" removes every rule.
     void SetServerRule(const char* file, const char* ruleJson) const;
 
+    // Closes the dialog as the user would, with the device's handles let go
+    // first; expects the dialog to end.
+    void ExpectCloseEndsTheDialog();
+
     std::wstring Status() const { return Text(IDC_MAIN_STATUS_TEXT); }
     std::wstring RestorePageText(int id) const;
 

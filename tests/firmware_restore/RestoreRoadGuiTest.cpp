@@ -127,7 +127,7 @@ TEST_P(RestoreRoadGuiTest, RestoresTheArchivedFirmwareAndWritesTheArchivedSettin
         EXPECT_EQ(Dialog->MainProfile.CompareFirmwareMajorMinor(ARCHIVED_MAJOR, ARCHIVED_MINOR), 0)
             << "the headset runs the restored version";
     }
-    Dialog->CloseHidHandles();
+    ExpectCloseEndsTheDialog();
 }
 
 // The restore itself succeeds, but the headset refuses the archived
@@ -158,7 +158,7 @@ TEST_P(RestoreRoadGuiTest, SettingsTheDeviceRefusesAfterTheRestoreAreReportedAnd
     EXPECT_EQ(ArchiveBytes(code), archiveBefore) << "the archive is kept for another try";
     EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << "RESTORE can be pressed again";
     refusedKeys.reset();
-    Dialog->CloseHidHandles();
+    ExpectCloseEndsTheDialog();
 }
 
 std::string CodeName(const testing::TestParamInfo<int>& info)
