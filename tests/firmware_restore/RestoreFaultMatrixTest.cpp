@@ -3,8 +3,9 @@
 // answering wrongly; packages that are damaged or meant for another model;
 // an image the server does not have, a download cut short and a server that
 // is down. Every cell must end in a failure text (never the success text)
-// with the wizard idle and the worker gone, keep the settings archive as it
-// was, and let the dialog close. The run ends with the matrix as a table.
+// with the wizard idle and the worker or the library's steps over, keep the
+// settings archive as it was, and let the dialog close. The run ends with
+// the matrix as a table.
 #include "tests/firmware_restore/RestoreRoadFixture.h"
 #include "tests/firmware_update/BoxCloser.h"
 #include "tests/guikit/FaultMatrixTable.h"
@@ -162,6 +163,21 @@ const FaultCell CELLS[] = {
 
 FaultMatrixTable& Matrix = RegisterFaultMatrixTable("Restore fault matrix");
 
+// Every step the program started in the DFU library has been answered: the
+// library's thread does no more work for the job.
+bool LibraryStepsAnswered(const EmulatorBus& bus)
+{
+    const std::string started = " started";
+    int open = 0;
+    for (const std::string& line : bus.LibraryTrace()) {
+        if (line.size() > started.size() && line.compare(line.size() - started.size(), started.size(), started) == 0)
+            ++open;
+        if (line.rfind("complete ", 0) == 0)
+            --open;
+    }
+    return open == 0;
+}
+
 // "x6461_unplugged" for a test's name, "x6461 unplugged" for the table.
 std::string CellLabel(int code, const FaultCell& cell, const char* separator)
 {
@@ -259,7 +275,8 @@ TEST_P(RestoreFaultMatrixTest, EndsInAFailureWithTheArchiveKept)
     };
     const bool ended = guitest::PumpUntil(
         [&] {
-            return Dialog->Busy == 0 && !Dialog->UpdatePage.IsWorkerRunning() && (showsFailure() || shows(success));
+            return Dialog->Busy == 0 && !Dialog->UpdatePage.IsWorkerRunning() && LibraryStepsAnswered(*Bus)
+                && (showsFailure() || shows(success));
         },
         CELL_BOUND_MS);
     // A late success would show within a few watcher ticks.
@@ -271,7 +288,8 @@ TEST_P(RestoreFaultMatrixTest, EndsInAFailureWithTheArchiveKept)
     Matrix.Add(result);
 
     EXPECT_TRUE(ended) << "busy " << Dialog->Busy << ", worker " << Dialog->UpdatePage.IsWorkerRunning()
-                       << ", status " << testing::PrintToString(Status());
+                       << ", library " << testing::PrintToString(Bus->LibraryTrace()) << ", status "
+                       << testing::PrintToString(Status());
     EXPECT_TRUE(result.FailureShown) << "status " << testing::PrintToString(Status()) << ", boxes "
                                      << testing::PrintToString(boxes.Texts());
     EXPECT_FALSE(result.FalseSuccess);
