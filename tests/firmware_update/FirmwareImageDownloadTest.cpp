@@ -69,7 +69,9 @@ TEST_F(FirmwareImageDownloadTest, OnlyACompleteImageReplacesTheFile)
         {"missing on the server", L"Missing.img", L"b.img", true, false, DOWNLOAD_OPEN_FAILED},
         {"server error", L"_status/500/V42.img", L"c.img", true, false, DOWNLOAD_OPEN_FAILED},
         {"cut mid-body", L"_drop/30000/V42.img", L"d.img", true, false, DOWNLOAD_READ_FAILED},
-        {"reset mid-body", L"_reset/1000/V42.img", L"e.img", true, false, DOWNLOAD_READ_FAILED},
+        // The pause lets the program read the answer's head first: a reset that
+        // overtakes it would drop the head and fail the open instead.
+        {"reset mid-body", L"_stall/1000/_reset/1000/V42.img", L"e.img", true, false, DOWNLOAD_READ_FAILED},
         {"no length announced", L"_nolength/1/V42.img", L"f.img", true, false, DOWNLOAD_NO_LENGTH},
         {"empty image", L"Empty.img", L"g.img", true, false, 0},
         {"folder missing", L"V42.img", L"none\\h.img", false, false, DOWNLOAD_FILE_FAILED},
