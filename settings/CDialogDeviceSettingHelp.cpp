@@ -5,6 +5,7 @@
 
 #include "device/model/ModelCatalogue.h"
 #include "resources/DeviceSetting_rc.h"
+#include "settings/EdrHelpBoxSize.h"
 #include "texts/Captions.h"
 #include "texts/HelpTextsAudio.h"
 #include "texts/HelpTextsAudioMixing.h"
@@ -40,7 +41,7 @@ struct HelpBox
 };
 
 const HelpBox kHelpBoxes[] = {
-    {IDC_EDR_HELP, GetHelpTextEnhancedDataRate, FillIns::None, {510, 200}},
+    {IDC_EDR_HELP, GetHelpTextEnhancedDataRate, FillIns::None, {EDR_HELP_BOX_WIDTH, EDR_HELP_BOX_HEIGHT}},
     {IDC_PLC_HELP, GetHelpTextPacketLossConcealment, FillIns::None, {510, 260}},
     {IDC_A2DP_HELP, GetHelpTextHighQualityA2dp, FillIns::None, {520, 160}},
     {IDC_MIC_BOOST_HELP, GetHelpTextMicrophoneBoosting, FillIns::None, {510, 210}},

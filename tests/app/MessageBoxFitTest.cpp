@@ -2,7 +2,8 @@
 // captions in every language: each box is created for real at its caller's
 // size with its caller's text and captions, and its text and buttons are
 // measured with their own fonts. So does every help box of the settings list,
-// at its own size, with the text the list's rows show.
+// at its own size, with the text the list's rows show, and the EDR help box
+// with its mail button.
 #include <set>
 #include <string>
 #include <utility>
@@ -12,12 +13,14 @@
 #include "recognition/RecognitionResult.h"
 #include "recognition/RecognitionTexts.h"
 #include "resources/MessageBox_rc.h"
+#include "settings/EdrHelpBoxSize.h"
 #include "settings_list_builder/LayoutRegistry.h"
 #include "settings_list_interaction/ClassicHeadsetRows.h"
 #include "settings_list_interaction/HelpBoxes.h"
 #include "tests/app/MainDialogFixture.h"
 #include "tests/app/TextFit.h"
 #include "texts/Captions.h"
+#include "texts/MakerInfo.h"
 #include "texts/MainDialogCaptions.h"
 #include "texts/ManagerUpdateTexts.h"
 #include "texts/Wordings.h"
@@ -37,6 +40,7 @@ struct BoxCase
     TextOf OkCaption;
     TextOf CancelCaption; // nullptr: no second button
     bool ReleaseNotes; // the third button
+    TextOf MailCaption = nullptr; // a mail link button in the Cancel position
 };
 
 CString OtherDeviceText(int lang)
@@ -44,6 +48,13 @@ CString OtherDeviceText(int lang)
     CString text;
     text.Format(GetOtherDeviceMessage(lang).GetString(), GetModelName(0x4D10, 0).GetString());
     return text;
+}
+
+// The EDR help text as the classic headsets' list row shows it; the general
+// page's classic EDR row shows the same text in the same box.
+CString EdrHelpText(int lang)
+{
+    return ClassicHeadsetLayout().Rows[CLASSIC_EDR_ROW].Setting->Help(lang);
 }
 
 template <int Result> CString InterfaceCountText(int lang)
@@ -92,6 +103,13 @@ const BoxCase kBoxes[] = {
      false},
     {"odd interfaces", {520, 180}, GetUsbProblemMessage, GetCaptionOk, GetCaptionSendEmail, false},
     {"another device", {440, 130}, OtherDeviceText, GetCaptionOk, nullptr, false},
+    {"EDR help",
+     {EDR_HELP_BOX_WIDTH, EDR_HELP_BOX_HEIGHT},
+     EdrHelpText,
+     GetCaptionOk,
+     nullptr,
+     false,
+     GetCaptionSendEmail},
 };
 
 class MessageBoxFitTest : public MainDialogTest
@@ -108,9 +126,11 @@ TEST_F(MessageBoxFitTest, EveryBoxFitsItsTextAndCaptionsInEveryLanguage)
             CDialogMessageBox box(Dialog.get());
             box.SetContentWithThird(c.Text(lang), 0, c.ReleaseNotes ? &third : nullptr,
                                     c.CancelCaption != nullptr ? &cancel : nullptr, &ok, &c.Size);
+            if (c.MailCaption != nullptr)
+                box.SetLinkButton(c.MailCaption(lang), CString(L"mailto:") + kMakerSupportEmail);
             ASSERT_TRUE(box.CreateModeless(Dialog.get())) << c.Name;
             int measured = 0;
-            for (int id : {IDC_MSGBOX_TEXT, IDOK, IDCANCEL, IDC_MSGBOX_THIRD}) {
+            for (int id : {IDC_MSGBOX_TEXT, IDOK, IDCANCEL, IDC_MSGBOX_THIRD, IDC_MSGBOX_LINK}) {
                 HWND control = ::GetDlgItem(box.m_hWnd, id);
                 if (!::IsWindowVisible(control))
                     continue;
@@ -118,7 +138,8 @@ TEST_F(MessageBoxFitTest, EveryBoxFitsItsTextAndCaptionsInEveryLanguage)
                 const std::string problem = Overflow(control);
                 EXPECT_EQ(problem, "") << c.Name << ", language " << lang << ", control " << id;
             }
-            EXPECT_GE(measured, c.CancelCaption != nullptr ? 3 : 2) << c.Name << ", language " << lang;
+            const int buttons = 1 + (c.CancelCaption != nullptr ? 1 : 0) + (c.MailCaption != nullptr ? 1 : 0);
+            EXPECT_GE(measured, 1 + buttons) << c.Name << ", language " << lang;
             box.DestroyWindow();
         }
     }
