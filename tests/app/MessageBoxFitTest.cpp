@@ -3,16 +3,21 @@
 // size with its caller's text and captions, and its text and buttons are
 // measured with their own fonts. So does every help box of the settings list,
 // at its own size, with the text the list's rows show, and the EDR help box
-// with its mail button.
+// with its mail button; and every help box of the general page's classic
+// rows and its restart note, with the fill-ins the page uses.
+#include <algorithm>
+#include <cwchar>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "device/model/ModelCatalogue.h"
+#include "device/model/ModelTable.h"
 #include "recognition/RecognitionResult.h"
 #include "recognition/RecognitionTexts.h"
 #include "resources/MessageBox_rc.h"
+#include "settings/ClassicHelpBoxes.h"
 #include "settings/EdrHelpBoxSize.h"
 #include "settings_list_builder/LayoutRegistry.h"
 #include "settings_list_interaction/ClassicHeadsetRows.h"
@@ -23,8 +28,10 @@
 #include "texts/MakerInfo.h"
 #include "texts/MainDialogCaptions.h"
 #include "texts/ManagerUpdateTexts.h"
+#include "texts/SettingPageNotes.h"
 #include "texts/Wordings.h"
 #include "wizard/CDialogMessageBox.h"
+#include "wizard/WizardSteps.h"
 
 namespace {
 
@@ -115,6 +122,21 @@ const BoxCase kBoxes[] = {
 class MessageBoxFitTest : public MainDialogTest
 {};
 
+// Measures the box's text and every button it shows, each in its own font.
+// The count of controls measured.
+int MeasureBox(HWND box, const std::string& where)
+{
+    int measured = 0;
+    for (int id : {IDC_MSGBOX_TEXT, IDOK, IDCANCEL, IDC_MSGBOX_THIRD, IDC_MSGBOX_LINK}) {
+        HWND control = ::GetDlgItem(box, id);
+        if (!::IsWindowVisible(control))
+            continue;
+        ++measured;
+        EXPECT_EQ(Overflow(control), "") << where << ", control " << id;
+    }
+    return measured;
+}
+
 TEST_F(MessageBoxFitTest, EveryBoxFitsItsTextAndCaptionsInEveryLanguage)
 {
     WaitForWelcome();
@@ -129,15 +151,7 @@ TEST_F(MessageBoxFitTest, EveryBoxFitsItsTextAndCaptionsInEveryLanguage)
             if (c.MailCaption != nullptr)
                 box.SetLinkButton(c.MailCaption(lang), CString(L"mailto:") + kMakerSupportEmail);
             ASSERT_TRUE(box.CreateModeless(Dialog.get())) << c.Name;
-            int measured = 0;
-            for (int id : {IDC_MSGBOX_TEXT, IDOK, IDCANCEL, IDC_MSGBOX_THIRD, IDC_MSGBOX_LINK}) {
-                HWND control = ::GetDlgItem(box.m_hWnd, id);
-                if (!::IsWindowVisible(control))
-                    continue;
-                ++measured;
-                const std::string problem = Overflow(control);
-                EXPECT_EQ(problem, "") << c.Name << ", language " << lang << ", control " << id;
-            }
+            const int measured = MeasureBox(box.m_hWnd, std::string(c.Name) + ", language " + std::to_string(lang));
             const int buttons = 1 + (c.CancelCaption != nullptr ? 1 : 0) + (c.MailCaption != nullptr ? 1 : 0);
             EXPECT_GE(measured, 1 + buttons) << c.Name << ", language " << lang;
             box.DestroyWindow();
@@ -195,20 +209,95 @@ TEST_F(MessageBoxFitTest, EveryHelpBoxOfTheSettingsListFitsInEveryLanguage)
             CDialogMessageBox box(Dialog.get());
             box.SetContentEx(shown.Box.Text, 0, nullptr, nullptr, &ok, &size);
             ASSERT_TRUE(box.CreateModeless(Dialog.get())) << shown.Where;
-            int measured = 0;
-            for (int id : {IDC_MSGBOX_TEXT, IDOK}) {
-                HWND control = ::GetDlgItem(box.m_hWnd, id);
-                if (!::IsWindowVisible(control))
-                    continue;
-                ++measured;
-                EXPECT_EQ(Overflow(control), "") << shown.Where << ", language " << lang << ", control " << id;
-            }
+            const int measured = MeasureBox(box.m_hWnd, shown.Where + ", language " + std::to_string(lang));
             EXPECT_EQ(measured, 2) << shown.Where << ", language " << lang;
             box.DestroyWindow();
         }
     }
     // Every help text the rows can show, and the few per-setting heights.
     EXPECT_GT(englishBoxes, 50u);
+}
+
+// The models whose names fill the classic help texts that name the model:
+// the model whose rows have the motion sensor help (0x4210), the one whose
+// rows have the radio gain and timeout helps (0x5210), and the models with the
+// longest names in the model table.
+std::vector<int> FillInModels()
+{
+    std::vector<const ModelRow*> named;
+    const ModelRows all = AllModels();
+    for (int i = 0; i < all.Count; ++i) {
+        if (all.Rows[i].InCatalogue())
+            named.push_back(&all.Rows[i]);
+    }
+    std::stable_sort(named.begin(), named.end(), [](const ModelRow* a, const ModelRow* b) {
+        return std::wcslen(a->DisplayName) > std::wcslen(b->DisplayName);
+    });
+    std::vector<int> codes = {0x4210, 0x5210};
+    constexpr std::size_t kLongest = 3;
+    for (std::size_t i = 0; i < named.size() && i < kLongest; ++i)
+        codes.push_back(named[i]->Code);
+    return codes;
+}
+
+// One classic help box as the general page shows it.
+struct ClassicBox
+{
+    std::string Where;
+    CString Text;
+    SIZE Size;
+    bool Mail;
+};
+
+std::string Narrow(const CString& text)
+{
+    return text_fit::Utf8(std::wstring(text.GetString()));
+}
+
+// Every distinct classic help box in the language, each text filled for
+// every fill-in model, and the restart note's box.
+std::vector<ClassicBox> ClassicBoxes(int lang)
+{
+    std::vector<ClassicBox> boxes;
+    std::set<std::pair<int, std::wstring>> seen;
+    for (std::size_t i = 0; i < ClassicHelpButtonCount(); ++i) {
+        const int id = ClassicHelpButtonAt(i);
+        for (int code : FillInModels()) {
+            const CString text = ClassicHelpText(id, lang, code);
+            if (seen.insert({id, text.GetString()}).second) {
+                boxes.push_back({"help button " + std::to_string(id) + ", filled for " + Narrow(GetModelName(code, 0)),
+                                 text, ClassicHelpBoxSize(id, lang), ClassicHelpBoxHasMailButton(id)});
+            }
+        }
+    }
+    boxes.push_back({"restart note", RestartNoteBoxText(STEP_DEVICE_SETTING, lang, GetTextRestartNote(lang)),
+                     RestartNoteBoxSize(), false});
+    return boxes;
+}
+
+TEST_F(MessageBoxFitTest, EveryClassicHelpBoxFitsInEveryLanguage)
+{
+    WaitForWelcome();
+    std::size_t englishBoxes = 0;
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+        const CString ok = GetCaptionOk(lang);
+        const std::vector<ClassicBox> boxes = ClassicBoxes(lang);
+        if (lang == 0)
+            englishBoxes = boxes.size();
+        for (const ClassicBox& shown : boxes) {
+            const std::string where = shown.Where + ", language " + std::to_string(lang);
+            CDialogMessageBox box(Dialog.get());
+            box.SetContent(shown.Text, 0, nullptr, &ok, &shown.Size);
+            if (shown.Mail)
+                box.SetLinkButton(GetCaptionSendEmail(lang), CString(L"mailto:") + kMakerSupportEmail);
+            ASSERT_TRUE(box.CreateModeless(Dialog.get())) << where;
+            EXPECT_EQ(MeasureBox(box.m_hWnd, where), shown.Mail ? 3 : 2) << where;
+            box.DestroyWindow();
+        }
+    }
+    // Every button's box, the model-named texts once per fill-in model, and
+    // the note's box.
+    EXPECT_GT(englishBoxes, ClassicHelpButtonCount() + 1);
 }
 
 } // namespace
