@@ -4,7 +4,8 @@
 // measured with their own fonts. So does every help box of the settings list,
 // at its own size, with the text the list's rows show, and the EDR help box
 // with its mail button; and every help box of the general page's classic
-// rows and its restart note, with the fill-ins the page uses.
+// rows and its restart note, with the fill-ins the page uses. Every button
+// is measured in the box's bold font.
 #include <algorithm>
 #include <cwchar>
 #include <set>
@@ -122,8 +123,16 @@ const BoxCase kBoxes[] = {
 class MessageBoxFitTest : public MainDialogTest
 {};
 
-// Measures the box's text and every button it shows, each in its own font.
-// The count of controls measured.
+bool IsBold(HWND control)
+{
+    LOGFONTW font = {};
+    const HFONT handle = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    return handle != nullptr && ::GetObjectW(handle, sizeof(font), &font) != 0 && font.lfWeight >= FW_BOLD;
+}
+
+// Measures the box's text and every button it shows, each in its own font,
+// and checks that the buttons have the box's bold font. The count of
+// controls measured.
 int MeasureBox(HWND box, const std::string& where)
 {
     int measured = 0;
@@ -133,6 +142,7 @@ int MeasureBox(HWND box, const std::string& where)
             continue;
         ++measured;
         EXPECT_EQ(Overflow(control), "") << where << ", control " << id;
+        EXPECT_TRUE(IsBold(control)) << where << ", control " << id;
     }
     return measured;
 }
