@@ -120,9 +120,6 @@ const BoxCase kBoxes[] = {
      GetCaptionSendEmail},
 };
 
-class MessageBoxFitTest : public MainDialogTest
-{};
-
 bool IsBold(HWND control)
 {
     LOGFONTW font = {};
@@ -131,8 +128,8 @@ bool IsBold(HWND control)
 }
 
 // Measures the box's text and every button it shows, each in its own font,
-// and checks that the buttons have the box's bold font. The count of
-// controls measured.
+// and checks that each has the box's bold font. The count of controls
+// measured.
 int MeasureBox(HWND box, const std::string& where)
 {
     int measured = 0;
@@ -146,6 +143,47 @@ int MeasureBox(HWND box, const std::string& where)
     }
     return measured;
 }
+
+// One help box as the program shows it: where it shows first, its text, its
+// size and whether it offers the mail button beside OK.
+struct ShownBox
+{
+    std::string Where;
+    CString Text;
+    SIZE Size;
+    bool Mail;
+};
+
+class MessageBoxFitTest : public MainDialogTest
+{
+protected:
+    // Creates every box of every language with the language's captions and
+    // measures it; the count of boxes in English.
+    std::size_t ExpectBoxesFit(std::vector<ShownBox> (*boxesIn)(int lang))
+    {
+        std::size_t englishBoxes = 0;
+        for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+            const CString ok = GetCaptionOk(lang);
+            const std::vector<ShownBox> boxes = boxesIn(lang);
+            if (lang == 0)
+                englishBoxes = boxes.size();
+            for (const ShownBox& shown : boxes) {
+                const std::string where = shown.Where + ", language " + std::to_string(lang);
+                CDialogMessageBox box(Dialog.get());
+                box.SetContent(shown.Text, 0, nullptr, &ok, &shown.Size);
+                if (shown.Mail)
+                    box.SetLinkButton(GetCaptionSendEmail(lang), CString(L"mailto:") + kMakerSupportEmail);
+                if (!box.CreateModeless(Dialog.get())) {
+                    ADD_FAILURE() << where << ": not created";
+                    continue;
+                }
+                EXPECT_EQ(MeasureBox(box.m_hWnd, where), shown.Mail ? 3 : 2) << where;
+                box.DestroyWindow();
+            }
+        }
+        return englishBoxes;
+    }
+};
 
 TEST_F(MessageBoxFitTest, EveryBoxFitsItsTextAndCaptionsInEveryLanguage)
 {
@@ -169,31 +207,27 @@ TEST_F(MessageBoxFitTest, EveryBoxFitsItsTextAndCaptionsInEveryLanguage)
     }
 }
 
-// One help box as a row shows it: the layout and row that show it first.
-struct ShownHelpBox
-{
-    std::string Where;
-    HelpBox Box;
-};
-
 void AddLayoutBoxes(const Layout& layout, int code, int lang, std::set<std::pair<std::wstring, int>>* seen,
-                    std::vector<ShownHelpBox>* boxes)
+                    std::vector<ShownBox>* boxes)
 {
     for (int row = 0; row < layout.RowCount; ++row) {
         HelpBox box;
         if (!RowHelpBox(layout, row, code, lang, &box))
             continue;
-        if (seen->insert({box.Text.GetString(), box.Height}).second)
-            boxes->push_back({std::string(layout.Name) + " row " + std::to_string(row), box});
+        if (seen->insert({box.Text.GetString(), box.Height}).second) {
+            boxes->push_back(
+                {std::string(layout.Name) + " row " + std::to_string(row), box.Text, {box.Width, box.Height}, false});
+        }
     }
 }
 
-// Every distinct help box of every layout in the language; the classic
-// headsets' mail box of their EDR row is a box of its own kind.
-std::vector<ShownHelpBox> ShownHelpBoxes(int lang)
+// Every distinct help box of every layout in the language, each with the
+// layout and row that show it first; the classic headsets' mail box of their
+// EDR row is a box of its own kind.
+std::vector<ShownBox> ListHelpBoxes(int lang)
 {
     std::set<std::pair<std::wstring, int>> seen;
-    std::vector<ShownHelpBox> boxes;
+    std::vector<ShownBox> boxes;
     const LayoutFamilies families = AllLayoutFamilies();
     for (int f = 0; f < families.Count; ++f) {
         const LayoutFamily& family = *families.Families[f];
@@ -208,24 +242,8 @@ std::vector<ShownHelpBox> ShownHelpBoxes(int lang)
 TEST_F(MessageBoxFitTest, EveryHelpBoxOfTheSettingsListFitsInEveryLanguage)
 {
     WaitForWelcome();
-    std::size_t englishBoxes = 0;
-    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
-        const CString ok = GetCaptionOk(lang);
-        const std::vector<ShownHelpBox> boxes = ShownHelpBoxes(lang);
-        if (lang == 0)
-            englishBoxes = boxes.size();
-        for (const ShownHelpBox& shown : boxes) {
-            const SIZE size = {shown.Box.Width, shown.Box.Height};
-            CDialogMessageBox box(Dialog.get());
-            box.SetContentEx(shown.Box.Text, 0, nullptr, nullptr, &ok, &size);
-            ASSERT_TRUE(box.CreateModeless(Dialog.get())) << shown.Where;
-            const int measured = MeasureBox(box.m_hWnd, shown.Where + ", language " + std::to_string(lang));
-            EXPECT_EQ(measured, 2) << shown.Where << ", language " << lang;
-            box.DestroyWindow();
-        }
-    }
     // Every help text the rows can show, and the few per-setting heights.
-    EXPECT_GT(englishBoxes, 50u);
+    EXPECT_GT(ExpectBoxesFit(ListHelpBoxes), 50u);
 }
 
 // The models whose names fill the classic help texts that name the model:
@@ -250,15 +268,6 @@ std::vector<int> FillInModels()
     return codes;
 }
 
-// One classic help box as the general page shows it.
-struct ClassicBox
-{
-    std::string Where;
-    CString Text;
-    SIZE Size;
-    bool Mail;
-};
-
 std::string Narrow(const CString& text)
 {
     return text_fit::Utf8(std::wstring(text.GetString()));
@@ -266,13 +275,14 @@ std::string Narrow(const CString& text)
 
 // Every distinct classic help box in the language, each text filled for
 // every fill-in model, and the restart note's box.
-std::vector<ClassicBox> ClassicBoxes(int lang)
+std::vector<ShownBox> ClassicHelpBoxes(int lang)
 {
-    std::vector<ClassicBox> boxes;
+    std::vector<ShownBox> boxes;
     std::set<std::pair<int, std::wstring>> seen;
+    const std::vector<int> models = FillInModels();
     for (std::size_t i = 0; i < ClassicHelpButtonCount(); ++i) {
         const int id = ClassicHelpButtonAt(i);
-        for (int code : FillInModels()) {
+        for (int code : models) {
             const CString text = ClassicHelpText(id, lang, code);
             if (seen.insert({id, text.GetString()}).second) {
                 boxes.push_back({"help button " + std::to_string(id) + ", filled for " + Narrow(GetModelName(code, 0)),
@@ -288,26 +298,9 @@ std::vector<ClassicBox> ClassicBoxes(int lang)
 TEST_F(MessageBoxFitTest, EveryClassicHelpBoxFitsInEveryLanguage)
 {
     WaitForWelcome();
-    std::size_t englishBoxes = 0;
-    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
-        const CString ok = GetCaptionOk(lang);
-        const std::vector<ClassicBox> boxes = ClassicBoxes(lang);
-        if (lang == 0)
-            englishBoxes = boxes.size();
-        for (const ClassicBox& shown : boxes) {
-            const std::string where = shown.Where + ", language " + std::to_string(lang);
-            CDialogMessageBox box(Dialog.get());
-            box.SetContent(shown.Text, 0, nullptr, &ok, &shown.Size);
-            if (shown.Mail)
-                box.SetLinkButton(GetCaptionSendEmail(lang), CString(L"mailto:") + kMakerSupportEmail);
-            ASSERT_TRUE(box.CreateModeless(Dialog.get())) << where;
-            EXPECT_EQ(MeasureBox(box.m_hWnd, where), shown.Mail ? 3 : 2) << where;
-            box.DestroyWindow();
-        }
-    }
     // Every button's box, the model-named texts once per fill-in model, and
     // the note's box.
-    EXPECT_GT(englishBoxes, ClassicHelpButtonCount() + 1);
+    EXPECT_GT(ExpectBoxesFit(ClassicHelpBoxes), ClassicHelpButtonCount() + 1);
 }
 
 } // namespace
