@@ -1,5 +1,6 @@
 #include "settings_list_interaction/SettingsListInteraction.h"
 
+#include "settings/EdrHelpBoxSize.h"
 #include "settings_list_builder/SettingsListBuilder.h"
 #include "settings_list_interaction/CheckBoxChange.h"
 #include "settings_list_interaction/ClassicHeadsetRows.h"
@@ -8,9 +9,6 @@
 #include "texts/MakerInfo.h"
 
 namespace {
-
-constexpr int MAIL_BOX_WIDTH = 510;
-constexpr int MAIL_BOX_HEIGHT = 200;
 
 // The camera headsets and the models after it refresh the page on a help
 // click that opens no box (the camera's source rows have none).
@@ -65,8 +63,8 @@ void SettingsListInteraction::ShowClassicHelp(int row)
     }
     // The text names the support address itself; the box's own button mails.
     m_host.ShowHelpBoxWithLink(layout.Rows[row].Setting->Help(language), GetCaptionOk(language),
-                               GetCaptionSendEmail(language), CString(L"mailto:") + kMakerSupportEmail, MAIL_BOX_WIDTH,
-                               MAIL_BOX_HEIGHT);
+                               GetCaptionSendEmail(language), CString(L"mailto:") + kMakerSupportEmail,
+                               EDR_HELP_BOX_WIDTH, EDR_HELP_BOX_HEIGHT);
 }
 
 bool SettingsListInteraction::ChangeCheckBox(ISettingsListCells& list, int row)

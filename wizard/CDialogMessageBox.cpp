@@ -110,7 +110,8 @@ BOOL CDialogMessageBox::OnInitDialog()
     ::GetObjectW(dialogFont ? dialogFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
     description.lfWeight = FW_BOLD;
     BoldFont.CreateFontIndirect(&description);
-    for (int id : {IDC_MSGBOX_TEXT, IDOK, IDCANCEL, IDC_MSGBOX_THIRD})
+    // The mail link stands in for Cancel, so it takes the buttons' font too.
+    for (int id : {IDC_MSGBOX_TEXT, IDOK, IDCANCEL, IDC_MSGBOX_THIRD, IDC_MSGBOX_LINK})
         SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(BoldFont)), TRUE);
 
     SetDlgItemText(IDC_MSGBOX_TEXT, MessageText);

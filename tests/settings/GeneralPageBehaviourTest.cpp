@@ -5,12 +5,12 @@
 // classic layouts in three languages saved for people to look at.
 #include "tests/settings/GeneralPageTestSupport.h"
 
-#include "app/WindowPicture.h"
 #include "device/model/ModelCatalogue.h"
 #include "emulator/EmulatedShell.h"
 #include "resources/DeviceSetting_rc.h"
 #include "resources/MessageBox_rc.h"
 #include "settings/ClassicRowValues.h"
+#include "tests/guikit/WindowPicture.h"
 #include "texts/Captions.h"
 #include "texts/HelpTextsAudio.h"
 #include "texts/MakerInfo.h"
@@ -20,7 +20,7 @@
 
 #include <commctrl.h>
 
-#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -303,9 +303,6 @@ TEST_F(GeneralPageBehaviourTest, RestartNoteButtonOnlyInFrenchDutchAndRussian)
 
 TEST_F(GeneralPageBehaviourTest, PicturesOfThreeClassicLayoutsInThreeLanguages)
 {
-    const char* binary = std::getenv("VELACOR_BINARY_DIR");
-    const std::string folder = std::string(binary != nullptr ? binary : ".") + "/screens";
-    ::CreateDirectoryA(folder.c_str(), nullptr);
     struct Model
     {
         const char* Name;
@@ -324,11 +321,11 @@ TEST_F(GeneralPageBehaviourTest, PicturesOfThreeClassicLayoutsInThreeLanguages)
                 p.RadioTransmitGain = 15;
                 p.AudioChannelTimeout = 20;
             });
-            const std::string path = folder + "/general_page_" + m.Name + "_" + language.Name + ".bmp";
-            EXPECT_TRUE(SaveWindowPicture(Main(), CString(path.c_str()))) << path;
+            const std::string picture = std::string("general_page_") + m.Name + "_" + language.Name + ".bmp";
+            EXPECT_GT(guitest::SaveWindowPicture(Main(), picture), 10000L) << picture;
             EXPECT_EQ(std::wstring(GetTextRestartNote(language.Index).GetString()),
                       guitest::GetText(PageWindow(), IDC_RESTART_NOTE))
-                << path;
+                << picture;
         }
     }
     Language(EN);

@@ -8,12 +8,11 @@
 #include "settings_list/CellMessages.h"
 #include "settings_list/DropButtonWatch.h"
 #include "tests/guikit/GuiTestKit.h"
+#include "tests/guikit/WindowPicture.h"
 #include "tests/settings_list/SettingsListTestDialog.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -146,47 +145,6 @@ bool AnyPixelNear(HWND window, const RECT& rect, COLORREF colour, int tolerance)
     return false;
 }
 
-// Saves the window as it drew itself as a 24-bit BMP; its size in bytes, or 0.
-long SaveScreenshot(HWND window, const std::string& path)
-{
-    RECT rect;
-    ::GetWindowRect(window, &rect);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HDC screen = ::GetWindowDC(window);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    ::SelectObject(memory, old);
-    ::GdiFlush();
-    DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-    DWORD imageSize = stride * static_cast<DWORD>(height);
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    file.bfSize = file.bfOffBits + imageSize;
-    long written = 0;
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(&file, sizeof(file), 1, out);
-        std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out);
-        std::fwrite(bits, imageSize, 1, out);
-        written = std::ftell(out);
-        std::fclose(out);
-    }
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(window, screen);
-    return written;
-}
-
 TEST_F(SettingsListDialogTest, FillsTwentyFiveRowsAndSavesAScreenshot)
 {
     EXPECT_EQ(25, guitest::ListViewRowCount(dialog.m_hWnd, IDC_TEST_SETTING_LIST));
@@ -213,10 +171,7 @@ TEST_F(SettingsListDialogTest, FillsTwentyFiveRowsAndSavesAScreenshot)
     EXPECT_TRUE(Near(WindowPixel(list->m_hWnd, help.left + 1, help.top + 1), ::GetSysColor(COLOR_WINDOW), 8))
         << "white corners of the bitmap show the background";
 
-    const char* binary = std::getenv("VELACOR_BINARY_DIR");
-    std::string folder = std::string(binary != nullptr ? binary : ".") + "/screens";
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    EXPECT_GT(SaveScreenshot(dialog.m_hWnd, folder + "/settings_list_filled.bmp"), 10000L);
+    EXPECT_GT(guitest::SaveWindowPicture(dialog.m_hWnd, "settings_list_filled.bmp"), 10000L);
 }
 
 TEST_F(SettingsListDialogTest, ClicksChangeEachKindOfCell)

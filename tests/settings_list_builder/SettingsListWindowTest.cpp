@@ -10,13 +10,12 @@
 #include "settings_list/CellStyles.h"
 #include "settings_list_builder/ConfigListSink.h"
 #include "tests/guikit/GuiTestKit.h"
+#include "tests/guikit/WindowPicture.h"
 #include "tests/settings_list_builder/BuilderTestSupport.h"
 #include "tests/settings_list_builder/builder_window_test_rc.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -43,47 +42,6 @@ public:
 
     CConfigListCtrl list;
 };
-
-// Saves the window as it drew itself as a 24-bit BMP; its size in bytes, or 0.
-long SaveScreenshot(HWND window, const std::string& path)
-{
-    RECT rect;
-    ::GetWindowRect(window, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HDC screen = ::GetWindowDC(window);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    ::SelectObject(memory, old);
-    ::GdiFlush();
-    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-    const DWORD imageSize = stride * static_cast<DWORD>(height);
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    file.bfSize = file.bfOffBits + imageSize;
-    long written = 0;
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(&file, sizeof(file), 1, out);
-        std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out);
-        std::fwrite(bits, imageSize, 1, out);
-        written = std::ftell(out);
-        std::fclose(out);
-    }
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(window, screen);
-    return written;
-}
 
 class SettingsListWindowTest : public ::testing::Test
 {
@@ -180,10 +138,7 @@ TEST_F(SettingsListWindowTest, CameraHeadsetInRussianThroughTheRealList)
     EXPECT_EQ(1, ReadSetting(*layout->Rows[12].Setting, record)) << "video mode: bit 6 of word 12 alone";
     EXPECT_EQ(2, ReadSetting(*layout->Rows[15].Setting, record)) << "tagging: bit 1 alone";
 
-    const char* binary = std::getenv("VELACOR_BINARY_DIR");
-    const std::string folder = std::string(binary != nullptr ? binary : ".") + "/screens";
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    EXPECT_GT(SaveScreenshot(dialog.m_hWnd, folder + "/settings_list_5510_d_russian.bmp"), 10000L);
+    EXPECT_GT(guitest::SaveWindowPicture(dialog.m_hWnd, "settings_list_5510_d_russian.bmp"), 10000L);
 }
 
 TEST_F(SettingsListWindowTest, RebuildsReplaceEveryCellAndRowlessCodesEmptyTheList)
