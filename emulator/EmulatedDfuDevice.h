@@ -60,6 +60,13 @@ public:
     // False while the device restarts (it is then listed nowhere).
     bool IsPresent() const;
 
+    // A manifest after a download of an image that begins with "VERSION
+    // <major>.<minor>" and a line feed (the demo server's images do): the
+    // firmware-version key holds that version from then on, as a real device
+    // runs what was flashed, so that recognition reads it once the device is
+    // back. Off by default: the key keeps its value.
+    void SetAdoptImageVersion(bool on);
+
     // What a DFU download left on the device.
     std::vector<uint8_t> FlashedImage() const;
     int ManifestCount() const;
@@ -93,6 +100,8 @@ private:
     bool stayAway_ = false;
     unsigned restartTick_ = 0;
     std::vector<uint8_t> image_;
+    bool imageSinceManifest_ = false; // a download landed since the last manifest
+    bool adoptImageVersion_ = false;
     int manifests_ = 0;
     std::vector<DfuTraceEntry> trace_;
 };
