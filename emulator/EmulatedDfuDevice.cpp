@@ -129,10 +129,10 @@ void EmulatedDfuDevice::FailNextManifest(int resultCode)
     failManifest_ = resultCode;
 }
 
-void EmulatedDfuDevice::StayAwayAfterRestart()
+void EmulatedDfuDevice::StayAwayAfterRestart(bool stayAway)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    stayAway_ = true;
+    stayAway_ = stayAway;
 }
 
 bool EmulatedDfuDevice::IsPresent() const

@@ -53,10 +53,11 @@ public:
     void FailNextManifest(int resultCode);
 
     // After a manifest the device restarts: it leaves the bus and comes back in
-    // normal mode RESTART_MS of program time later (Clock), or never after
-    // StayAwayAfterRestart().
+    // normal mode RESTART_MS of program time later (Clock), or not while
+    // StayAwayAfterRestart() holds it away; StayAwayAfterRestart(false) lets it
+    // come back (at once when its restart time is over).
     static constexpr unsigned RESTART_MS = 3000;
-    void StayAwayAfterRestart();
+    void StayAwayAfterRestart(bool stayAway = true);
     // False while the device restarts (it is then listed nowhere).
     bool IsPresent() const;
 
