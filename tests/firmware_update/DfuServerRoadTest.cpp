@@ -7,8 +7,8 @@
 // device was flashed with.
 #include "tests/app/MainDialogFixture.h"
 #include "tests/afx/TestFileBytes.h"
+#include "tests/firmware_update/NewFileDialog.h"
 
-#include "app/DialogFinders.h"
 #include "device/model/ModelCatalogue.h"
 #include "device/model/PsKeys.h"
 #include "emulator/DfuImageBuilder.h"
@@ -177,14 +177,7 @@ private:
             ::SendMessageW(question, WM_COMMAND, Questions == 1 ? IDOK : IDCANCEL, 0);
             return;
         }
-        if (HWND files = FindFileDialog(main_)) {
-            if (HWND replace = guitest::FindOwnedDialog(files)) {
-                ::SendMessageW(replace, WM_COMMAND, IDYES, 0);
-                return;
-            }
-            if (::GetPropW(files, L"velacor.answered") != nullptr)
-                return;
-            ::SetPropW(files, L"velacor.answered", reinterpret_cast<HANDLE>(1));
+        if (HWND files = NewFileDialog(main_)) {
             ++SaveDialogs;
             ::SendMessageW(FileNameBoxOf(files), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(savePath_.GetString()));
             ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
