@@ -1,8 +1,11 @@
 // The demo program: the real wizard with an emulated device plugged in and the
 // firmware server on the loopback address (tools/ serves it).
-//   VelacorDemo.exe [--program-folder DIR] [--walk DIR] [--walk-languages all]
-//                   [--startup-time FILE]
+//   VelacorDemo.exe [--product-code CODE] [--program-folder DIR] [--walk DIR]
+//                   [--walk-languages all] [--startup-time FILE]
 //                   [--idle-at STAGE --idle-time FILE [--idle-seconds N]]
+// --product-code: the emulated device, one of the six accepted product codes
+//   (0x6461, 0x6481, 0x6491 over vendor HID; 0x6460, 0x6480, 0x6490 over the
+//   DFU library), instead of the build's VELACOR_DEMO_PRODUCT_CODE;
 // --program-folder: where the configuration file is read and written (its
 //   "IMG" folder), instead of the executable's folder;
 // --walk: walks the main road unattended, pictures of each step into DIR;
@@ -16,13 +19,17 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <memory>
 
 #include "app/CUpdaterApp.h"
 #include "app/DemoIdleProbe.h"
 #include "app/DemoStartupProbe.h"
 #include "app/DemoWalk.h"
+#include "device/access/HidDeviceScan.h"
+#include "device/access/UsbPresenceProbe.h"
 #include "wizard/ProgramFolder.h"
 #include "wizard/ServerBaseUrl.h"
 #include "emulator/DfuRecognitionModels.h"
@@ -35,7 +42,28 @@ namespace {
 // The vendor-HID models answer on the HID bus, the others on the DFU bus.
 bool IsVendorHidCode(int productCode)
 {
-    return productCode == 0x6461 || productCode == 0x6481 || productCode == 0x6491;
+    for (int code : HID_SCAN_PRODUCT_IDS)
+        if (code == productCode)
+            return true;
+    return false;
+}
+
+// The DFU-library models in their normal mode (not firmware management).
+bool IsDfuLibraryCode(int productCode)
+{
+    return (productCode & 0x8000) == 0 && IsDfuUsbPid(productCode);
+}
+
+// A product code as given on the command line ("0x6480" or "6480", hexadecimal);
+// 0 when the text is not one of the six codes recognition accepts.
+int AcceptedProductCode(const wchar_t* text)
+{
+    wchar_t* end = nullptr;
+    const long code = std::wcstol(text, &end, 16);
+    if (end == text || *end != L'\0' || code <= 0 || code > 0xFFFF)
+        return 0;
+    const int productCode = static_cast<int>(code);
+    return IsVendorHidCode(productCode) || IsDfuLibraryCode(productCode) ? productCode : 0;
 }
 
 CString WithBackslash(const wchar_t* folder)
@@ -51,12 +79,13 @@ class CDemoApp : public CUpdaterApp
 protected:
     void PrepareDevices() override
     {
+        const int productCode = ProductCodeArgument();
         Bus = std::make_unique<EmulatorBus>();
         Bus->Install();
-        if (IsVendorHidCode(VELACOR_DEMO_PRODUCT_CODE))
-            PlugHeadset(VELACOR_DEMO_PRODUCT_CODE);
+        if (IsVendorHidCode(productCode))
+            PlugHeadset(productCode);
         else
-            Bus->PlugDfu(MakeDfuRecognitionModel(VELACOR_DEMO_PRODUCT_CODE));
+            PlugDfuDevice(productCode);
         SetServerBaseUrl(VELACOR_LOOPBACK_SERVER_URL);
         ReadArguments();
     }
@@ -72,6 +101,50 @@ private:
         options.AdoptImageVersion = true;
         Receiver = AttachFirmwareReceiver(*headset, options);
         Bus->PlugHid(headset);
+    }
+
+    // A device of the DFU library's family that takes firmware and reports
+    // the version it was given once it is back.
+    void PlugDfuDevice(int productCode)
+    {
+        auto device = MakeDfuRecognitionModel(productCode);
+        device->SetAdoptImageVersion(true);
+        Bus->PlugDfu(device);
+    }
+
+    // The product code the command line names, else the build's. A code that
+    // is not one of the six accepted ones ends the program with the reason
+    // (on the error output, and in a box unless the demo walks unattended).
+    static int ProductCodeArgument()
+    {
+        int count = 0;
+        LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+        if (args == nullptr)
+            return VELACOR_DEMO_PRODUCT_CODE;
+        int productCode = VELACOR_DEMO_PRODUCT_CODE;
+        const wchar_t* rejected = nullptr;
+        bool walks = false;
+        for (int i = 1; i + 1 < count; i += 2) {
+            if (lstrcmpW(args[i], L"--walk") == 0)
+                walks = true;
+            if (lstrcmpW(args[i], L"--product-code") != 0)
+                continue;
+            productCode = AcceptedProductCode(args[i + 1]);
+            if (productCode == 0)
+                rejected = args[i + 1];
+        }
+        if (rejected != nullptr) {
+            wchar_t reason[160];
+            swprintf(reason, 160, L"--product-code %ls: not one of 0x6461 0x6481 0x6491 0x6460 0x6480 0x6490",
+                     rejected);
+            fwprintf(stderr, L"VelacorDemo: %ls\n", reason);
+            fflush(stderr);
+            if (!walks)
+                ::MessageBoxW(nullptr, reason, L"VelacorDemo", MB_OK | MB_ICONERROR);
+            ::ExitProcess(2);
+        }
+        ::LocalFree(args);
+        return productCode;
     }
 
     void ReadArguments()

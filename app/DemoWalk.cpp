@@ -8,6 +8,7 @@
 #include "app/CUpdaterDlg.h"
 #include "app/DialogFinders.h"
 #include "app/WindowPicture.h"
+#include "firmware_update/FirmwareJobStatus.h"
 #include "platform/afx/CWinApp.h"
 #include "resources/DeviceSettingSpeedDial_rc.h"
 #include "resources/MainDialog_rc.h"
@@ -60,6 +61,11 @@ struct Stage
     size_t Next = 0;
     // The stage's number for --idle-at (1-5), 0 if none.
     int HoldNumber = 0;
+    // The stage exists for the device only when this holds (nullptr: always);
+    // otherwise the walk passes it by at once and goes on at SkipTo.
+    bool (*Applies)(CUpdaterDlg& dialog) = nullptr;
+    // Done on entering the stage (nullptr: nothing): leads to what it waits for.
+    void (*Enter)(CUpdaterDlg& dialog) = nullptr;
 };
 
 struct WalkState
@@ -169,11 +175,14 @@ void SaveOffered(CUpdaterDlg& d)
     Walk.UpdateStarted = true;
 }
 
-// Mid-transfer: the update job runs and its progress shows.
+// Mid-transfer: the update job sends the image and its progress shows. The
+// estimate of a vendor-HID transfer starts at a few percent and the demo's
+// transfer is over within seconds, so any shown percent counts.
 bool Transferring(CUpdaterDlg& d)
 {
     const int percent = d.ProgressPercent;
-    return d.Busy != 0 && d.WizardStep == STEP_FIRMWARE_UPDATE && percent >= 10 && percent < 100;
+    return d.Busy != 0 && d.WizardStep == STEP_FIRMWARE_UPDATE && d.UpdatePage.Job.Stage == JOB_STAGE_DOWNLOADING
+        && percent > 0 && percent < 100;
 }
 
 // Done: recognition has read the device again and shows the update step.
@@ -214,6 +223,21 @@ bool SpeedDialSaved(CUpdaterDlg& d)
     return OnSpeedDial(d) && lstrcmpW(shown, WALK_SPEED_DIAL) == 0 && !d.SpeedDialPage.HasUnsavedChanges();
 }
 
+// The general settings page, for the models whose DEVICE SETTING step has one.
+bool HasGeneralSettings(CUpdaterDlg& d)
+{
+    return d.FindSubPageOfStep(STEP_DEVICE_SETTING) >= 0;
+}
+void OpenGeneralSettings(CUpdaterDlg& d)
+{
+    if (d.WizardStep != STEP_DEVICE_SETTING)
+        d.GoToStep(STEP_DEVICE_SETTING);
+}
+bool OnGeneralSettings(CUpdaterDlg& d)
+{
+    return Idle(d) && d.WizardStep == STEP_DEVICE_SETTING;
+}
+
 void OpenRestore(CUpdaterDlg& d)
 {
     d.GoToStep(STEP_FIRMWARE_RESTORE);
@@ -229,8 +253,9 @@ void NextStep(CUpdaterDlg& d)
 }
 
 // The road: recognition, the update from the server, the speed dials edited
-// and saved, the settings archive on FIRMWARE RESTORE. Stages that a device
-// does not have (no newer firmware, no speed-dial page) are passed by.
+// and saved, the general settings page, the settings archive on FIRMWARE
+// RESTORE. Stages that a device does not have (no newer firmware, no
+// speed-dial page, no general settings page) are passed by.
 enum : size_t {
     AT_WELCOME,
     AT_RECOGNITION,
@@ -242,6 +267,7 @@ enum : size_t {
     AT_DEVICE_SETTINGS,
     AT_SPEED_DIAL_TYPED,
     AT_SPEED_DIAL_SAVED,
+    AT_GENERAL_SETTINGS,
     AT_RESTORE,
 };
 
@@ -256,14 +282,17 @@ const Stage kStages[] = {
     {L"firmware-updated", Picture::Step, UPDATE_STAGE_TICKS, Updated, NextStep, false, 0, nullptr, AT_DEVICE_SETTINGS,
      3},
     {nullptr, Picture::Step, STAGE_TICKS, PastTheLastStep, NextStep, false, 0, nullptr, 0, 3},
-    // NEXT leads nowhere new: straight to FIRMWARE RESTORE.
-    {nullptr, Picture::Step, OPTIONAL_STAGE_TICKS, OnDeviceSettings, TypeSpeedDial, true, AT_RESTORE, OpenRestore, 0,
-     4},
+    // NEXT leads nowhere new: on to the general settings or FIRMWARE RESTORE.
+    {nullptr, Picture::Step, OPTIONAL_STAGE_TICKS, OnDeviceSettings, TypeSpeedDial, true, AT_GENERAL_SETTINGS, nullptr,
+     0, 4},
     // Not the speed-dial page: nothing to type and save.
-    {L"speed-dial-edited", Picture::StepOnce, OPTIONAL_STAGE_TICKS, SpeedDialTyped, SaveSpeedDial, true, AT_RESTORE,
-     OpenRestore},
-    {L"speed-dial-saved", Picture::Step, UPDATE_STAGE_TICKS, SpeedDialSaved, OpenRestore},
-    {nullptr, Picture::Step, STAGE_TICKS, OnRestore, nullptr, false, 0, nullptr, 0, 5},
+    {L"speed-dial-edited", Picture::StepOnce, OPTIONAL_STAGE_TICKS, SpeedDialTyped, SaveSpeedDial, true,
+     AT_GENERAL_SETTINGS},
+    {L"speed-dial-saved", Picture::Step, UPDATE_STAGE_TICKS, SpeedDialSaved, nullptr},
+    // Settings closed to the page's own tab: FIRMWARE RESTORE all the same.
+    {L"general-settings", Picture::Step, OPTIONAL_STAGE_TICKS, OnGeneralSettings, nullptr, true, AT_RESTORE, nullptr,
+     0, 0, HasGeneralSettings, OpenGeneralSettings},
+    {nullptr, Picture::Step, STAGE_TICKS, OnRestore, nullptr, false, 0, nullptr, 0, 5, nullptr, OpenRestore},
 };
 constexpr size_t STAGE_COUNT = sizeof(kStages) / sizeof(kStages[0]);
 
@@ -330,20 +359,32 @@ void Hold(const CString& name)
         Walk.OnHold();
 }
 
-void EnterStage(size_t stage)
+void LogPassedBy(size_t stage)
 {
+    CString line;
+    line.Format(L"stage %d passed by", static_cast<int>(stage) + 1);
+    Log(line);
+}
+
+// Enters the stage, or passes by the stages the device does not have.
+void EnterStage(CUpdaterDlg& dialog, size_t stage)
+{
+    while (kStages[stage].Applies != nullptr && !kStages[stage].Applies(dialog)) {
+        LogPassedBy(stage);
+        stage = kStages[stage].SkipTo;
+    }
     Walk.Stage = stage;
     Walk.Ticks = 0;
+    if (kStages[stage].Enter != nullptr)
+        kStages[stage].Enter(dialog);
 }
 
 void SkipStage(CUpdaterDlg& dialog, const Stage& stage)
 {
-    CString line;
-    line.Format(L"stage %d passed by", static_cast<int>(Walk.Stage) + 1);
-    Log(line);
+    LogPassedBy(Walk.Stage);
     if (stage.Skip != nullptr)
         stage.Skip(dialog);
-    EnterStage(stage.SkipTo);
+    EnterStage(dialog, stage.SkipTo);
 }
 
 // The walk answers the boxes a job shows on its way (the settings archive's
@@ -393,7 +434,7 @@ void CALLBACK OnWalkTick(HWND, UINT, UINT_PTR, DWORD)
     }
     if (stage.Leave != nullptr)
         stage.Leave(*dialog);
-    EnterStage(stage.Next != 0 ? stage.Next : Walk.Stage + 1);
+    EnterStage(*dialog, stage.Next != 0 ? stage.Next : Walk.Stage + 1);
 }
 
 void Start(const CString& folder)

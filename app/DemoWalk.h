@@ -1,6 +1,9 @@
 #pragma once
 // The demo's unattended walk along the main road: WELCOME, NEXT, recognition,
-// the step recognition leads to, NEXT once more. At each step, once the wizard
+// the server's newer firmware downloaded and flashed, the step recognition
+// leads to, NEXT once more to the settings (the speed dial typed and saved,
+// the general settings page), FIRMWARE RESTORE; the steps the device does not
+// have are passed by. At each step, once the wizard
 // is idle, a picture of the main window goes into the walk's folder; the
 // walk's log there ends in "done" or "failed: ...". Runs on the window
 // thread from a thread timer, so it works inside any modal loop.

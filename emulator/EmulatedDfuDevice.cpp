@@ -1,5 +1,6 @@
 #include "emulator/EmulatedDfuDevice.h"
 
+#include "device/model/PsKeys.h"
 #include "platform/afx/Clock.h"
 #include "platform/dfu/DfuFileSuffix.h"
 
@@ -9,6 +10,28 @@
 namespace {
 
 std::atomic<int> nextSerial{1};
+
+// The version an image names in its first line, "VERSION <major>.<minor>\n",
+// as the firmware-version key holds it (major * 10 + minor, one byte): 0 when
+// the image names none or one the key cannot hold.
+int ImageVersionTimesTen(const std::vector<uint8_t>& image)
+{
+    static const char prefix[] = "VERSION ";
+    const size_t start = sizeof(prefix) - 1;
+    if (image.size() < start || !std::equal(prefix, prefix + start, image.begin()))
+        return 0;
+    size_t at = start;
+    int major = 0;
+    while (at < image.size() && at < start + 3 && image[at] >= '0' && image[at] <= '9')
+        major = major * 10 + (image[at++] - '0');
+    if (at == start || at + 2 >= image.size() || image[at] != '.')
+        return 0;
+    const uint8_t minor = image[at + 1];
+    if (minor < '0' || minor > '9' || image[at + 2] != '\n')
+        return 0;
+    const int timesTen = major * 10 + (minor - '0');
+    return timesTen <= 0xFF ? timesTen : 0;
+}
 
 } // namespace
 
@@ -106,10 +129,10 @@ void EmulatedDfuDevice::FailNextManifest(int resultCode)
     failManifest_ = resultCode;
 }
 
-void EmulatedDfuDevice::StayAwayAfterRestart()
+void EmulatedDfuDevice::StayAwayAfterRestart(bool stayAway)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    stayAway_ = true;
+    stayAway_ = stayAway;
 }
 
 bool EmulatedDfuDevice::IsPresent() const
@@ -118,6 +141,12 @@ bool EmulatedDfuDevice::IsPresent() const
     if (restarting_ && !stayAway_ && Clock::TickCount() - restartTick_ >= RESTART_MS)
         restarting_ = false;
     return !restarting_;
+}
+
+void EmulatedDfuDevice::SetAdoptImageVersion(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    adoptImageVersion_ = on;
 }
 
 std::vector<uint8_t> EmulatedDfuDevice::FlashedImage() const
@@ -217,8 +246,10 @@ int EmulatedDfuDevice::Download(const std::vector<uint8_t>& image)
         : !ParseDfuFileSuffix(image.data(), image.size(), nullptr) ? DFU_RESULT_BAD_FILE
                                                                    : DFU_RESULT_OK;
     failDownload_ = 0;
-    if (result == DFU_RESULT_OK)
+    if (result == DFU_RESULT_OK) {
         image_ = image;
+        imageSinceManifest_ = true;
+    }
     Note(DfuTraceEntry::Download, 0, static_cast<int>(image.size()), result == DFU_RESULT_OK);
     return result;
 }
@@ -229,6 +260,13 @@ int EmulatedDfuDevice::Manifest()
     int result = !managementMode_ ? DFU_RESULT_NO_DEVICE : failManifest_;
     failManifest_ = 0;
     if (result == DFU_RESULT_OK) {
+        const int timesTen = adoptImageVersion_ && imageSinceManifest_ ? ImageVersionTimesTen(image_) : 0;
+        if (timesTen != 0) {
+            std::vector<uint8_t>& version = store_[PS_KEY_FIRMWARE_VERSION];
+            version.resize(std::max<size_t>(version.size(), 4), 0);
+            version[0] = static_cast<uint8_t>(timesTen);
+        }
+        imageSinceManifest_ = false;
         ++manifests_;
         managementMode_ = false;
         restarting_ = true;

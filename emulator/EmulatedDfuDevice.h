@@ -53,12 +53,20 @@ public:
     void FailNextManifest(int resultCode);
 
     // After a manifest the device restarts: it leaves the bus and comes back in
-    // normal mode RESTART_MS of program time later (Clock), or never after
-    // StayAwayAfterRestart().
+    // normal mode RESTART_MS of program time later (Clock), or not while
+    // StayAwayAfterRestart() holds it away; StayAwayAfterRestart(false) lets it
+    // come back (at once when its restart time is over).
     static constexpr unsigned RESTART_MS = 3000;
-    void StayAwayAfterRestart();
+    void StayAwayAfterRestart(bool stayAway = true);
     // False while the device restarts (it is then listed nowhere).
     bool IsPresent() const;
+
+    // A manifest after a download of an image that begins with "VERSION
+    // <major>.<minor>" and a line feed (the demo server's images do): the
+    // firmware-version key holds that version from then on, as a real device
+    // runs what was flashed, so that recognition reads it once the device is
+    // back. Off by default: the key keeps its value.
+    void SetAdoptImageVersion(bool on);
 
     // What a DFU download left on the device.
     std::vector<uint8_t> FlashedImage() const;
@@ -93,6 +101,8 @@ private:
     bool stayAway_ = false;
     unsigned restartTick_ = 0;
     std::vector<uint8_t> image_;
+    bool imageSinceManifest_ = false; // a download landed since the last manifest
+    bool adoptImageVersion_ = false;
     int manifests_ = 0;
     std::vector<DfuTraceEntry> trace_;
 };
