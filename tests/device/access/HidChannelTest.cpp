@@ -161,6 +161,14 @@ TEST_F(HidChannelTest, UnreadInputIsFlushedExactlyWhereItMayWait)
         WaitUntil([&] { return (h = OpenHidPath(path)) != nullptr; });
         return h;
     };
+    // A GET_VERSION transaction on the handle with the device's fault and the result it must have.
+    const auto transaction = [&](HidFault fault, int expected) {
+        return [&, fault, expected](HANDLE* h) {
+            device->InjectFault(fault);
+            BYTE reply[HID_REPLY_SIZE] = {};
+            EXPECT_EQ(HidTransact(h, getVersion, reply), expected);
+        };
+    };
     struct Case
     {
         const char* name;
@@ -170,46 +178,17 @@ TEST_F(HidChannelTest, UnreadInputIsFlushedExactlyWhereItMayWait)
     };
     const Case cases[] = {
         {"first request on a fresh handle", [](HANDLE*) {}, false},
-        {"after a complete reply",
-         [&](HANDLE* h) {
-             BYTE reply[HID_REPLY_SIZE] = {};
-             EXPECT_EQ(HidTransact(h, getVersion, reply), 1);
-         },
-         false},
-        {"after busy replies and the answer",
-         [&](HANDLE* h) {
-             device->InjectFault(HidFault::Busy(3));
-             BYTE reply[HID_REPLY_SIZE] = {};
-             EXPECT_EQ(HidTransact(h, getVersion, reply), 1);
-         },
-         false},
-        {"after a failing status",
-         [&](HANDLE* h) {
-             device->InjectFault(HidFault::Status(2));
-             BYTE reply[HID_REPLY_SIZE] = {};
-             EXPECT_EQ(HidTransact(h, getVersion, reply), 0);
-         },
-         false},
+        {"after a complete reply", transaction(HidFault::Busy(0), 1), false},
+        {"after busy replies and the answer", transaction(HidFault::Busy(3), 1), false},
+        {"after a failing status", transaction(HidFault::Status(2), 0), false},
         {"after the halves of a transaction",
          [&](HANDLE* h) {
              EXPECT_EQ(HidWriteReport(h, getVersion), 1);
              EXPECT_EQ(HidWaitReply(h), 1);
          },
          false},
-        {"after a read that timed out",
-         [&](HANDLE* h) {
-             device->InjectFault(HidFault::NoReply());
-             BYTE reply[HID_REPLY_SIZE] = {};
-             EXPECT_EQ(HidTransact(h, getVersion, reply), 0);
-         },
-         true},
-        {"after a short reply",
-         [&](HANDLE* h) {
-             device->InjectFault(HidFault::ShortReply(10));
-             BYTE reply[HID_REPLY_SIZE] = {};
-             EXPECT_EQ(HidTransact(h, getVersion, reply), 0);
-         },
-         true},
+        {"after a read that timed out", transaction(HidFault::NoReply(), 0), true},
+        {"after a short reply", transaction(HidFault::ShortReply(10), 0), true},
         {"after a request whose reply was not waited for (the reply waits unread)",
          [&](HANDLE* h) {
              device->InjectFault(HidFault::LateReply(1).ForCommand(HID_CMD_GET_VERSION));
