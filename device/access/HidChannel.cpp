@@ -132,7 +132,7 @@ IoSlotPool& Slots()
 // never waited for), and after a request on another handle of the same
 // interface, since the system gives every open handle of an interface its own
 // copy of each input report. A handle the channel opened starts with an empty
-// queue.
+// queue, unless a reply to another handle of the interface may still come.
 class InputQueues
 {
 public:
@@ -145,7 +145,10 @@ public:
         Entry entry;
         entry.Handle = handle;
         entry.Path = path;
-        entry.Clean = true;
+        // Input still on its way to another handle of the interface reaches this one too.
+        entry.Clean = std::none_of(entries_.begin(), entries_.end(), [&](const Entry& other) {
+            return !other.Clean && _wcsicmp(other.Path.c_str(), path) == 0;
+        });
         entries_.push_back(entry);
     }
 

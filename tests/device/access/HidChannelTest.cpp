@@ -151,7 +151,6 @@ TEST_F(HidChannelTest, UnreadInputIsFlushedExactlyWhereItMayWait)
 {
     FlushCountingEnumerator counting;
     wchar_t path[HID_PATH_SIZE] = {};
-    ASSERT_EQ(FindHidInterfacePath(path, HID_PATH_SIZE, 0x6461), 1);
     const BYTE getVersion[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_VERSION};
 
     // The emulator serves a few pipe instances per interface, and a closed
@@ -206,8 +205,24 @@ TEST_F(HidChannelTest, UnreadInputIsFlushedExactlyWhereItMayWait)
              CloseHandle(other);
          },
          true},
+        {"opened while a reply to another handle of the interface may still come",
+         [&](HANDLE* h) {
+             HANDLE other = open();
+             ASSERT_NE(other, nullptr);
+             EXPECT_EQ(HidWriteReport(&other, getVersion), 1);
+             CloseHandle(*h);
+             *h = open();
+             CloseHandle(other);
+             ASSERT_NE(*h, nullptr);
+         },
+         true},
     };
     for (const Case& c : cases) {
+        // Each case on a device plugged in afresh, so that what the channel
+        // knows of an earlier case's handles (another interface) stays out of it.
+        bus.Unplug(device);
+        device = bus.PlugHid(MakeVendorHidModel(0x6461));
+        ASSERT_EQ(FindHidInterfacePath(path, HID_PATH_SIZE, 0x6461), 1) << c.name;
         HANDLE h = open();
         ASSERT_NE(h, nullptr) << c.name;
         c.before(&h);
@@ -220,7 +235,6 @@ TEST_F(HidChannelTest, UnreadInputIsFlushedExactlyWhereItMayWait)
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(address[3 + i], expected[i]) << c.name << ": address byte " << i << " (not an earlier reply)";
         CloseHandle(h);
-        device->ClearFaults();
     }
 }
 
