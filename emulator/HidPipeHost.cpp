@@ -2,6 +2,7 @@
 
 #include "emulator/EmulatorBus.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,23 +59,70 @@ bool Await(HANDLE instance, OVERLAPPED* overlapped, HANDLE stop, DWORD* transfer
     return GetOverlappedResult(instance, overlapped, transferred, FALSE) != FALSE;
 }
 
-// A device that restarts after answering must not take its answer with it:
-// disconnecting the pipe would discard a reply the program has not read yet.
-// So it leaves once the program closes its handle (or sends again, which the
-// leaving device ignores), and at the latest after holdMs.
-void AwaitClientDone(HANDLE instance, HANDLE stop, DWORD holdMs)
+// The read of the next request, posted before the device answers the one in
+// hand: the program's request then completes a read that is already waiting,
+// and the thread goes from writing its answer straight into one wait, instead
+// of two more calls to Wine's server while the program is being woken.
+class PostedRead
 {
-    Event event;
-    OVERLAPPED overlapped = {};
-    overlapped.hEvent = event.get();
-    std::vector<uint8_t> ignored(PIPE_BUFFER_SIZE);
-    DWORD got = 0;
-    if (ReadFile(instance, ignored.data(), PIPE_BUFFER_SIZE, &got, &overlapped) || GetLastError() != ERROR_IO_PENDING)
-        return;
-    HANDLE waits[2] = {overlapped.hEvent, stop};
-    if (WaitForMultipleObjects(2, waits, FALSE, holdMs) != WAIT_OBJECT_0)
-        CancelAndEnd(instance, &overlapped);
-}
+public:
+    explicit PostedRead(HANDLE instance) : instance_(instance), buffer_(PIPE_BUFFER_SIZE) {}
+    ~PostedRead()
+    {
+        if (pending_)
+            CancelAndEnd(instance_, &overlapped_);
+    }
+    PostedRead(const PostedRead&) = delete;
+    PostedRead& operator=(const PostedRead&) = delete;
+
+    // False when the read could not be posted (the client has gone).
+    bool Post()
+    {
+        overlapped_ = OVERLAPPED();
+        overlapped_.hEvent = event_.get();
+        got_ = 0;
+        done_ = false;
+        if (ReadFile(instance_, buffer_.data(), PIPE_BUFFER_SIZE, nullptr, &overlapped_))
+            return done_ = GetOverlappedResult(instance_, &overlapped_, &got_, FALSE) != FALSE;
+        if (GetLastError() != ERROR_IO_PENDING)
+            return false;
+        pending_ = true;
+        return true;
+    }
+
+    // Waits for the posted read; false when the client has gone, the message
+    // was too long or the stop event was set.
+    bool Take(HANDLE stop)
+    {
+        if (done_)
+            return true;
+        pending_ = false;
+        return Await(instance_, &overlapped_, stop, &got_);
+    }
+
+    // Waits until the client sends again or closes its handle, at most holdMs.
+    void AwaitClientDone(HANDLE stop, DWORD holdMs)
+    {
+        if (!pending_)
+            return;
+        HANDLE waits[2] = {overlapped_.hEvent, stop};
+        if (WaitForMultipleObjects(2, waits, FALSE, holdMs) != WAIT_OBJECT_0)
+            CancelAndEnd(instance_, &overlapped_);
+        pending_ = false;
+    }
+
+    const uint8_t* Data() const { return buffer_.data(); }
+    DWORD Size() const { return got_; }
+
+private:
+    HANDLE instance_;
+    Event event_;
+    OVERLAPPED overlapped_ = {};
+    std::vector<uint8_t> buffer_;
+    DWORD got_ = 0;
+    bool pending_ = false;
+    bool done_ = false;
+};
 
 LONGLONG NowMicroseconds()
 {
@@ -101,21 +149,46 @@ LONGLONG ReplyDue(LONGLONG receivedAt, const HidReplyPlan& plan)
     return due + static_cast<LONGLONG>(plan.DelayMs) * 1000;
 }
 
-// Waits until the time `due` (microseconds). A timed wait alone oversleeps by
-// several milliseconds under Wine, and so does giving up the processor on a
-// loaded machine, which would make a modelled link slower than the link; the
-// last stretch is therefore spun out. False when the stop event ends the wait.
-bool WaitPrecisely(HANDLE stop, LONGLONG due)
+using NtDelayExecutionProc = LONG(WINAPI*)(BOOLEAN alertable, const LARGE_INTEGER* interval);
+
+// Sleeps about us microseconds. Sleep counts in milliseconds; ntdll's delay
+// takes 100 ns units, and under Wine a non-alertable delay is a plain timed
+// sleep of the thread that does not involve Wine's server. (On Windows it
+// keeps the system timer's resolution and oversleeps: the link runs slower
+// there, never faster.)
+void SleepMicroseconds(LONGLONG us)
 {
-    constexpr LONGLONG COARSE_MARGIN_US = 4000;
+    static const auto delay = reinterpret_cast<NtDelayExecutionProc>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtDelayExecution")));
+    if (delay == nullptr) {
+        Sleep(static_cast<DWORD>(us / 1000));
+        return;
+    }
+    LARGE_INTEGER interval;
+    interval.QuadPart = -us * 10; // negative: relative to now
+    delay(FALSE, &interval);
+}
+
+// Waits until the time `due` (microseconds); false when stopping is set first.
+// A wait on an event with a time-out goes through Wine's server, which wakes
+// the thread a millisecond or more late under load, and the frames would run
+// slower than the link's. So the thread sleeps until just before `due` and
+// spins out the last SPIN_US, which covers the usual lateness of a wake-up
+// without burning a processor for long on a shared machine. Stopping is
+// checked at least every MAX_SLEEP_US, so a device pulled out during a long
+// delay lets go promptly.
+bool WaitPrecisely(const std::atomic<bool>& stopping, LONGLONG due)
+{
+    constexpr LONGLONG SPIN_US = 200;
+    constexpr LONGLONG MAX_SLEEP_US = 20000;
     for (;;) {
+        if (stopping.load())
+            return false;
         const LONGLONG left = due - NowMicroseconds();
         if (left <= 0)
             return true;
-        if (left > COARSE_MARGIN_US) {
-            if (WaitForSingleObject(stop, static_cast<DWORD>((left - COARSE_MARGIN_US) / 1000)) == WAIT_OBJECT_0)
-                return false;
-        }
+        if (left > SPIN_US)
+            SleepMicroseconds(std::min(left - SPIN_US, MAX_SLEEP_US));
     }
 }
 
@@ -185,8 +258,10 @@ HidPipeHost::~HidPipeHost()
         active_.clear();
         retired_.clear();
     }
-    for (auto& pipe : all)
+    for (auto& pipe : all) {
+        pipe->Stopping = true;
         SetEvent(pipe->StopEvent);
+    }
     for (auto& pipe : all) {
         for (std::thread& thread : pipe->Threads)
             thread.join();
@@ -220,6 +295,7 @@ void HidPipeHost::Stop(const EmulatedHidDevice* device)
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = active_.begin(); it != active_.end();) {
         if ((*it)->Device.get() == device) {
+            (*it)->Stopping = true;
             SetEvent((*it)->StopEvent);
             retired_.push_back(std::move(*it));
             it = active_.erase(it);
@@ -258,26 +334,24 @@ void HidPipeHost::ServeLoop(PipeInterface* pipe, HANDLE instance)
 
 void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
 {
-    std::vector<uint8_t> buffer(PIPE_BUFFER_SIZE);
-    // One event each for reading and writing, reused: ReadFile and WriteFile reset them.
-    Event readEvent;
+    PostedRead request(instance);
+    // Reused for every reply: WriteFile resets it.
     Event writeEvent;
+    if (!request.Post())
+        return;
     for (;;) {
-        OVERLAPPED overlapped = {};
-        overlapped.hEvent = readEvent.get();
-        DWORD got = 0;
-        if (!ReadFile(instance, buffer.data(), PIPE_BUFFER_SIZE, &got, &overlapped)) {
-            if (GetLastError() != ERROR_IO_PENDING || !Await(instance, &overlapped, pipe->StopEvent, &got))
-                return; // client gone, message too long, or device pulled out
-        }
+        if (!request.Take(pipe->StopEvent))
+            return; // client gone, message too long, or device pulled out
         const LONGLONG receivedAt = NowMicroseconds();
-        HidReplyPlan plan = pipe->Device->HandleRequest(pipe->Interface, buffer.data(), got);
+        HidReplyPlan plan = pipe->Device->HandleRequest(pipe->Interface, request.Data(), request.Size());
         if (plan.Unplug) {
             bus_.Unplug(pipe->Device.get());
             return;
         }
+        if (!request.Post())
+            return;
         const LONGLONG due = ReplyDue(receivedAt, plan);
-        if (due > receivedAt && !WaitPrecisely(pipe->StopEvent, due))
+        if (due > receivedAt && !WaitPrecisely(pipe->Stopping, due))
             return;
         for (const std::vector<uint8_t>& reply : plan.Replies)
             if (!WriteMessage(instance, reply, writeEvent.get(), pipe->StopEvent))
@@ -285,7 +359,12 @@ void HidPipeHost::ServeClient(PipeInterface* pipe, HANDLE instance)
         if (plan.DelayMs > 0 && !plan.Replies.empty())
             pipe->Device->NoteLateReplySent();
         if (plan.ReEnumerateAs != 0) {
-            AwaitClientDone(instance, pipe->StopEvent, REENUMERATION_HOLD_MS);
+            // A device that restarts after answering must not take its answer
+            // with it: disconnecting the pipe would discard a reply the program
+            // has not read yet. So it leaves once the program closes its handle
+            // (or sends again, which the leaving device ignores), and at the
+            // latest after the hold.
+            request.AwaitClientDone(pipe->StopEvent, REENUMERATION_HOLD_MS);
             bus_.ReEnumerate(pipe->Device.get(), plan.ReEnumerateAs, REENUMERATION_DELAY_MS);
             return;
         }

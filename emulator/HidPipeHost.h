@@ -47,6 +47,7 @@ private:
         int ProductId = 0;
         std::wstring Path;
         HANDLE StopEvent = nullptr;
+        std::atomic<bool> Stopping{false}; // set with StopEvent, read where a wait on it would cost a server call
         std::atomic<int> Open{0};
         std::atomic<int> Accepted{0};
         std::vector<std::thread> Threads;

@@ -124,6 +124,110 @@ IoSlotPool& Slots()
     return pool;
 }
 
+// Which handles may have unread input waiting. Flushing before every request
+// would cost a system call per request (under Wine a round trip to its
+// server), so the channel flushes only where unread input may wait: on a
+// handle it does not know, after a transaction whose final reply was
+// not read (a time-out, the busy limit, a short reply, a write whose reply was
+// never waited for), and after a request on another handle of the same
+// interface, since the system gives every open handle of an interface its own
+// copy of each input report. A handle the channel opened starts with an empty
+// queue, unless a reply to another handle of the interface may still come.
+class InputQueues
+{
+public:
+    void Opened(HANDLE handle, const wchar_t* path)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Forget(handle);
+        if (entries_.size() >= MAX_TRACKED)
+            entries_.erase(entries_.begin()); // the oldest: it counts as unknown again, so it is flushed
+        Entry entry;
+        entry.Handle = handle;
+        entry.Path = path;
+        // Input still on its way to another handle of the interface reaches this one too.
+        entry.Clean = std::none_of(entries_.begin(), entries_.end(), [&](const Entry& other) {
+            return !other.Clean && _wcsicmp(other.Path.c_str(), path) == 0;
+        });
+        entries_.push_back(entry);
+    }
+
+    // Whether a flush is needed before the next request on handle.
+    bool MayHoldInput(HANDLE handle)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const Entry* entry = FindEntry(handle);
+        return entry == nullptr || !entry->Clean;
+    }
+
+    // Before a request goes out on handle (its queue was flushed if needed):
+    // its reply is now awaited, and every other handle of the interface gets a copy.
+    void RequestSent(HANDLE handle)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Entry* sender = FindEntry(handle);
+        if (sender == nullptr)
+            return;
+        ++sender->Requests;
+        for (Entry& entry : entries_) {
+            if (&entry == sender || _wcsicmp(entry.Path.c_str(), sender->Path.c_str()) != 0)
+                continue;
+            entry.Clean = false;
+            ++entry.Requests; // a reply on that handle no longer means its queue is empty
+        }
+        sender->Clean = false;
+        sender->RequestsAtSend = sender->Requests;
+    }
+
+    // The final reply of handle's request was read: nothing more is on its way
+    // unless another handle of the interface sent a request meanwhile.
+    void ReplyComplete(HANDLE handle)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Entry* entry = FindEntry(handle);
+        if (entry != nullptr && entry->Requests == entry->RequestsAtSend)
+            entry->Clean = true;
+    }
+
+private:
+    struct Entry
+    {
+        HANDLE Handle = nullptr;
+        std::wstring Path;
+        bool Clean = false;
+        // Requests whose replies reach this handle: its own and those sent on
+        // other handles of the interface.
+        unsigned Requests = 0;
+        unsigned RequestsAtSend = 0;
+    };
+
+    Entry* FindEntry(HANDLE handle)
+    {
+        for (Entry& entry : entries_)
+            if (entry.Handle == handle)
+                return &entry;
+        return nullptr;
+    }
+
+    // A closed handle's value may come back for a new handle: its entry goes.
+    void Forget(HANDLE handle)
+    {
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                      [handle](const Entry& entry) { return entry.Handle == handle; }),
+                       entries_.end());
+    }
+
+    static constexpr size_t MAX_TRACKED = 32;
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+InputQueues& Queues()
+{
+    static InputQueues queues;
+    return queues;
+}
+
 // Runs one read or write of size bytes through a slot; start issues the call.
 template <typename Start> bool RunOverlapped(HANDLE handle, int size, DWORD* transferred, Start start, BYTE* readInto)
 {
@@ -164,7 +268,9 @@ bool ReadReport(HANDLE handle, BYTE* reply, int size)
 
 bool WriteReport(HANDLE handle, const BYTE* request, int size)
 {
-    HidEnumerator::Current().FlushInput(handle);
+    if (Queues().MayHoldInput(handle))
+        HidEnumerator::Current().FlushInput(handle);
+    Queues().RequestSent(handle);
     DWORD written = 0;
     bool ok = RunOverlapped(
         handle, size, &written,
@@ -189,8 +295,9 @@ int ReadUntilNotBusy(HANDLE handle, BYTE* reply, int size)
             return 0;
         reply[2] = HID_STATUS_NONE;
         if (!ReadReport(handle, reply, size))
-            break;
+            return 0;
     }
+    Queues().ReplyComplete(handle);
     return reply[2] == HID_STATUS_OK ? 1 : 0;
 }
 
@@ -265,7 +372,10 @@ HANDLE OpenHidPath(const wchar_t* path)
 {
     HANDLE handle = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
-    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+    if (handle == INVALID_HANDLE_VALUE)
+        return nullptr;
+    Queues().Opened(handle, path);
+    return handle;
 }
 
 HANDLE OpenHidDevice(int productId)

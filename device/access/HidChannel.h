@@ -7,7 +7,8 @@
 // ever: one read waits at most HID_READ_TIMEOUT_MS, and a transaction gives up
 // after HID_BUSY_LIMIT_MS of busy replies. A read that times out is cancelled, and
 // input that arrived late is flushed before the next request, so a late reply is
-// never taken for the next request's.
+// never taken for the next request's. The flush is made wherever unread input may
+// wait (see HidChannel.cpp), not before every request.
 
 #include "device/access/HidReports.h"
 

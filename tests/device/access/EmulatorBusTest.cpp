@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -35,32 +36,50 @@ TEST(EmulatorBusTest, ReEnumeratesUnderTheLoaderProductId)
 
 TEST(EmulatorBusTest, UnplugFailsPendingAndLaterIo)
 {
-    EmulatorBus bus;
-    bus.Install();
-    auto device = bus.PlugHid(MakeVendorHidModel(0x6481));
-    HANDLE handle = OpenHidDevice(0x6481);
-    ASSERT_NE(handle, nullptr);
-    device->InjectFault(HidFault::NoReply());
-    SetHidChannelLimits({3000, 3000});
-    // Pulled out while the program waits for the reply.
-    std::thread puller([&] {
-        WaitUntil([&] { return device->RequestCount() == 1; });
-        bus.Unplug(device);
-    });
-    BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_VERSION};
-    BYTE reply[HID_REPLY_SIZE] = {};
-    EXPECT_EQ(HidTransact(&handle, request, reply), 0);
-    puller.join();
-    EXPECT_EQ(HidTransact(&handle, request, reply), 0);
-    EXPECT_EQ(OpenHidDevice(0x6481), nullptr);
-    SetHidChannelLimits(HidChannelLimits());
-    CloseHandle(handle);
+    // The pending read fails when the device goes, not when its answer would
+    // have come or the read would have timed out.
+    constexpr DWORD READ_TIMEOUT_MS = 30000;
+    constexpr int LATE_ANSWER_MS = 15000;
+    constexpr auto LETS_GO_WITHIN = std::chrono::milliseconds(5000);
+    struct Case
+    {
+        const char* name;
+        HidFault fault;
+    };
+    const Case cases[] = {
+        {"device silent", HidFault::NoReply()},
+        {"answer delayed", HidFault::LateReply(LATE_ANSWER_MS)},
+    };
+    SetHidChannelLimits({READ_TIMEOUT_MS, READ_TIMEOUT_MS});
+    for (const Case& c : cases) {
+        EmulatorBus bus;
+        bus.Install();
+        auto device = bus.PlugHid(MakeVendorHidModel(0x6481));
+        HANDLE handle = OpenHidDevice(0x6481);
+        ASSERT_NE(handle, nullptr) << c.name;
+        device->InjectFault(c.fault);
+        // Pulled out while the program waits for the reply.
+        std::thread puller([&] {
+            WaitUntil([&] { return device->RequestCount() == 1; });
+            bus.Unplug(device);
+        });
+        BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_VERSION};
+        BYTE reply[HID_REPLY_SIZE] = {};
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(HidTransact(&handle, request, reply), 0) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, LETS_GO_WITHIN) << c.name;
+        puller.join();
+        EXPECT_EQ(HidTransact(&handle, request, reply), 0) << c.name;
+        EXPECT_EQ(OpenHidDevice(0x6481), nullptr) << c.name;
+        CloseHandle(handle);
 
-    bus.PlugHid(device);
-    HANDLE again = OpenHidDevice(0x6481);
-    ASSERT_NE(again, nullptr) << "plugged in again";
-    EXPECT_EQ(HidTransact(&again, request, reply), 1);
-    CloseHandle(again);
+        bus.PlugHid(device);
+        HANDLE again = OpenHidDevice(0x6481);
+        ASSERT_NE(again, nullptr) << c.name << ": plugged in again";
+        EXPECT_EQ(HidTransact(&again, request, reply), 1) << c.name;
+        CloseHandle(again);
+    }
+    SetHidChannelLimits(HidChannelLimits());
 }
 
 TEST(EmulatorBusTest, UninstalledBusIsNotSeen)

@@ -5,11 +5,14 @@
 #include "device/access/HidWordOrder.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/VendorHidModels.h"
+#include "platform/hid/HidEnumerator.h"
 #include "tests/device/access/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -114,6 +117,125 @@ TEST_F(HidChannelTest, LateReplyIsNotTakenForTheNextRequests)
     const BYTE expected[6] = {0x00, 0x1A, 0x7D, 0x64, 0x61, 0x01};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(address[3 + i], expected[i]) << "address byte " << i << " (not the late version reply)";
+}
+
+// Counts the flushes of unread input and passes everything on; installed
+// while it lives.
+class FlushCountingEnumerator : public HidEnumerator
+{
+public:
+    FlushCountingEnumerator() : inner_(HidEnumerator::Current()) { HidEnumerator::Install(this); }
+    ~FlushCountingEnumerator() override { HidEnumerator::Install(&inner_); }
+    bool EnumerateInterfaces(std::vector<std::wstring>* paths) override { return inner_.EnumerateInterfaces(paths); }
+    bool GetAttributes(HANDLE h, const std::wstring& p, HidAttributes* a) override
+    {
+        return inner_.GetAttributes(h, p, a);
+    }
+    bool GetCapabilities(HANDLE h, const std::wstring& p, HidCapabilities* c) override
+    {
+        return inner_.GetCapabilities(h, p, c);
+    }
+    void FlushInput(HANDLE h) override
+    {
+        ++flushes;
+        inner_.FlushInput(h);
+    }
+
+    std::atomic<int> flushes{0};
+
+private:
+    HidEnumerator& inner_;
+};
+
+TEST_F(HidChannelTest, UnreadInputIsFlushedExactlyWhereItMayWait)
+{
+    FlushCountingEnumerator counting;
+    wchar_t path[HID_PATH_SIZE] = {};
+    const BYTE getVersion[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_VERSION};
+
+    // The emulator serves a few pipe instances per interface, and a closed
+    // handle's instance takes a moment to listen again.
+    const auto open = [&] {
+        HANDLE h = nullptr;
+        WaitUntil([&] { return (h = OpenHidPath(path)) != nullptr; });
+        return h;
+    };
+    // A GET_VERSION transaction on the handle with the device's fault and the result it must have.
+    const auto transaction = [&](HidFault fault, int expected) {
+        return [&, fault, expected](HANDLE* h) {
+            device->InjectFault(fault);
+            BYTE reply[HID_REPLY_SIZE] = {};
+            EXPECT_EQ(HidTransact(h, getVersion, reply), expected);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        // Leaves a freshly opened handle as the case says.
+        std::function<void(HANDLE* handle)> before;
+        bool flushExpected;
+    };
+    const Case cases[] = {
+        {"first request on a fresh handle", [](HANDLE*) {}, false},
+        {"after a complete reply", transaction(HidFault::Busy(0), 1), false},
+        {"after busy replies and the answer", transaction(HidFault::Busy(3), 1), false},
+        {"after a failing status", transaction(HidFault::Status(2), 0), false},
+        {"after the halves of a transaction",
+         [&](HANDLE* h) {
+             EXPECT_EQ(HidWriteReport(h, getVersion), 1);
+             EXPECT_EQ(HidWaitReply(h), 1);
+         },
+         false},
+        {"after a read that timed out", transaction(HidFault::NoReply(), 0), true},
+        {"after a short reply", transaction(HidFault::ShortReply(10), 0), true},
+        {"after a request whose reply was not waited for (the reply waits unread)",
+         [&](HANDLE* h) {
+             device->InjectFault(HidFault::LateReply(1).ForCommand(HID_CMD_GET_VERSION));
+             const int sentBefore = device->LateRepliesSent();
+             EXPECT_EQ(HidWriteReport(h, getVersion), 1);
+             EXPECT_TRUE(WaitUntil([&] { return device->LateRepliesSent() == sentBefore + 1; }));
+         },
+         true},
+        {"after a request on another handle of the interface",
+         [&](HANDLE*) {
+             HANDLE other = open();
+             ASSERT_NE(other, nullptr);
+             BYTE reply[HID_REPLY_SIZE] = {};
+             EXPECT_EQ(HidTransact(&other, getVersion, reply), 1);
+             CloseHandle(other);
+         },
+         true},
+        {"opened while a reply to another handle of the interface may still come",
+         [&](HANDLE* h) {
+             HANDLE other = open();
+             ASSERT_NE(other, nullptr);
+             EXPECT_EQ(HidWriteReport(&other, getVersion), 1);
+             CloseHandle(*h);
+             *h = open();
+             CloseHandle(other);
+             ASSERT_NE(*h, nullptr);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        // Each case on a device plugged in afresh, so that what the channel
+        // knows of an earlier case's handles (another interface) stays out of it.
+        bus.Unplug(device);
+        device = bus.PlugHid(MakeVendorHidModel(0x6461));
+        ASSERT_EQ(FindHidInterfacePath(path, HID_PATH_SIZE, 0x6461), 1) << c.name;
+        HANDLE h = open();
+        ASSERT_NE(h, nullptr) << c.name;
+        c.before(&h);
+        const int flushesBefore = counting.flushes.load();
+        BYTE request[HID_REQUEST_SIZE] = {HID_REPORT_ID, HID_CMD_GET_BD_ADDRESS};
+        BYTE address[HID_REPLY_SIZE] = {};
+        EXPECT_EQ(HidTransact(&h, request, address), 1) << c.name;
+        EXPECT_EQ(counting.flushes.load() - flushesBefore, c.flushExpected ? 1 : 0) << c.name;
+        const BYTE expected[6] = {0x00, 0x1A, 0x7D, 0x64, 0x61, 0x01};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(address[3 + i], expected[i]) << c.name << ": address byte " << i << " (not an earlier reply)";
+        CloseHandle(h);
+    }
 }
 
 TEST_F(HidChannelTest, ModelledLinkIsNeverFasterThanItsFrames)
