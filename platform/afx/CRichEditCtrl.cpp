@@ -1,11 +1,14 @@
 #include "platform/afx/CRichEditCtrl.h"
 
+#include "platform/afx/SystemLibrary.h"
+
 #include <vector>
 
+// From the system folder only, never a DLL of that name beside the program.
 BOOL AfxInitRichEdit5()
 {
-    static HMODULE library = ::LoadLibraryW(L"msftedit.dll");
-    return library != nullptr;
+    static const SystemLibrary library(L"msftedit.dll");
+    return library.IsLoaded();
 }
 
 BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
