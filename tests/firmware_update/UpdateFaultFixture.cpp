@@ -82,9 +82,7 @@ FaultCellResult UpdateFaultFixture::WaitForTheEnd(FaultMatrixTable& table, const
     FaultCellResult result;
     result.Name = name;
     const bool ended = guitest::PumpUntil(
-        [&] {
-            return Dialog->Busy == 0 && JobStopped() && (showsAny(texts.Failures) || showsAny(texts.Successes));
-        },
+        [&] { return Dialog->Busy == 0 && JobStopped() && (showsAny(texts.Failures) || showsAny(texts.Successes)); },
         boundMs);
     result.Hung = !ended;
     result.FailureShown = showsAny(texts.Failures);

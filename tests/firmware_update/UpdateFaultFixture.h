@@ -8,9 +8,11 @@
 
 #include "emulator/EmulatorBus.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // How long a cell may take from the user's last action until the wizard is idle with a result.
@@ -59,8 +61,21 @@ protected:
     std::unique_ptr<EmulatorBus> bus;
 };
 
+// A cell of a matrix: the product code and the index of the fault.
+using CellParam = std::tuple<int, size_t>;
+
 // "0x6461 name" for the table.
 std::string CellTitle(int code, const char* name);
+
+// The cells' test names ("x6461_name") from the table of faults.
+template <class Fault, size_t N> auto CellTestNames(const Fault (&faults)[N])
+{
+    return [&faults](const testing::TestParamInfo<CellParam>& info) {
+        char code[8];
+        std::snprintf(code, sizeof code, "x%04X_", std::get<0>(info.param));
+        return code + std::string(faults[std::get<1>(info.param)].Name);
+    };
+}
 
 // The identity text a DFU image of the model carries: its internal id, "#" and its code.
 std::string DfuIdentityOf(int code);

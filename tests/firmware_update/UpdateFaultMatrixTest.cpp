@@ -98,8 +98,6 @@ std::vector<uint8_t> PackageFor(int code, ImageKind kind)
     return bytes;
 }
 
-using CellParam = std::tuple<int, size_t>;
-
 class HidUpdateFaultMatrix : public UpdateStepCell, public ::testing::WithParamInterface<CellParam>
 {
 protected:
@@ -161,17 +159,10 @@ TEST_P(HidUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
     ExpectClosesNormally();
 }
 
-std::string HidCellName(const testing::TestParamInfo<CellParam>& info)
-{
-    char code[8];
-    std::snprintf(code, sizeof code, "x%04X_", std::get<0>(info.param));
-    return code + std::string(HID_CELLS[std::get<1>(info.param)].Name);
-}
-
 INSTANTIATE_TEST_SUITE_P(VendorHid, HidUpdateFaultMatrix,
                          ::testing::Combine(::testing::ValuesIn(HID_CODES),
                                             ::testing::Range<size_t>(0, std::size(HID_CELLS))),
-                         HidCellName);
+                         CellTestNames(HID_CELLS));
 
 // ---- The DFU library models ----
 
@@ -330,16 +321,9 @@ TEST_P(DfuUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
     ExpectClosesNormally();
 }
 
-std::string DfuCellName(const testing::TestParamInfo<CellParam>& info)
-{
-    char code[8];
-    std::snprintf(code, sizeof code, "x%04X_", std::get<0>(info.param));
-    return code + std::string(DFU_CELLS[std::get<1>(info.param)].Name);
-}
-
 INSTANTIATE_TEST_SUITE_P(DfuLibrary, DfuUpdateFaultMatrix,
                          ::testing::Combine(::testing::ValuesIn(DFU_CODES),
                                             ::testing::Range<size_t>(0, std::size(DFU_CELLS))),
-                         DfuCellName);
+                         CellTestNames(DFU_CELLS));
 
 } // namespace

@@ -165,8 +165,6 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-using CellParam = std::tuple<int, size_t>;
-
 class ServerUpdateFaultMatrix : public UpdateFaultFixture, public ::testing::WithParamInterface<CellParam>
 {
 protected:
@@ -246,8 +244,7 @@ TEST_P(ServerUpdateFaultMatrix, DownloadFailsAndNothingReachesTheDevice)
     // The page's one-shot list timer, the question and the download.
     guitest::PumpFor(Clock::Scaled(500) * 10);
 
-    const FaultCellResult result =
-        WaitForTheEnd(Matrix, CellTitle(code, cell.Name), VerdictTexts(), user.BoxTexts());
+    const FaultCellResult result = WaitForTheEnd(Matrix, CellTitle(code, cell.Name), VerdictTexts(), user.BoxTexts());
     ExpectFailureEnd(result, user.BoxTexts());
     guitest::PumpFor(300);
     EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE) << "the wizard stays where the user can try again";
@@ -276,15 +273,8 @@ TEST_P(ServerUpdateFaultMatrix, DownloadFailsAndNothingReachesTheDevice)
     ExpectClosesNormally();
 }
 
-std::string CellName(const testing::TestParamInfo<CellParam>& info)
-{
-    char code[8];
-    std::snprintf(code, sizeof code, "x%04X_", std::get<0>(info.param));
-    return code + std::string(CELLS[std::get<1>(info.param)].Name);
-}
-
 INSTANTIATE_TEST_SUITE_P(FromTheServer, ServerUpdateFaultMatrix,
                          ::testing::Combine(::testing::ValuesIn(CODES), ::testing::Range<size_t>(0, std::size(CELLS))),
-                         CellName);
+                         CellTestNames(CELLS));
 
 } // namespace
