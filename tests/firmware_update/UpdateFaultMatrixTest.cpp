@@ -23,6 +23,7 @@
 #include "firmware_update/SettingsArchiveWriter.h"
 #include "resources/FirmwareUpdate_rc.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -176,22 +177,54 @@ enum class DeviceAfter {
     AppliedNotBack, // applied, and the device never came back
 };
 
-// Leaves the bus just as the image is being transferred to the device.
-class UnplugDuringDownload : public DfuWriteFaultBackend
+// The device leaves the bus at the moment the library asks it for one of its steps.
+class UnplugAtStep : public DfuWriteFaultBackend
 {
 public:
-    UnplugDuringDownload(EmulatorBus& bus, std::shared_ptr<EmulatedDfuDevice> device)
-        : DfuWriteFaultBackend(std::set<int>()), bus_(bus), device_(std::move(device))
+    enum Step { AtReconfigure, AtDownload, AtManifest };
+
+    UnplugAtStep(EmulatorBus& bus, std::shared_ptr<EmulatedDfuDevice> device, Step step)
+        : DfuWriteFaultBackend(std::set<int>()), bus_(bus), device_(std::move(device)), step_(step)
     {}
+    // The bus keeps the trace of library calls.
+    void NoteCall(const std::string& operation, const std::wstring& device, const std::string& detail) override
+    {
+        bus_.NoteCall(operation, device, detail);
+    }
+    int Reconfigure(const std::wstring& name) override
+    {
+        Leave(AtReconfigure);
+        return DfuWriteFaultBackend::Reconfigure(name);
+    }
     int Download(const std::wstring& name, const std::vector<uint8_t>& image) override
     {
-        bus_.Unplug(device_);
+        Leave(AtDownload);
         return DfuWriteFaultBackend::Download(name, image);
+    }
+    int Manifest(const std::wstring& name) override
+    {
+        Leave(AtManifest);
+        return DfuWriteFaultBackend::Manifest(name);
+    }
+
+    // Armed for the cell's lifetime.
+    static std::function<std::shared_ptr<void>(EmulatorBus&, const std::shared_ptr<EmulatedDfuDevice>&)> At(Step step)
+    {
+        return [step](EmulatorBus& bus, const std::shared_ptr<EmulatedDfuDevice>& device) {
+            return std::shared_ptr<void>(std::make_shared<UnplugAtStep>(bus, device, step));
+        };
     }
 
 private:
+    void Leave(Step now)
+    {
+        if (now == step_)
+            bus_.Unplug(device_);
+    }
+
     EmulatorBus& bus_;
     std::shared_ptr<EmulatedDfuDevice> device_;
+    Step step_;
 };
 
 struct DfuFaultCell
@@ -227,10 +260,12 @@ std::vector<uint8_t> DfuImageFor(int code, ImageKind kind)
 }
 
 const DfuFaultCell DFU_CELLS[] = {
+    {"unplugged_at_reconfigure", ImageKind::Sound, DeviceAfter::NoImage, true,
+     UnplugAtStep::At(UnplugAtStep::AtReconfigure)},
     {"unplugged_during_download", ImageKind::Sound, DeviceAfter::NoImage, true,
-     [](EmulatorBus& bus, const std::shared_ptr<EmulatedDfuDevice>& d) {
-         return std::shared_ptr<void>(std::make_shared<UnplugDuringDownload>(bus, d));
-     }},
+     UnplugAtStep::At(UnplugAtStep::AtDownload)},
+    {"unplugged_during_manifest", ImageKind::Sound, DeviceAfter::NotApplied, true,
+     UnplugAtStep::At(UnplugAtStep::AtManifest)},
     {"no_return_after_update", ImageKind::Sound, DeviceAfter::AppliedNotBack, true,
      [](EmulatorBus&, const std::shared_ptr<EmulatedDfuDevice>& d) {
          d->StayAwayAfterRestart();
@@ -258,6 +293,14 @@ const DfuFaultCell DFU_CELLS[] = {
          d->SetKeyWords(PS_KEY_PRODUCT_CODE, {static_cast<uint16_t>(AnotherDfuModel(d->ProductCode()))});
          return std::shared_ptr<void>();
      }},
+    // The device reads another firmware version than recognition did.
+    {"another_version_read", ImageKind::Sound, DeviceAfter::Untouched, false,
+     [](EmulatorBus&, const std::shared_ptr<EmulatedDfuDevice>& d) {
+         std::vector<uint8_t> version = d->Key(PS_KEY_FIRMWARE_VERSION);
+         version.at(0) += 1;
+         d->SetKey(PS_KEY_FIRMWARE_VERSION, version);
+         return std::shared_ptr<void>();
+     }},
     {"corrupt_image", ImageKind::Corrupt, DeviceAfter::Untouched, false, Nothing},
     {"truncated_image", ImageKind::Truncated, DeviceAfter::Untouched, false, Nothing},
     {"another_models_image", ImageKind::OtherModel, DeviceAfter::Untouched, false, Nothing},
@@ -281,7 +324,7 @@ TEST_P(DfuUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
         return;
     const std::shared_ptr<void> fault = cell.Inject(*bus, device);
     const DeviceProfile recognised = Dialog->MainProfile;
-    const size_t reconfiguresBefore = device->CountOf(DfuTraceEntry::Reconfigure);
+    bus->ClearLibraryTrace();
 
     BoxCloser boxes(Main());
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
@@ -289,15 +332,19 @@ TEST_P(DfuUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
         WaitForTheEnd(Matrix, CellTitle(code, cell.Name), UpdateStepVerdictTexts(), boxes.Texts());
     ExpectFailureEnd(result, boxes.Texts());
 
-    const size_t reconfigures = device->CountOf(DfuTraceEntry::Reconfigure) - reconfiguresBefore;
+    const std::vector<std::string> calls = bus->LibraryTrace();
+    const bool libraryStarted =
+        std::find_if(calls.begin(), calls.end(),
+                     [](const std::string& line) { return line.rfind("StartReconfigure", 0) == 0; })
+        != calls.end();
     switch (cell.After) {
     case DeviceAfter::Untouched:
-        EXPECT_EQ(reconfigures, 0u) << "the library never started on the device";
+        EXPECT_FALSE(libraryStarted) << "the library never started on the device";
         EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS), 0u) << "no key was written";
         EXPECT_TRUE(device->FlashedImage().empty());
         break;
     case DeviceAfter::NoImage:
-        EXPECT_EQ(reconfigures, 1u) << "the fault was met once the library had started";
+        EXPECT_TRUE(libraryStarted) << "the fault was met once the library had started";
         EXPECT_TRUE(device->FlashedImage().empty()) << "no image reached the device";
         break;
     case DeviceAfter::NotApplied:
