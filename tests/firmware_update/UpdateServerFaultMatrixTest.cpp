@@ -3,11 +3,12 @@
 // the newer firmware is offered, the user says YES and chooses where to save,
 // and then the image is missing (404), its download is cut in the middle of
 // the body, or the server is not there (nothing listens from the start, or
-// it has gone once the list was read). Every cell must show the failure of
+// the server that gave the list stops before the image is asked for). Every cell must show the failure of
 // the download (never a success), leave the wizard idle, send nothing to the
 // device, archive nothing, and let the dialog close. The run ends with the
 // matrix as a table.
 #include "tests/afx/TestFileBytes.h"
+#include "tests/firmware_update/StoppableListServer.h"
 #include "tests/firmware_update/UpdateFaultFixture.h"
 
 #include "app/DialogFinders.h"
@@ -193,6 +194,12 @@ protected:
         WriteBytes(ServerRoot() + L".fwserver-rules.json", rules);
         if (Cell().Down == ServerDown::FromTheStart)
             SetServerBaseUrl(NOBODY_LISTENS);
+        if (Cell().Down == ServerDown::AfterTheList) {
+            // The list comes from a server that the test stops while the program runs.
+            StoppingServer = std::make_unique<StoppableListServer>(key + ":v9.9:" + ImageName + "\n");
+            ASSERT_TRUE(StoppingServer->Started());
+            SetServerBaseUrl(StoppingServer->BaseUrl().c_str());
+        }
     }
 
     // What the cell's end is told by: the failed download (or, with no server
@@ -212,6 +219,7 @@ protected:
     }
 
     std::string ImageName;
+    std::unique_ptr<StoppableListServer> StoppingServer;
 };
 
 TEST_P(ServerUpdateFaultMatrix, DownloadFailsAndNothingReachesTheDevice)
@@ -230,7 +238,7 @@ TEST_P(ServerUpdateFaultMatrix, DownloadFailsAndNothingReachesTheDevice)
     const CString savePath = Folder->Path(L"downloaded.img");
     std::function<void()> beforeYes;
     if (cell.Down == ServerDown::AfterTheList)
-        beforeYes = [] { SetServerBaseUrl(NOBODY_LISTENS); };
+        beforeYes = [this] { StoppingServer->Stop(); };
     DownloadingUser user(Main(), savePath.GetString(), beforeYes);
 
     WaitForWelcome();
@@ -253,6 +261,9 @@ TEST_P(ServerUpdateFaultMatrix, DownloadFailsAndNothingReachesTheDevice)
         EXPECT_FALSE(guitest::IsEnabled(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_DOWNLOAD));
     } else {
         EXPECT_EQ(user.Questions(), 1);
+        if (StoppingServer) {
+            EXPECT_EQ(StoppingServer->ListsServed(), 1) << "the list came from the server that stopped";
+        }
         EXPECT_EQ(user.SaveDialogs(), 1);
         EXPECT_EQ(Dialog->StatusIsNormal, 0) << "in the error colour";
     }
