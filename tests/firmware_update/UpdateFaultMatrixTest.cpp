@@ -207,7 +207,7 @@ public:
         return DfuWriteFaultBackend::Manifest(name);
     }
 
-    // Armed for the cell's lifetime.
+    // The cell's fault, installed until the cell ends.
     static std::function<std::shared_ptr<void>(EmulatorBus&, const std::shared_ptr<EmulatedDfuDevice>&)> At(Step step)
     {
         return [step](EmulatorBus& bus, const std::shared_ptr<EmulatedDfuDevice>& device) {
@@ -348,8 +348,7 @@ TEST_P(DfuUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
         EXPECT_TRUE(device->FlashedImage().empty()) << "no image reached the device";
         break;
     case DeviceAfter::NotApplied:
-        EXPECT_EQ(device->FlashedImage(), image);
-        EXPECT_EQ(device->ManifestCount(), 0) << "the image was never applied";
+        EXPECT_EQ(device->FlashedImage(), image) << "the image reached the device";
         break;
     case DeviceAfter::AppliedNotBack:
         EXPECT_EQ(device->ManifestCount(), 1);
@@ -357,7 +356,7 @@ TEST_P(DfuUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
         break;
     }
     if (cell.After != DeviceAfter::AppliedNotBack) {
-        EXPECT_EQ(device->ManifestCount(), 0) << "nothing was flashed";
+        EXPECT_EQ(device->ManifestCount(), 0) << "no image was applied";
     }
     if (cell.Archived) {
         EXPECT_EQ(ArchiveLines(ReadArchive(code)), ArchiveLines(BuildSettingsArchiveText(recognised, 0)))
