@@ -108,7 +108,6 @@ void UpdateFaultFixture::ExpectFailureEnd(const FaultCellResult& result, const s
 
 void UpdateFaultFixture::ExpectClosesNormally()
 {
-    Dialog->CloseHidHandles();
     ::SendMessageW(Main(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(guitest::PumpUntil([&] { return !::IsWindow(Main()) || !::IsWindowVisible(Main()); }, 5000))
         << "the dialog closes once the job has ended";
