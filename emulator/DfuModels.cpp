@@ -17,9 +17,9 @@ struct DfuModel
 };
 
 constexpr DfuModel MODELS[] = {
-    {0x6460, "Velacor V40", 12, 0x646001, 0x7D, 0x001A},
-    {0x6480, "Velacor E40", 11, 0x648001, 0x7D, 0x001A},
-    {0x6490, "Velacor E80", 20, 0x649001, 0x7D, 0x001A},
+    {0x6460, "Velacor V42", 12, 0x646001, 0x7D, 0x001A},
+    {0x6480, "Velacor E42", 11, 0x648001, 0x7D, 0x001A},
+    {0x6490, "Velacor E86", 20, 0x649001, 0x7D, 0x001A},
 };
 
 // The name key: 8-bit text, zero-padded to 256 bytes.

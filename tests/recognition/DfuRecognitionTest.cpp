@@ -157,7 +157,7 @@ TEST_F(DfuRecognitionTest, ANormalDeviceFillsTheMainProfile)
     const DeviceProfile& p = S().MainProfile;
     EXPECT_EQ(p.ManagerVersionMajor, 1);
     EXPECT_EQ(p.ManagerVersionMinor, 1);
-    EXPECT_EQ(p.DeviceName, CString(L"Velacor E40"));
+    EXPECT_EQ(p.DeviceName, CString(L"Velacor E42"));
     EXPECT_EQ(p.Firmware.Major, 2);
     EXPECT_EQ(p.Firmware.Minor, 3);
     EXPECT_EQ(p.Firmware.Type, 1);
