@@ -94,6 +94,13 @@ void EmulatedHidDevice::SetCommandHandler(uint8_t command, CommandHandler handle
     handlers_[command] = std::move(handler);
 }
 
+EmulatedHidDevice::CommandHandler EmulatedHidDevice::Handler(uint8_t command) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    auto it = handlers_.find(command);
+    return it == handlers_.end() ? CommandHandler() : it->second;
+}
+
 void EmulatedHidDevice::SetReEnumeration(uint8_t command, int newProductId)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);

@@ -81,6 +81,8 @@ public:
 
     // Extension points for later device families.
     void SetCommandHandler(uint8_t command, CommandHandler handler);
+    // The handler set for command (empty: none), for a test to wrap it.
+    CommandHandler Handler(uint8_t command) const;
     // After answering command, the device re-enumerates under newProductId.
     void SetReEnumeration(uint8_t command, int newProductId);
     // From inside a command handler: after this answer the device re-enumerates under newProductId.
