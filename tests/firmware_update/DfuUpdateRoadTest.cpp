@@ -100,6 +100,25 @@ protected:
         RunDfuLibraryStart(page, withBackup);
     }
 
+    // A 0x6490 job on its first pass with both engines bound to the two
+    // emulated devices of the bus in force and to the road's callbacks.
+    void BindBothEngines(DfuTestPage& road, const wchar_t* image)
+    {
+        road.Target = road.Usb = 0x6490;
+        const CString path = folder.Path(image);
+        ASSERT_TRUE(WritePackageFile(path.GetString(), BuildDfuImage(Identity(0x6490), 4096, 2, 0x6490)));
+        road.JobRecord.SetFirmwarePath(path);
+        CStringListX names;
+        ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 2);
+        CStringListX::Position pos = names.GetHeadPosition();
+        road.FirstEngine.CreateUSB(names.GetNext(pos));
+        road.SecondEngine.CreateUSB(names.GetNext(pos));
+        road.FirstEngineCreated = road.SecondEngineCreated = 1;
+        road.FirstEngine.SetCallback(&road.Path);
+        road.SecondEngine.SetCallback(&road.Path);
+        road.DfuPass = 1;
+    }
+
     EmulatorBus bus;
     TempFolder folder;
     DfuTestPage page;
@@ -625,20 +644,10 @@ TEST_F(DfuRoad, RefusedReconfigureFallsBackToTheSecondEngineOnce)
         first->FailNextReconfigure(code);
         second->FailNextReconfigure(code);
         DfuTestPage road;
-        road.Target = road.Usb = 0x6490;
-        const CString path = folder.Path(L"fallback.img");
-        ASSERT_TRUE(WritePackageFile(path.GetString(), BuildDfuImage(Identity(0x6490), 4096, 2, 0x6490)));
-        road.JobRecord.SetFirmwarePath(path);
-        CStringListX names;
-        ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 2);
-        CStringListX::Position pos = names.GetHeadPosition();
-        road.FirstEngine.CreateUSB(names.GetNext(pos));
-        road.SecondEngine.CreateUSB(names.GetNext(pos));
-        road.FirstEngineCreated = road.SecondEngineCreated = 1;
-        road.FirstEngine.SetCallback(&road.Path);
-        road.SecondEngine.SetCallback(&road.Path);
-        road.DfuPass = 1;
-        ASSERT_TRUE(road.FirstEngine.StartReconfigure(false, true, CStringX(path.GetString())));
+        BindBothEngines(road, L"fallback.img");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(
+            road.FirstEngine.StartReconfigure(false, true, CStringX(road.JobRecord.GetFirmwarePath().GetString())));
 
         ASSERT_TRUE(road.PumpUntil([&] { return road.DfuPass == 2; })) << code;
         EXPECT_EQ(road.JobRecord.Progress.load(), 50) << code;
@@ -677,17 +686,8 @@ TEST_F(DfuRoad, CallbacksAfterTheJobEndedAreIgnored)
         auto first = caseBus.PlugDfu(MakeDfuModel(0x6490));
         auto second = caseBus.PlugDfu(MakeDfuModel(0x6490));
         DfuTestPage road;
-        road.Target = road.Usb = 0x6490;
-        const CString path = folder.Path(L"late.img");
-        ASSERT_TRUE(WritePackageFile(path.GetString(), BuildDfuImage(Identity(0x6490), 4096, 2, 0x6490)));
-        road.JobRecord.SetFirmwarePath(path);
-        CStringListX names;
-        ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 2);
-        CStringListX::Position pos = names.GetHeadPosition();
-        road.FirstEngine.CreateUSB(names.GetNext(pos));
-        road.SecondEngine.CreateUSB(names.GetNext(pos));
-        road.FirstEngineCreated = road.SecondEngineCreated = 1;
-        road.DfuPass = 1;
+        BindBothEngines(road, L"late.img");
+        ASSERT_FALSE(HasFatalFailure());
         road.DfuStepPending = 1;
         // The watcher's failure of a silent step.
         road.JobRecord.Stage = JOB_STAGE_RECONFIGURE;

@@ -388,9 +388,9 @@ TEST_F(JobWatcherTest, ADfuLibraryStepThatNeverCallsBackFailsTheJob)
         EXPECT_EQ(world.RecognitionFollowUp, 0) << c.Name;
         EXPECT_EQ(world.StatusIsError, 1) << c.Name;
         for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
-            EXPECT_EQ(std::wstring(world.Status[lang]),
-                      std::wstring(GetTextStepFailed(3, c.Product, lang) + L". " + GetTextCannotGetStatus(lang)
-                                   + L"[26]"))
+            EXPECT_EQ(
+                std::wstring(world.Status[lang]),
+                std::wstring(GetTextStepFailed(3, c.Product, lang) + L". " + GetTextCannotGetStatus(lang) + L"[26]"))
                 << c.Name << " " << lang;
     }
 }
