@@ -4,6 +4,8 @@
 // words least significant byte first), normal or firmware-management mode (USB
 // product id plus 0x8000), DFU download of an image, faults and a trace.
 
+#include "platform/dfu/DfuBackend.h"
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -47,7 +49,8 @@ public:
     void FailConnects(int count);
 
     // Engine faults: the next reconfigure, download or manifest completes with
-    // this result code (0 = none); the device stays as it was.
+    // this result code (0 = none; DFU_RESULT_NO_ANSWER: the library never
+    // reports the step's end); the device stays as it was.
     void FailNextReconfigure(int resultCode);
     void FailNextDownload(int resultCode);
     void FailNextManifest(int resultCode);
@@ -114,3 +117,4 @@ constexpr int DFU_RESULT_KEY_UNREADABLE = 2;
 constexpr int DFU_RESULT_CONNECT_FAILED = 3;
 constexpr int DFU_RESULT_BAD_FILE = 4; // the image lacks a valid DFU suffix or its CRC is wrong
 constexpr int DFU_RESULT_STALLED = 5; // the device stalled a transfer (fault injection)
+constexpr int DFU_RESULT_NO_ANSWER = DfuBackend::NO_ANSWER; // the step's end is never reported (fault injection)

@@ -160,6 +160,7 @@ private:
     int CurrentDfuPass() const override { return DfuPass; }
     int IsDfuStepPending() const override { return DfuStepPending; }
     int& FinishTickCounter() override { return FinishTicks; }
+    int DfuCallbacksHandled() const override { return DfuRoad.Path.CallbacksHandled(); }
     bool WorkerReturned() const override;
     bool WorkerAlive() const override { return JobHasWorker && WorkerRunning != 0; }
     int WaitForUserAck() const override;

@@ -148,6 +148,12 @@ void DfuUpdatePath::OnDfuCallback()
     SmartPtr<CCallbackData> record = Queue.TakeHead();
     if (record == nullptr)
         return;
+    ++Handled;
+    // An ended job takes no further step: a callback arriving after the job
+    // was given up (the watcher's bound) must not start the next step on the
+    // device, nor rewrite the job's state and texts.
+    if (Host.Job().Ended != 0)
+        return;
     switch (record->Kind) {
     case CALLBACK_STATUS: QueueProgress(record->Value, record->Status); break;
     case CALLBACK_PROGRESS: HandleProgress(*record); break;

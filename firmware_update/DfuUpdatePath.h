@@ -34,6 +34,8 @@ public:
     void DestroyEngines();
     // Forgets callbacks of an earlier job that were never handled.
     void DiscardQueued() { Queue.Clear(); }
+    // Records taken by OnDfuCallback so far (the job watcher's sign of life).
+    int CallbacksHandled() const { return Handled; }
 
 private:
     // A progress report into the queue (also a status, or a failed completion, passed on as one).
@@ -50,6 +52,7 @@ private:
     DfuPathHost& Host;
     DfuPageFields Page;
     DfuCallbackQueue Queue;
+    int Handled = 0;
 };
 
 // Product codes whose DFU road opens no progress box.

@@ -30,6 +30,8 @@ void JobWatcher::StartJob()
     WorkerGoneTicks = 0;
     DoneStageTicks = 0;
     AckClosedTicks = 0;
+    DfuSilentTicks = 0;
+    DfuCallbacksSeen = Surface.DfuCallbacksHandled();
     AwaitingWorkerExit = false;
 }
 
@@ -212,6 +214,18 @@ void JobWatcher::CheckForStall(FirmwareJobStatus& job)
         ? AckClosedTicks + 1
         : 0;
     if (AckClosedTicks > WORKER_GONE_LIMIT_TICKS) {
+        FailUpdateNoStatus();
+        return;
+    }
+    // A job on the DFU library road waits for the library's callbacks until its
+    // transfer is done; a step that never calls back would keep it busy for ever.
+    const bool waitsOnLibrary = Family == WatchFamily::DfuLibrary && Surface.CurrentDfuPass() != 0
+        && !Surface.WorkerAlive() && !Surface.WorkerReturned()
+        && (stage == JOB_STAGE_RECONFIGURE || stage == JOB_STAGE_DOWNLOADING);
+    const int callbacks = Surface.DfuCallbacksHandled();
+    DfuSilentTicks = waitsOnLibrary && callbacks == DfuCallbacksSeen ? DfuSilentTicks + 1 : 0;
+    DfuCallbacksSeen = callbacks;
+    if (DfuSilentTicks > DFU_SILENCE_LIMIT_TICKS) {
         FailUpdateNoStatus();
         return;
     }

@@ -5,7 +5,8 @@
 // result boxes) and ends the job: busy flag cleared, hand-over to DEVICE
 // RECOGNITION on success. It also ends jobs that can no longer end by
 // themselves: a worker that returned without ending its job, a device that
-// does not come back after its transfer.
+// does not come back after its transfer, a DFU library step that never calls
+// back.
 #include "firmware_update/JobWatchSurface.h"
 #include "firmware_update/UpdateWatchTables.h"
 
@@ -13,6 +14,12 @@
 constexpr int WORKER_GONE_LIMIT_TICKS = 3;
 // Ticks after the transfer within which the device must be back.
 constexpr int DEVICE_RETURN_LIMIT_TICKS = 180;
+// Ticks a DFU library step may go without a single callback before its job
+// is failed. A working step reports every few seconds and none takes more
+// than a few minutes; the transfer rule itself lets the library be silent for
+// up to Transfer x 3/2 ticks (630 at most) before it closes the hold box.
+// Twenty minutes of silence is far beyond all of these: the library is lost.
+constexpr int DFU_SILENCE_LIMIT_TICKS = 1200;
 
 class JobWatcher
 {
@@ -53,6 +60,8 @@ private:
     int WorkerGoneTicks = 0;
     int DoneStageTicks = 0;
     int AckClosedTicks = 0;
+    int DfuSilentTicks = 0;
+    int DfuCallbacksSeen = 0;
     // A stopped worker has not exited yet.
     bool AwaitingWorkerExit = false;
 };

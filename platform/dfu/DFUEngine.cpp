@@ -95,6 +95,8 @@ bool DFUEngine::StartReconfigure(bool, bool, const CStringX&)
         Report(KIND_STATUS, 0, Status(STEP_RECONFIGURING));
         Clock::Sleep(RECONFIGURE_MS);
         int code = backend != nullptr ? backend->Reconfigure(name) : RESULT_NOT_BOUND;
+        if (code == DfuBackend::NO_ANSWER)
+            return;
         Report(KIND_COMPLETE, 0, Status(code == 0 ? STEP_RECONFIGURED : STEP_IN_DFU_MODE, Result(code)));
     });
 }
@@ -116,6 +118,8 @@ bool DFUEngine::StartDownload(const CStringX& imagePath)
             Clock::Sleep(DOWNLOAD_REPORT_MS);
         }
         int code = backend != nullptr ? backend->Download(name, image) : RESULT_NOT_BOUND;
+        if (code == DfuBackend::NO_ANSWER)
+            return;
         Report(KIND_COMPLETE, 100, Status(STEP_DOWNLOADED, Result(code)));
     });
 }
@@ -129,6 +133,8 @@ bool DFUEngine::StartManifest()
         Report(KIND_PROGRESS, 0, Status(STEP_DOWNLOADED, Result(), SUB_MANIFESTING));
         Clock::Sleep(MANIFEST_MS);
         int code = backend != nullptr ? backend->Manifest(name) : RESULT_NOT_BOUND;
+        if (code == DfuBackend::NO_ANSWER)
+            return;
         Report(KIND_COMPLETE, 0, Status(STEP_MANIFESTED, Result(code)));
         if (code == 0)
             Report(KIND_PROGRESS, 0, Status(STEP_MANIFESTED, Result(), SUB_RESTARTING));

@@ -11,7 +11,8 @@
 //   manifest:    OnDfuProgress(0, {sub-state 17}), OnDfuProgress(0, {sub-state 18}),
 //                OnDfuComplete(0, {step 5, result}), OnDfuProgress(0, {sub-state 19})
 // A failed download or manifest completes with the device's result code and
-// sub-state 0. The steps take device time through the clock seam (Clock), so
+// sub-state 0; a step whose device operation gives DfuBackend::NO_ANSWER
+// reports nothing more. The steps take device time through the clock seam (Clock), so
 // tests that speed the clock up run them quickly and in the same order.
 
 #include "platform/dfu/CStringListX.h"

@@ -2,7 +2,8 @@
 // What stands behind the DFU library stand-in: the devices it can see and the
 // operations on them. The emulator's bus installs itself here; with nothing
 // installed the library sees no devices, as on a machine with none plugged in.
-// Result codes: 0 success, anything else a failure.
+// Result codes: 0 success, NO_ANSWER (a step the library never reports the
+// end of, as a library that has lost its device), anything else a failure.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,8 @@ class DfuBackend
 {
 public:
     virtual ~DfuBackend() = default;
+
+    static constexpr int NO_ANSWER = -1;
 
     // Names of the DFU-capable USB devices present now, in enumeration order.
     virtual std::vector<std::wstring> DeviceNames() = 0;

@@ -9,11 +9,14 @@
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/FirmwarePackageBuilder.h"
+#include "firmware_update/JobWatcher.h"
+#include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "tests/app/MainDialogFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -128,6 +131,31 @@ TEST_F(DfuUpdatePageTest, DeviceThatDoesNotComeBackEndsTheJobAsAFailure)
     const std::wstring status = Status();
     EXPECT_EQ(status.rfind(L"Failed to update firmware. ", 0), 0u) << std::string(status.begin(), status.end());
     EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
+}
+
+// A library that never reports the end of the reconfigure: the job watcher
+// gives up after its bound, ends the job as a failure and releases the
+// engine; nothing further reaches the device.
+TEST_F(DfuUpdatePageTest, LibraryStepThatNeverAnswersEndsTheJobAsAFailure)
+{
+    auto device = bus.PlugDfu(MakeDfuRecognitionModel(0x6480));
+    device->FailNextReconfigure(DFU_RESULT_NO_ANSWER);
+    const int version = device->Key(PS_KEY_FIRMWARE_VERSION).at(0);
+    RecogniseAndShow(0x6480, device->UsbProductId(), version / 10, version % 10, STEP_FIRMWARE_UPDATE);
+    // The bound is twenty minutes of watcher ticks: the program's clock runs faster still here.
+    Clock::SetSpeedup(100);
+    UpdateWith(BuildDfuImage(Identity(0x6480), 8192, 0x6480, 0x6480));
+    const DWORD bound = DFU_SILENCE_LIMIT_TICKS * Clock::Scaled(1000) * 10 + 30000;
+    ASSERT_TRUE(guitest::PumpUntil([&] { return Dialog->Busy == 0; }, bound))
+        << std::string(Status().begin(), Status().end());
+    EXPECT_EQ(Status(), L"Failed to update firmware. Cannot get status[26]");
+    EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
+    EXPECT_EQ(device->CountOf(DfuTraceEntry::Reconfigure), 1u);
+    EXPECT_EQ(device->CountOf(DfuTraceEntry::Download), 0u);
+    EXPECT_TRUE(device->FlashedImage().empty());
+    const std::vector<std::string> trace = bus.LibraryTrace();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "Destroy dev1"), trace.end()) << ::testing::PrintToString(trace);
+    EXPECT_EQ(Dialog->UpdatePage.FirstEngineCreated, 0);
 }
 
 // The models that enter update mode over vendor HID first: the scan finds

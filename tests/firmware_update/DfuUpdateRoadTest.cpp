@@ -12,6 +12,7 @@
 #include "emulator/FirmwarePackageBuilder.h"
 #include "firmware_update/DfuImageChecks.h"
 #include "firmware_update/FirmwarePackage.h"
+#include "texts/UpdateTexts.h"
 #include "tests/afx/TempFolder.h"
 #include "tests/firmware_update/DfuTestPage.h"
 
@@ -97,6 +98,25 @@ protected:
     {
         OpenJobMessages(page.JobRecord, page.Step, page.Usb);
         RunDfuLibraryStart(page, withBackup);
+    }
+
+    // A 0x6490 job on its first pass with both engines bound to the two
+    // emulated devices of the bus in force and to the road's callbacks.
+    void BindBothEngines(DfuTestPage& road, const wchar_t* image)
+    {
+        road.Target = road.Usb = 0x6490;
+        const CString path = folder.Path(image);
+        ASSERT_TRUE(WritePackageFile(path.GetString(), BuildDfuImage(Identity(0x6490), 4096, 2, 0x6490)));
+        road.JobRecord.SetFirmwarePath(path);
+        CStringListX names;
+        ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 2);
+        CStringListX::Position pos = names.GetHeadPosition();
+        road.FirstEngine.CreateUSB(names.GetNext(pos));
+        road.SecondEngine.CreateUSB(names.GetNext(pos));
+        road.FirstEngineCreated = road.SecondEngineCreated = 1;
+        road.FirstEngine.SetCallback(&road.Path);
+        road.SecondEngine.SetCallback(&road.Path);
+        road.DfuPass = 1;
     }
 
     EmulatorBus bus;
@@ -624,20 +644,10 @@ TEST_F(DfuRoad, RefusedReconfigureFallsBackToTheSecondEngineOnce)
         first->FailNextReconfigure(code);
         second->FailNextReconfigure(code);
         DfuTestPage road;
-        road.Target = road.Usb = 0x6490;
-        const CString path = folder.Path(L"fallback.img");
-        ASSERT_TRUE(WritePackageFile(path.GetString(), BuildDfuImage(Identity(0x6490), 4096, 2, 0x6490)));
-        road.JobRecord.SetFirmwarePath(path);
-        CStringListX names;
-        ASSERT_EQ(DFUEngine::GetUSBDeviceNames(names), 2);
-        CStringListX::Position pos = names.GetHeadPosition();
-        road.FirstEngine.CreateUSB(names.GetNext(pos));
-        road.SecondEngine.CreateUSB(names.GetNext(pos));
-        road.FirstEngineCreated = road.SecondEngineCreated = 1;
-        road.FirstEngine.SetCallback(&road.Path);
-        road.SecondEngine.SetCallback(&road.Path);
-        road.DfuPass = 1;
-        ASSERT_TRUE(road.FirstEngine.StartReconfigure(false, true, CStringX(path.GetString())));
+        BindBothEngines(road, L"fallback.img");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(
+            road.FirstEngine.StartReconfigure(false, true, CStringX(road.JobRecord.GetFirmwarePath().GetString())));
 
         ASSERT_TRUE(road.PumpUntil([&] { return road.DfuPass == 2; })) << code;
         EXPECT_EQ(road.JobRecord.Progress.load(), 50) << code;
@@ -647,6 +657,62 @@ TEST_F(DfuRoad, RefusedReconfigureFallsBackToTheSecondEngineOnce)
         ASSERT_TRUE(road.PumpUntil([&] { return road.JobRecord.Ended != 0; })) << code;
         EXPECT_EQ(English(road.JobRecord), "Failed to update firmware. Cannot update firmware") << code;
         EXPECT_EQ(second->CountOf(DfuTraceEntry::Reconfigure), 1u) << code;
+        road.Path.DestroyEngines();
+    }
+}
+
+// A job the watcher has given up on (its library step went silent) ignores
+// the callbacks that arrive late: no next step reaches the device and the
+// job keeps its state and failure texts.
+TEST_F(DfuRoad, CallbacksAfterTheJobEndedAreIgnored)
+{
+    struct LateCase
+    {
+        const char* Name;
+        bool Completion;
+        DFUEngine::Status Status;
+    };
+    const LateCase cases[] = {
+        {"reconfigure done", true, DFUEngine::Status(DFUEngine::STEP_RECONFIGURED)},
+        {"download done", true, DFUEngine::Status(DFUEngine::STEP_DOWNLOADED)},
+        {"refused reconfigure", true, DFUEngine::Status(3, DFUEngine::Result(28))},
+        {"download report", false, DFUEngine::Status(3, DFUEngine::Result(), 16)},
+        {"manifesting", false, DFUEngine::Status(4, DFUEngine::Result(), 18)},
+        {"restarting", false, DFUEngine::Status(5, DFUEngine::Result(), 19)},
+    };
+    for (const LateCase& c : cases) {
+        EmulatorBus caseBus;
+        caseBus.Install();
+        auto first = caseBus.PlugDfu(MakeDfuModel(0x6490));
+        auto second = caseBus.PlugDfu(MakeDfuModel(0x6490));
+        DfuTestPage road;
+        BindBothEngines(road, L"late.img");
+        ASSERT_FALSE(HasFatalFailure());
+        road.DfuStepPending = 1;
+        // The watcher's failure of a silent step.
+        road.JobRecord.Stage = JOB_STAGE_RECONFIGURE;
+        road.JobRecord.Progress = 9;
+        SetJobFailureMessages(road.JobRecord, 3, 0x6490, GetTextCannotGetStatus, L"[26]");
+        road.JobRecord.MessageState = JOB_MESSAGE_TEXT;
+        road.JobRecord.Ended = 1;
+        caseBus.ClearLibraryTrace();
+
+        if (c.Completion)
+            road.Path.OnDfuComplete(0, c.Status);
+        else
+            road.Path.OnDfuProgress(0, c.Status);
+        ASSERT_TRUE(road.PumpUntil([&] { return road.Path.CallbacksHandled() == 1; })) << c.Name;
+        road.PumpUntil([] { return false; }, 50); // anything it might have queued in turn
+
+        EXPECT_TRUE(caseBus.LibraryTrace().empty())
+            << c.Name << ": " << ::testing::PrintToString(caseBus.LibraryTrace());
+        EXPECT_EQ(road.DfuPass, 1) << c.Name;
+        EXPECT_EQ(road.JobRecord.Stage.load(), JOB_STAGE_RECONFIGURE) << c.Name;
+        EXPECT_EQ(road.JobRecord.Progress.load(), 9) << c.Name;
+        EXPECT_EQ(road.JobRecord.MessageState.load(), JOB_MESSAGE_TEXT) << c.Name;
+        EXPECT_EQ(English(road.JobRecord), "Failed to update firmware. Cannot get status[26]") << c.Name;
+        EXPECT_TRUE(road.Events.empty()) << c.Name << ": " << ::testing::PrintToString(road.Events);
+        EXPECT_EQ(road.DeviceReturnArmed, 0) << c.Name;
         road.Path.DestroyEngines();
     }
 }

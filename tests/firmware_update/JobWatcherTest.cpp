@@ -36,6 +36,7 @@ public:
     int Pass = 0;
     int StepPending = 1;
     int Finish = 0;
+    int Callbacks = 0;
     bool WorkerGone = false;
     bool Alive = false;
     int AckFlag = 0;
@@ -65,6 +66,7 @@ public:
     int CurrentDfuPass() const override { return Pass; }
     int IsDfuStepPending() const override { return StepPending; }
     int& FinishTickCounter() override { return Finish; }
+    int DfuCallbacksHandled() const override { return Callbacks; }
     bool WorkerReturned() const override { return WorkerGone; }
     bool WorkerAlive() const override { return Alive; }
     int WaitForUserAck() const override { return AckFlag; }
@@ -348,6 +350,80 @@ TEST_F(JobWatcherTest, AWorkerThatReturnsWithoutEndingItsJobFailsIt)
     EXPECT_EQ(ticks, WORKER_GONE_LIMIT_TICKS + 2);
     EXPECT_EQ(World.Busy, 0);
     EXPECT_EQ(std::wstring(World.Status[0]), L"Failed to update firmware. Cannot get status[26]");
+}
+
+TEST_F(JobWatcherTest, ADfuLibraryStepThatNeverCallsBackFailsTheJob)
+{
+    struct Case
+    {
+        const char* Name;
+        int Product;
+        int Stage;
+        int Pass;
+    };
+    const Case cases[] = {
+        {"reconfigure on the first engine", 0x6480, JOB_STAGE_RECONFIGURE, 1},
+        {"transfer on the first engine", 0x6460, JOB_STAGE_DOWNLOADING, 1},
+        {"reconfigure of the second pass", 0x5310, JOB_STAGE_RECONFIGURE, 2},
+    };
+    for (const Case& c : cases) {
+        ScriptedSurface world;
+        JobWatcher watcher(world);
+        world.Product = world.Usb = c.Product;
+        world.Pass = c.Pass;
+        OpenJobMessages(world.Job, 3, c.Product);
+        world.Job.Stage = c.Stage;
+        world.Job.Progress = 10;
+        world.Callbacks = 7; // callbacks of the steps before
+        watcher.StartJob();
+        int ticks = 0;
+        while (world.Busy && ticks < 3 * DFU_SILENCE_LIMIT_TICKS) {
+            watcher.Tick();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, DFU_SILENCE_LIMIT_TICKS + 2) << c.Name << ": failed after the bound, ended the tick after";
+        EXPECT_EQ(world.Busy, 0) << c.Name;
+        EXPECT_EQ(world.EnginesReleased, 1) << c.Name;
+        EXPECT_EQ(world.WatchTimerStopped, 1) << c.Name;
+        EXPECT_EQ(world.RecognitionFollowUp, 0) << c.Name;
+        EXPECT_EQ(world.StatusIsError, 1) << c.Name;
+        for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
+            EXPECT_EQ(
+                std::wstring(world.Status[lang]),
+                std::wstring(GetTextStepFailed(3, c.Product, lang) + L". " + GetTextCannotGetStatus(lang) + L"[26]"))
+                << c.Name << " " << lang;
+    }
+}
+
+TEST_F(JobWatcherTest, ALibraryThatKeepsCallingBackOrAWorkerJobIsNotFailed)
+{
+    // A callback at least once per bound keeps the job going however long it runs.
+    Start(0x6480, JOB_STAGE_DOWNLOADING);
+    World.Pass = 1;
+    for (int i = 1; i <= 4 * DFU_SILENCE_LIMIT_TICKS; ++i) {
+        if (i % DFU_SILENCE_LIMIT_TICKS == 0)
+            ++World.Callbacks;
+        Watcher.Tick();
+    }
+    EXPECT_EQ(World.Job.Ended, 0);
+    EXPECT_EQ(World.Busy, 1);
+    // Once the callbacks stop, the bound counts from the last one.
+    EXPECT_EQ(TickUntilEnded(3 * DFU_SILENCE_LIMIT_TICKS), DFU_SILENCE_LIMIT_TICKS + 2);
+    EXPECT_EQ(World.Busy, 0);
+
+    // A worker job of the same family (left with a pass from an earlier DFU
+    // job) is watched by the worker bounds, not by the library's.
+    ScriptedSurface world;
+    JobWatcher watcher(world);
+    world.Product = world.Usb = 0x6480;
+    world.Pass = 1;
+    world.Alive = true;
+    OpenJobMessages(world.Job, 3, 0x6480);
+    world.Job.Stage = JOB_STAGE_DOWNLOADING;
+    for (int i = 0; i < 2 * DFU_SILENCE_LIMIT_TICKS; ++i)
+        watcher.Tick();
+    EXPECT_EQ(world.Job.Ended, 0);
+    EXPECT_EQ(world.Busy, 1);
 }
 
 TEST_F(JobWatcherTest, EstimatesOfTheStartAndTransferPhases)
