@@ -66,7 +66,12 @@ private:
         guitest::RunLater(30, [this, alive]() {
             if (!*alive)
                 return;
-            Act();
+            // Not again from a modal loop the answer itself runs.
+            if (!acting_) {
+                acting_ = true;
+                Act();
+                acting_ = false;
+            }
             Arm();
         });
     }
@@ -96,6 +101,7 @@ private:
 
     HWND main_;
     CString savePath_;
+    bool acting_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

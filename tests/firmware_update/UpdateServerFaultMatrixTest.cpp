@@ -8,6 +8,7 @@
 // device, archive nothing, and let the dialog close. The run ends with the
 // matrix as a table.
 #include "tests/afx/TestFileBytes.h"
+#include "tests/firmware_update/ServerRoadFixture.h"
 #include "tests/firmware_update/StoppableListServer.h"
 #include "tests/firmware_update/UpdateFaultFixture.h"
 
@@ -33,7 +34,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -94,77 +94,6 @@ std::string Narrow(const CString& text)
 {
     return CStringA(text).GetString();
 }
-
-// The user of a cell, acting from a timer inside whatever loop runs: YES to
-// the first new-firmware question (after beforeYes), the image saved at
-// savePath, and every box of the program closed with its text kept.
-class DownloadingUser
-{
-public:
-    DownloadingUser(HWND main, std::wstring savePath, std::function<void()> beforeYes)
-        : main_(main), savePath_(std::move(savePath)), beforeYes_(std::move(beforeYes))
-    {
-        Arm();
-    }
-    ~DownloadingUser() { *alive_ = false; }
-    DownloadingUser(const DownloadingUser&) = delete;
-    DownloadingUser& operator=(const DownloadingUser&) = delete;
-
-    int Questions() const { return questions_; }
-    int SaveDialogs() const { return static_cast<int>(answered_.size()); }
-    const std::vector<std::wstring>& BoxTexts() const { return boxTexts_; }
-
-private:
-    void Arm()
-    {
-        std::shared_ptr<bool> alive = alive_;
-        guitest::RunLater(20, [this, alive]() {
-            if (!*alive)
-                return;
-            if (!acting_) {
-                acting_ = true;
-                Act();
-                acting_ = false;
-            }
-            Arm();
-        });
-    }
-
-    void Act()
-    {
-        if (HWND question = FindDialogWithControl(IDC_NEWFW_VOICE_LANGUAGES)) {
-            // YES once; a question asked again is answered NO.
-            if (++questions_ == 1 && beforeYes_)
-                beforeYes_();
-            ::SendMessageW(question, WM_COMMAND, questions_ == 1 ? IDOK : IDCANCEL, 0);
-            return;
-        }
-        if (HWND files = FindFileDialog(main_)) {
-            if (HWND prompt = guitest::FindOwnedDialog(files)) {
-                ::SendMessageW(prompt, WM_COMMAND, IDYES, 0);
-                return;
-            }
-            if (!answered_.insert(files).second)
-                return;
-            ::SendMessageW(FileNameBoxOf(files), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(savePath_.c_str()));
-            ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            return;
-        }
-        if (HWND box = FindDialogWithControl(IDC_MSGBOX_TEXT)) {
-            boxTexts_.push_back(guitest::GetText(box, IDC_MSGBOX_TEXT));
-            ::SendMessageW(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-
-    HWND main_;
-    std::wstring savePath_;
-    std::function<void()> beforeYes_;
-    bool acting_ = false;
-    int questions_ = 0;
-    std::set<HWND> answered_;
-    std::vector<std::wstring> boxTexts_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
 
 class ServerUpdateFaultMatrix : public UpdateFaultFixture, public ::testing::WithParamInterface<CellParam>
 {
@@ -239,7 +168,8 @@ TEST_P(ServerUpdateFaultMatrix, DownloadFailsAndNothingReachesTheDevice)
     std::function<void()> beforeYes;
     if (cell.Down == ServerDown::AfterTheList)
         beforeYes = [this] { StoppingServer->Stop(); };
-    DownloadingUser user(Main(), savePath.GetString(), beforeYes);
+    ServerRoadUser user(Main(), savePath);
+    user.OnFirstQuestion = beforeYes;
 
     WaitForWelcome();
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_NEXT));
@@ -252,19 +182,19 @@ TEST_P(ServerUpdateFaultMatrix, DownloadFailsAndNothingReachesTheDevice)
     // The page's one-shot list timer, the question and the download.
     guitest::PumpFor(Clock::Scaled(500) * 10);
 
-    const FaultCellResult result = WaitForTheEnd(Matrix, CellTitle(code, cell.Name), VerdictTexts(), user.BoxTexts());
-    ExpectFailureEnd(result, user.BoxTexts());
+    const FaultCellResult result = WaitForTheEnd(Matrix, CellTitle(code, cell.Name), VerdictTexts(), user.Boxes);
+    ExpectFailureEnd(result, user.Boxes);
     guitest::PumpFor(300);
     EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE) << "the wizard stays where the user can try again";
     if (cell.Down == ServerDown::FromTheStart) {
-        EXPECT_EQ(user.Questions(), 0) << "nothing is offered without the list";
+        EXPECT_EQ(user.Questions, 0) << "nothing is offered without the list";
         EXPECT_FALSE(guitest::IsEnabled(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_DOWNLOAD));
     } else {
-        EXPECT_EQ(user.Questions(), 1);
+        EXPECT_EQ(user.Questions, 1);
         if (StoppingServer) {
             EXPECT_EQ(StoppingServer->ListsServed(), 1) << "the list came from the server that stopped";
         }
-        EXPECT_EQ(user.SaveDialogs(), 1);
+        EXPECT_EQ(user.SaveDialogs, 1);
         EXPECT_EQ(Dialog->StatusIsNormal, 0) << "in the error colour";
     }
     EXPECT_EQ(Dialog->ProgressPercent.load(), -1);
