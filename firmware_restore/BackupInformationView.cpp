@@ -64,12 +64,8 @@ constexpr PairRecipe VoxIntercom(int pair)
 {
     return {pair, SettingNameVoxIntercom, ValueForm::On, &DeviceProfile::IntercomVox};
 }
-// EDR reads "Enabled" when non-zero only where recognition stored the
-// link-manager feature bit (BlueCore firmware before 4.0).
-constexpr PairRecipe EdrFeatureBit(int pair)
-{
-    return {pair, SettingNameEdrLong, ValueForm::On, &DeviceProfile::Edr};
-}
+// The record keeps EDR as 0 = on for every model and firmware (recognition
+// reads the older headsets' link-manager mask into that sense too).
 constexpr PairRecipe Edr(int pair)
 {
     return {pair, SettingNameEdrLong, ValueForm::Off, &DeviceProfile::Edr};
@@ -104,21 +100,21 @@ const ModelGroup GROUPS[] = {
     // BlueCore family with Microphone Boosting.
     {{0x4D10, 0x4D30, 0x4D40},
      VIEW_SPEED_DIAL | VIEW_FM,
-     {{4, 0, {VoxPhone(1), VoxIntercom(2), EdrFeatureBit(3)}},
+     {{4, 0, {VoxPhone(1), VoxIntercom(2), Edr(3)}},
       {4, 1, {VoxPhone(1), VoxIntercom(2), Edr(3), Plc(4)}},
       {4, 2, {VoxPhone(1), VoxIntercom(2), Edr(3), Plc(4), HighQualityA2dp(5), MicrophoneBoosting(6)}},
       {5, 0, {VoxPhone(1), VoxIntercom(2), Edr(3), HighQualityA2dp(4), MicrophoneBoosting(5)}},
       {99, 0, {VoxPhone(1), VoxIntercom(2), Edr(3), HighQualityA2dp(4), Sidetone(5), MicrophoneBoosting(6)}}}},
     {{0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061, 0x5030, 0x5080, 0x5040, 0x5050},
      VIEW_SPEED_DIAL | VIEW_FM,
-     {{4, 0, {VoxPhone(1), VoxIntercom(2), EdrFeatureBit(3)}},
+     {{4, 0, {VoxPhone(1), VoxIntercom(2), Edr(3)}},
       {4, 1, {VoxPhone(1), VoxIntercom(2), Edr(3), Plc(4)}},
       {4, 2, {VoxPhone(1), VoxIntercom(2), Edr(3), Plc(4), HighQualityA2dp(5)}},
       {5, 0, {VoxPhone(1), VoxIntercom(2), Edr(3), HighQualityA2dp(4)}},
       {99, 0, {VoxPhone(1), VoxIntercom(2), Edr(3), HighQualityA2dp(4), Sidetone(5)}}}},
     {{0x5020, 0x5070},
      VIEW_SPEED_DIAL,
-     {{4, 0, {VoxPhone(1), VoxIntercom(2), EdrFeatureBit(3)}},
+     {{4, 0, {VoxPhone(1), VoxIntercom(2), Edr(3)}},
       {4, 1, {VoxPhone(1), VoxIntercom(2), Edr(3), Plc(4)}},
       {4, 2, {VoxPhone(1), VoxIntercom(2), Edr(3), Plc(4), HighQualityA2dp(5)}},
       {99, 0, {VoxPhone(1), VoxIntercom(2), Edr(3), HighQualityA2dp(4)}}}},

@@ -48,7 +48,8 @@ TEST(BackupInformationView, BasicPairsFollowGroupAndFirmware)
         const char* Rows;
     };
     const Case cases[] = {
-        {0x4D10, 3, 9, L"VOX Phone:=Enabled;VOX Intercom:=Disabled;EDR (Enhanced Data Rate):=Enabled;-;-;-;", "111000"},
+        // EDR is stored as 0 = on for every model and firmware, so a stored 1 reads "Disabled" before 4.0 too.
+        {0x4D10, 3, 9, L"VOX Phone:=Enabled;VOX Intercom:=Disabled;EDR (Enhanced Data Rate):=Disabled;-;-;-;", "111000"},
         {0x4D10, 4, 0,
          L"VOX Phone:=Enabled;VOX Intercom:=Disabled;EDR (Enhanced Data Rate):=Disabled;PLC (Packet Loss "
          L"Concealment):=Enabled;-;-;",
@@ -102,6 +103,28 @@ TEST(BackupInformationView, BasicPairsFollowGroupAndFirmware)
         EXPECT_EQ(Pairs(view), c.Pairs) << std::hex << c.Code << std::dec << " " << c.Major << "." << c.Minor;
         EXPECT_EQ(Shown(ComputeRestorePageRows(c.Code, p, 1)), c.Rows)
             << std::hex << c.Code << std::dec << " " << c.Major << "." << c.Minor;
+    }
+}
+
+// The EDR pair follows the stored sense (0 = on) on both sides of 4.0, for
+// every code of the groups whose EDR pair changes at 4.0.
+TEST(BackupInformationView, EdrPairReadsZeroAsOnAtEveryFirmware)
+{
+    const int codes[] = {0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x5010, 0x5060,
+                         0x5061, 0x5030, 0x5080, 0x5040, 0x5050, 0x5020, 0x5070};
+    const int versions[][2] = {{1, 0}, {3, 9}, {4, 0}, {4, 2}};
+    for (int code : codes) {
+        for (const auto& v : versions) {
+            for (int edr : {0, 1}) {
+                DeviceProfile p = Archived(code, v[0], v[1]);
+                p.Edr = edr;
+                const BackupInformationView view = ComputeBackupInformation(code, p, 1, 0, 0);
+                EXPECT_STREQ(view.Pairs[2].Label.GetString(), L"EDR (Enhanced Data Rate):")
+                    << std::hex << code << std::dec << " " << v[0] << "." << v[1];
+                EXPECT_STREQ(view.Pairs[2].Value.GetString(), edr == 0 ? L"Enabled" : L"Disabled")
+                    << std::hex << code << std::dec << " " << v[0] << "." << v[1] << " Edr " << edr;
+            }
+        }
     }
 }
 

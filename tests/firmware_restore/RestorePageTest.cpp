@@ -1,14 +1,23 @@
 // The FIRMWARE RESTORE page through the real main dialog against the loopback
-// server: no archive, the ready page in two languages, lists that do not
-// match, a server that is down, and RESTORE's download with its failures.
+// server: no archive (also files without a known key), the ready page in two
+// languages, lists that do not match or end their lines with CR LF, a server
+// that is down, RESTORE's download with its failures, an older headset's EDR
+// from the device through the archive to the page, and how the backup list
+// aligns its labels.
 #include "tests/app/MainDialogFixture.h"
 #include "tests/afx/TestFileBytes.h"
 #include "tests/guikit/WindowPicture.h"
 
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "backup_info_view/BackupInfoList.h"
+#include "device/model/PsKeys.h"
+#include "emulator/DfuRecognitionModels.h"
+#include "firmware_update/BackupArchive.h"
+#include "recognition/DfuRecognition.h"
+#include "recognition/RecognitionResult.h"
 #include "device/model/ModelCatalogue.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/FirmwarePackageBuilder.h"
@@ -355,6 +364,56 @@ TEST_F(RestorePageTest, FailedDownloadsLeaveRestoreUsable)
         EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), c.Status) << c.Name;
         EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name << ": RESTORE can be pressed again";
         ::DeleteFileW(ServerFolder() + L"missing.img");
+        Dialog->ShowWelcomeStep();
+        WaitUntilIdle();
+    }
+}
+
+// EDR of an older persistent-store headset from the device to the restore
+// page: recognition reads the stored mask, the update's archive keeps the
+// value, and the page shows the setting as the device had it.
+TEST_F(RestorePageTest, ArchivedEdrOfAnOlderHeadsetShowsAsTheDeviceHadIt)
+{
+    constexpr int CODE = 0x4D10;
+    struct Case
+    {
+        const char* Name;
+        const unsigned char* Mask;
+        const wchar_t* Shown;
+    };
+    const Case cases[] = {{"EDR off", PS_EDR_MASK_OFF, L"Disabled"}, {"EDR on", PS_EDR_MASK_ON, L"Enabled"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->WizardStep != STEP_NONE; }));
+        WaitUntilIdle();
+        if (Dialog->WizardStep != STEP_WELCOME)
+            Dialog->ShowWelcomeStep();
+        WaitForWelcome();
+        EmulatorBus bus;
+        bus.Install();
+        auto device = bus.PlugDfu(MakeDfuDeviceOfCode(CODE, CODE, 39, 0x100000, "KVT42"));
+        device->SetKey(PS_KEY_LMP_FEATURES, std::vector<uint8_t>(c.Mask, c.Mask + 8));
+        device->RemoveKey(PS_KEY_VERSION_ALT);
+        int followUp = 0;
+        RecognitionContext context(*Dialog, followUp, nullptr);
+        DfuRecognition recognition(context);
+        recognition.SetAcceptedProductIds({CODE});
+        ASSERT_EQ(recognition.Run(), RECOGNITION_OK) << c.Name;
+        ASSERT_EQ(Dialog->TargetProduct, CODE) << c.Name;
+        ASSERT_EQ(Dialog->MainProfile.Firmware.Major, 3) << c.Name;
+        ASSERT_EQ(Dialog->MainProfile.Firmware.Minor, 9) << c.Name;
+        ::CreateDirectoryW(ImageFolder(), nullptr);
+        ASSERT_EQ(WriteBackupArchive(*Dialog), 1) << c.Name;
+        // The record now says the opposite: only the archive can give the page its value.
+        Dialog->MainProfile.Edr = Dialog->MainProfile.Edr == 0 ? 1 : 0;
+        WriteRevisions(std::string(CStringA(GetModelName(CODE, 1)).GetString()) + ":v3.9:kvt.img\n");
+        Dialog->DeviceRecognized = 1;
+        Dialog->GoToStep(STEP_FIRMWARE_RESTORE);
+        ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->RestorePage.ArchiveRead == 1 && Dialog->Busy == 0; }))
+            << c.Name << ": the revision timer never ran";
+        ASSERT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name << ": the page is ready";
+        EXPECT_TRUE(PageShows(IDC_RESTORE_PAIR_VALUE_3)) << c.Name;
+        EXPECT_EQ(Page(IDC_RESTORE_PAIR_LABEL_3), L"EDR (Enhanced Data Rate):") << c.Name;
+        EXPECT_EQ(Page(IDC_RESTORE_PAIR_VALUE_3), c.Shown) << c.Name;
         Dialog->ShowWelcomeStep();
         WaitUntilIdle();
     }
