@@ -149,6 +149,8 @@ int NumberedKeySlot(const CString& key, const NumberedKey& numbered)
     return number >= 1 && number <= numbered.Count ? number : 0;
 }
 
+// True when the key named a slot and its value was stored. The first prefix
+// that fits decides, even for a number that names no slot.
 bool StoreNumberedKey(const CString& key, const CString& value, DeviceProfile& profile)
 {
     for (const NumberedKey& numbered : NUMBERED_KEYS) {
@@ -156,7 +158,7 @@ bool StoreNumberedKey(const CString& key, const CString& value, DeviceProfile& p
             continue;
         const int number = NumberedKeySlot(key, numbered);
         if (number == 0)
-            return true; // the prefix decides, even for a number that names no slot
+            return false;
         if (numbered.FirstSlot == SPEED_DIAL_TEXT)
             profile.SpeedDial[number - 1] = value;
         else
@@ -166,11 +168,12 @@ bool StoreNumberedKey(const CString& key, const CString& value, DeviceProfile& p
     return false;
 }
 
-void ApplyArchiveLine(const CString& line, DeviceProfile& profile)
+// True when the line's key is one the archive format knows and its value was stored.
+bool ApplyArchiveLine(const CString& line, DeviceProfile& profile)
 {
     const int equals = line.Find(L'=');
     if (equals <= 0)
-        return;
+        return false;
     CString key = line.Left(equals);
     key.Trim();
     CString value = line.Mid(equals + 1);
@@ -178,10 +181,10 @@ void ApplyArchiveLine(const CString& line, DeviceProfile& profile)
     for (const ExactKey& exact : EXACT_KEYS) {
         if (key == exact.Name) {
             StoreExactKey(exact, value, profile);
-            return;
+            return true;
         }
     }
-    StoreNumberedKey(key, value, profile);
+    return StoreNumberedKey(key, value, profile);
 }
 
 void KeepFmRegionInRange(DeviceProfile& profile)
@@ -193,14 +196,18 @@ void KeepFmRegionInRange(DeviceProfile& profile)
 
 } // namespace
 
-void ApplyBackupArchiveText(const CString& text, DeviceProfile& profile)
+int ApplyBackupArchiveText(const CString& text, DeviceProfile& profile)
 {
     // The archive's lines end like those of the server's lists.
     std::wstring rest(text.GetString());
     std::wstring line;
-    while (TakeServerListLine(&rest, &line))
-        ApplyArchiveLine(CString(line), profile);
+    int stored = 0;
+    while (TakeServerListLine(&rest, &line)) {
+        if (ApplyArchiveLine(CString(line), profile))
+            ++stored;
+    }
     KeepFmRegionInRange(profile);
+    return stored;
 }
 
 std::int64_t ParseBackupArchiveDate(const CString& value)

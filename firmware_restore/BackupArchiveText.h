@@ -10,7 +10,9 @@
 // know, a numbered key whose number names no slot and a line without a key are
 // ignored; a later line of a key overwrites an earlier one. The FM region ends
 // inside 0..5. Fields whose keys the text lacks keep what `profile` held.
-void ApplyBackupArchiveText(const CString& text, DeviceProfile& profile);
+// Returns the number of lines whose value was stored: 0 for a text in which
+// no key is known (a file in another encoding, binary or empty).
+int ApplyBackupArchiveText(const CString& text, DeviceProfile& profile);
 
 // The archive's date ("%m/%d/%Y %H:%M:%S", read by position) as local time in
 // seconds since 1970; 0 when the text is shorter than the pattern or a field

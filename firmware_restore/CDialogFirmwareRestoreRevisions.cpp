@@ -74,11 +74,12 @@ int CDialogFirmwareRestore::ReadBackupArchive()
     // an earlier read (possibly of another model).
     ArchiveProfile.CopyProfile(host->MainProfile, 1);
     CString text;
-    if (!ReadArchiveFile(path, &text)) {
+    // A file in which no key is known (another encoding, binary, empty) is
+    // not an archive: read as one, it would offer the device's own settings.
+    if (!ReadArchiveFile(path, &text) || ApplyBackupArchiveText(text, ArchiveProfile) == 0) {
         KeepFmRegionInRange(ArchiveProfile);
         return 0;
     }
-    ApplyBackupArchiveText(text, ArchiveProfile);
     return BackupArchiveAllowsRestore(ArchiveProfile) ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "firmware_restore/BackupArchiveText.h"
 #include "firmware_update/SettingsArchiveWriter.h"
 #include "platform/afx/CTime.h"
+#include "platform/afx/TextConversion.h"
 
 namespace {
 
@@ -135,8 +136,56 @@ TEST(BackupArchiveText, LinesThatNameNoFieldChangeNothing)
         L"",
         L"\n\n\n",
     };
-    for (const wchar_t* line : lines)
+    for (const wchar_t* line : lines) {
         EXPECT_EQ(Fields(Read(line, before)), Fields(before)) << "line \"" << line << "\"";
+        DeviceProfile p = before;
+        EXPECT_EQ(ApplyBackupArchiveText(CString(line), p), 0) << "line \"" << line << "\" holds no known key";
+    }
+}
+
+// The archive's bytes as the restore page reads them (the ANSI code page).
+CString AsRead(const std::string& bytes)
+{
+    return CString(afx::AnsiToWide(bytes));
+}
+
+std::string Utf16(const std::string& text, bool byteOrderMark)
+{
+    std::string out = byteOrderMark ? std::string("\xFF\xFE") : std::string();
+    for (char c : text) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+// Files in which the reader finds no key it knows count no key, so the page
+// can tell them from an archive; a file with one known key among others counts it.
+TEST(BackupArchiveText, CountsTheKeysItStores)
+{
+    const std::string archive = "keyDeviceRecognized=25697\r\nkeyDeviceVersion=1.1\r\nkeyEDR=1\r\n";
+    std::string binary;
+    for (int i = 0; i < 512; ++i)
+        binary += static_cast<char>((i * 37 + 11) & 0xFF);
+    struct Case
+    {
+        const char* Name;
+        std::string Bytes;
+        int Keys;
+    };
+    const Case cases[] = {
+        {"UTF-16 with a byte-order mark", Utf16(archive, true), 0},
+        {"UTF-16 without a byte-order mark", Utf16(archive, false), 0},
+        {"binary", binary, 0},
+        {"empty", "", 0},
+        {"the same archive in ANSI", archive, 3},
+        {"one known key among unknown ones", "keyUnknown=1\nkeyEDR=0\nnoise\n", 1},
+        {"a numbered key of a slot", "keySpeedDial02=5\n", 1},
+    };
+    for (const Case& c : cases) {
+        DeviceProfile p;
+        EXPECT_EQ(ApplyBackupArchiveText(AsRead(c.Bytes), p), c.Keys) << c.Name;
+    }
 }
 
 TEST(BackupArchiveText, KeysAndValuesAreTrimmedAndLaterLinesWin)

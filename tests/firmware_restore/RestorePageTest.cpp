@@ -106,6 +106,46 @@ TEST_F(RestorePageTest, NoArchiveSaysSoAndOffersNothing)
     EXPECT_FALSE(PageShows(IDC_RESTORE_DATE));
 }
 
+// Files in which the reader finds no key it knows are no archive: the page
+// says so and offers nothing, although the list holds the device's version.
+TEST_F(RestorePageTest, FilesWithoutAKnownKeyAreNoArchive)
+{
+    auto utf16 = [](const std::string& text, bool byteOrderMark) {
+        std::string out = byteOrderMark ? std::string("\xFF\xFE") : std::string();
+        for (char c : text) {
+            out += c;
+            out += '\0';
+        }
+        return out;
+    };
+    std::string binary;
+    for (int i = 0; i < 700; ++i)
+        binary += static_cast<char>((i * 53 + 7) & 0xFF);
+    struct Case
+    {
+        const char* Name;
+        std::string Bytes;
+    };
+    const Case cases[] = {
+        {"UTF-16 with a byte-order mark", utf16(ARCHIVE, true)},
+        {"UTF-16 without a byte-order mark", utf16(ARCHIVE, false)},
+        {"binary", binary},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        WriteArchive(c.Bytes);
+        WriteRevisions(Line(":v1.1:English:a.img\n"));
+        EnterRestoreStep();
+        EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), L"Failed to restore firmware. NO backup firmware") << c.Name;
+        EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << c.Name;
+        EXPECT_EQ(Dialog->RestorePage.Job.DetailsVisible, 0) << c.Name;
+        EXPECT_FALSE(PageShows(IDC_RESTORE_VERSION)) << c.Name;
+        EXPECT_FALSE(PageShows(IDC_RESTORE_PAIR_VALUE_1)) << c.Name;
+        Dialog->ShowWelcomeStep();
+        WaitUntilIdle();
+    }
+}
+
 TEST_F(RestorePageTest, ReadyPageShowsTheArchiveInTheUiLanguage)
 {
     struct Case
