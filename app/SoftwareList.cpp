@@ -33,6 +33,10 @@ SoftwareListEntry ParseSoftwareList(const std::wstring& text)
     std::wstring versionText;
     bool versionFound = false;
     while (TakeServerListLine(&rest, &line)) {
+        // A line of nothing but blanks (the CR of an empty CR LF line among
+        // them) is a gap, like an empty line: it is not the line after the version.
+        if (TrimServerListField(line).empty())
+            continue;
         const std::vector<std::wstring> fields = SplitServerListFields(line, SOFTWARE_SEPARATORS);
         if (versionFound) {
             if (IsBuildLine(fields))

@@ -78,6 +78,10 @@ RevisionListScan ScanRevisionList(const std::wstring& list, const RevisionListQu
     std::wstring rest = list;
     std::wstring line;
     while (TakeServerListLine(&rest, &line)) {
+        // A line of nothing but blanks (the CR of an empty CR LF line among
+        // them) is a gap, like an empty line, and ends no group.
+        if (TrimServerListField(line).empty())
+            continue;
         const std::vector<std::wstring> fields = SplitServerListFields(line, 3);
         const size_t separators = fields.size() - 1;
         if (separators < 2) {

@@ -146,6 +146,20 @@ TEST_F(RestorePageTest, FilesWithoutAKnownKeyAreNoArchive)
     }
 }
 
+// A list with CR LF ends and blank lines between its language lines offers
+// every language of the group.
+TEST_F(RestorePageTest, CrLfListWithBlankLinesOffersEveryLanguage)
+{
+    WriteArchive();
+    WriteRevisions(Line(":v1.1:English:en.img\r\n\r\n") + Line(":v1.1:Japanese:ja.img\r\n\r\n"));
+    EnterRestoreStep();
+    EXPECT_TRUE(Enabled(IDC_MAIN_ACTION));
+    EXPECT_TRUE(PageShows(IDC_RESTORE_VOICE_LANGUAGES));
+    ASSERT_EQ(ComboCount(), 2);
+    EXPECT_EQ(ComboItem(0), L"English");
+    EXPECT_EQ(ComboItem(1), L"Japanese");
+}
+
 TEST_F(RestorePageTest, ReadyPageShowsTheArchiveInTheUiLanguage)
 {
     struct Case
