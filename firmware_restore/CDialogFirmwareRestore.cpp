@@ -59,6 +59,11 @@ BOOL CDialogFirmwareRestore::OnInitDialog()
     }
     ArchiveRead = 0;
     BackupList.SubclassDlgItem(IDC_RESTORE_BACKUP_LIST, this);
+    // On this step the labels stand against the separator column.
+    BackupList.SetFirstColumnRightAlignedWhile([this] {
+        const WizardHost* host = Host();
+        return host != nullptr && host->WizardStep == STEP_FIRMWARE_RESTORE;
+    });
     for (int column = 0; column < 3; ++column)
         BackupList.InsertColumn(column, L"", LVCFMT_LEFT, -1, -1);
     SetBackupListColumnWidths();

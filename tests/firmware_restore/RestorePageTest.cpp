@@ -8,7 +8,10 @@
 #include "tests/afx/TestFileBytes.h"
 #include "tests/guikit/WindowPicture.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 #include <string>
 
@@ -471,6 +474,84 @@ TEST_F(RestorePageTest, ArchivedEdrOfAnOlderHeadsetShowsAsTheDeviceHadIt)
         Dialog->ShowWelcomeStep();
         WaitUntilIdle();
     }
+}
+
+// The leftmost and rightmost x of the dark (text) pixels the list drew in
+// rect (its client coordinates); {-1, -1} when there are none.
+std::pair<int, int> DarkPixelSpan(HWND list, const RECT& rect)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC listDc = ::GetDC(list);
+    HDC memoryDc = ::CreateCompatibleDC(listDc);
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(listDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memoryDc, bitmap);
+    ::BitBlt(memoryDc, 0, 0, width, height, listDc, rect.left, rect.top, SRCCOPY);
+    ::GdiFlush();
+    std::pair<int, int> span(-1, -1);
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    for (int y = 0; pixels != nullptr && y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixels[y * width + x];
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) >= 300)
+                continue;
+            if (span.first < 0 || rect.left + x < span.first)
+                span.first = rect.left + x;
+            span.second = std::max(span.second, static_cast<int>(rect.left + x));
+        }
+    }
+    ::SelectObject(memoryDc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memoryDc);
+    ::ReleaseDC(list, listDc);
+    return span;
+}
+
+// On FIRMWARE RESTORE the backup list draws its labels against the right
+// edge of their column; the separator and the values stay flush left.
+TEST_F(RestorePageTest, BackupListLabelsAreDrawnRightAligned)
+{
+    WriteArchive();
+    WriteRevisions(Line(":v1.1:English:en.img\n"));
+    EnterRestoreStep();
+    CDialogFirmwareRestore& page = Dialog->RestorePage;
+    Dialog->TargetProduct = 0x6310;
+    page.ArchiveProfile.VoicePrompt = 1;
+    page.SubPageKinds[0] = 1;
+    page.SelectedSubPage = 0;
+    page.RefreshRestorePage();
+    const HWND list = ::GetDlgItem(page.m_hWnd, IDC_RESTORE_BACKUP_LIST);
+    ASSERT_TRUE(PageShows(IDC_RESTORE_BACKUP_LIST));
+    ASSERT_EQ(guitest::ListViewCell(page.m_hWnd, IDC_RESTORE_BACKUP_LIST, 1, 0), L"Voice Prompt");
+    ::RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    guitest::PumpPending();
+
+    const int labelWidth = static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0));
+    ASSERT_EQ(labelWidth, 322);
+    RECT row = {};
+    row.left = LVIR_BOUNDS;
+    ASSERT_TRUE(::SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row)));
+    const RECT labelColumn = {0, row.top, labelWidth, row.bottom};
+    const std::pair<int, int> label = DarkPixelSpan(list, labelColumn);
+    ASSERT_GE(label.first, 0) << "the label was drawn";
+    EXPECT_GE(label.second, labelWidth - 12) << "the label ends at its column's right edge";
+    EXPECT_GE(label.first, labelWidth / 2) << "nothing of the label near the left edge";
+    // "Disabled" starts at the left of its own column.
+    RECT valueCell = {};
+    valueCell.top = 2;
+    valueCell.left = LVIR_LABEL;
+    ASSERT_TRUE(::SendMessageW(list, LVM_GETSUBITEMRECT, 1, reinterpret_cast<LPARAM>(&valueCell)));
+    const std::pair<int, int> value = DarkPixelSpan(list, valueCell);
+    ASSERT_GE(value.first, 0) << "the value was drawn";
+    EXPECT_LE(value.first, valueCell.left + 12) << "the value stays flush left";
 }
 
 } // namespace
