@@ -39,10 +39,7 @@ struct BackupFamily
     int CodeCount;
     const BackupVariant* Variants; // ascending firmware
     int VariantCount;
-    bool ByDeviceMode;
-    // The mode is asked on every fill, before the sub-page test, so also when
-    // the list then stays hidden.
-    bool ProbeBeforeSubPage = false;
+    bool ByDeviceMode; // the device's mode, asked on every fill, picks the variant
 };
 
 struct BackupFamilyTable
@@ -79,12 +76,6 @@ template <int C, int V> constexpr BackupFamily Family(const int (&codes)[C], con
 template <int C, int V> constexpr BackupFamily ModeFamily(const int (&codes)[C], const BackupVariant (&variants)[V])
 {
     return BackupFamily{codes, C, variants, V, true};
-}
-
-template <int C, int V>
-constexpr BackupFamily ProbeFirstModeFamily(const int (&codes)[C], const BackupVariant (&variants)[V])
-{
-    return BackupFamily{codes, C, variants, V, true, true};
 }
 
 template <int N> constexpr BackupFamilyTable FamilyTable(const BackupFamily (&families)[N])

@@ -73,15 +73,13 @@ BackupInfoListModel BuildBackupInfoList(int productCode, const DeviceProfile& ar
     if (family == nullptr)
         return model;
     model.KnownModel = true;
-    int mode = 3;
-    if (family->ByDeviceMode && family->ProbeBeforeSubPage)
-        mode = DeviceMode(probes);
+    // The device is asked on every fill, before the sub-page test, so also
+    // when the list then stays hidden.
+    const int mode = family->ByDeviceMode ? DeviceMode(probes) : 3;
     if (subPageKind != SUB_PAGE_KIND_BASIC) {
         model.Hide = true;
         return model;
     }
-    if (family->ByDeviceMode && !family->ProbeBeforeSubPage)
-        mode = DeviceMode(probes);
     const BackupLayout& layout = ChooseLayout(*family, archived, mode);
     for (int r = 0; r < layout.Count; ++r)
         model.Rows.push_back(MakeRow(layout.Rows[r], archived, language));

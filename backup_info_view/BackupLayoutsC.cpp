@@ -160,7 +160,7 @@ const BackupVariant v5564[] = {{0, 0, Rows(k5564)}};
 const BackupFamily kFamilies[] = {
     Family(c3330, v3330), Family(c3116, v3116), Family(c3118, v3118), Family(c3142, v3142),
     Family(c5710, v5710), Family(c5623, v5623), Family(c5622, v5622), Family(c5624, v5624),
-    Family(c5524, v5524), Family(c5536, v5536), Family(c3030, v3030), ProbeFirstModeFamily(c3032, v3032),
+    Family(c5524, v5524), Family(c5536, v5536), Family(c3030, v3030), ModeFamily(c3032, v3032),
     Family(c6210, v6210), Family(c6400, v6400), Family(c5910, v5910), Family(c5560, v5560),
     Family(c5564, v5564),
 };

@@ -194,7 +194,8 @@ TEST(BackupInfoList, SubPagesModelsAndProbe)
         const BackupInfoListModel model = BuildBackupInfoList(0x3070, Archive(1, 0), kind, &probes, 0);
         EXPECT_TRUE(model.KnownModel && model.Hide && model.Rows.empty()) << "kind " << kind;
     }
-    EXPECT_EQ(0, probes.asked) << "no probe off the Basic sub-page";
+    EXPECT_EQ(3, probes.asked) << "0x3070 asks the device on every fill, also off the Basic sub-page";
+    probes.asked = 0;
     for (int code : {0x3130, 0x4D10, 0x0000}) {
         const BackupInfoListModel model = BuildBackupInfoList(code, Archive(1, 0), 1, &probes, 0);
         EXPECT_TRUE(!model.KnownModel && !model.Hide && model.Rows.empty()) << std::hex << code;
