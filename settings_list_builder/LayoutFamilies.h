@@ -17,8 +17,8 @@
 //    SettingCatalogue.cpp's table (builders: setting_catalogue/DescriptorBuilders.h).
 //    "Enable when X == 0" is Polarity::Inverted; a combo index "X - 1" is
 //    Plus(-1), "10 - X" is From(10). A master M is compared by its storage, so
-//    any descriptor reading the same field, word, bits or getter will do; a rule
-//    whose master has no row in the layout is dropped (the listing says so).
+//    any descriptor reading the same field, word, bits or getter will do; the
+//    rule reads M's stored value whether or not the layout has a row for M.
 //    A combo offers exactly the items its table gives, even where the getter
 //    can return an index beyond them (such a value selects nothing); the
 //    catalogue test lists those indexes.

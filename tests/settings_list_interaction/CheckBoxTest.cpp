@@ -295,13 +295,31 @@ TEST(CheckBoxes, ClicksThatChangeNothing)
 
 TEST(CheckBoxes, DisabledCellIgnoresTheClick)
 {
-    ScriptedPage page(0x4210, 1, 2); // Concurrix off disables rows 1 and 2
-    page.Build();
-    ASSERT_TRUE(page.list.IsValueCellDisabled(2));
-    const std::vector<int> before = ProfileInts(page.working);
-    page.ClickCheckBox(2, false);
-    EXPECT_EQ(ProfileInts(page.working), before);
-    EXPECT_EQ(page.refreshes, 0);
+    struct Case
+    {
+        const char* name;
+        int code;
+        int major, minor;
+        int concurrix; // values[24]
+        int row;
+    };
+    const Case cases[] = {
+        {"4210 1.2 Concurrix off disables row 2", 0x4210, 1, 2, 0, 2},
+        {"5624 2.0 Concurrix on, no row of its own, disables HD Voice", 0x5624, 2, 0, 1, 5},
+        {"5624 2.0 and HD Intercom", 0x5624, 2, 0, 3, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPage page(c.code, c.major, c.minor);
+        page.working.Values[24] = c.concurrix;
+        page.Build();
+        ASSERT_TRUE(page.list.IsValueCellDisabled(c.row));
+        const std::vector<int> before = ProfileInts(page.working);
+        page.ClickCheckBox(c.row, false);
+        page.ClickCheckBox(c.row, true);
+        EXPECT_EQ(ProfileInts(page.working), before);
+        EXPECT_EQ(page.refreshes, 0);
+    }
 }
 
 TEST(CheckBoxes, EnableOnEnableWritesAgainAndRefreshes)
