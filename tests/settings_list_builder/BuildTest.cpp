@@ -283,6 +283,48 @@ TEST(Build, BuildingTwiceLeavesOneSetOfRowsAndCells)
     }
 }
 
+// The codes that ask the device's mode ask it again on every build: two builds
+// of one working copy follow the two answers, the list without FM Station
+// Guide for mode 4 and the list with it for any other answer.
+TEST(Build, ModeProbedCodesFollowEachBuildsAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        int code;
+        int rowsForMode4;
+        int rowsOtherwise;
+    };
+    const Case cases[] = {
+        {"3070", 0x3070, 3, 4}, {"3032", 0x3032, 2, 3}, {"3050", 0x3050, 2, 3}, {"3124", 0x3124, 4, 5},
+        {"3126", 0x3126, 4, 5}, {"3144", 0x3144, 4, 5}, {"3128", 0x3128, 4, 5},
+    };
+    const std::wstring fmStationGuide = SettingNameFmStationGuide[0];
+    for (const Case& c : cases) {
+        for (const std::vector<int>& answers : {std::vector<int>{4, 3}, std::vector<int>{3, 4}, std::vector<int>{4}}) {
+            SCOPED_TRACE(std::string(c.name) + " answers " + std::to_string(answers[0])
+                         + (answers.size() > 1 ? " then " + std::to_string(answers[1]) : " then none"));
+            BuildRun run;
+            run.probes.modeAnswers = answers;
+            const DeviceProfile record = WithFirmware(1, 0);
+            for (int build = 0; build < 2; ++build) {
+                // Once the answers run out the probe answers as a failed exchange: 3.
+                const int mode = build < static_cast<int>(answers.size()) ? answers[build] : 3;
+                if (build == 1 && answers.size() == 1)
+                    run.probes.modeAnswers.clear();
+                run.Build(c.code, record);
+                EXPECT_EQ(build + 1, run.probes.modeCalls) << "build " << build;
+                EXPECT_EQ(mode == 4 ? c.rowsForMode4 : c.rowsOtherwise, run.list.RowCount()) << "build " << build;
+                int fmRows = 0;
+                for (const RecordedRow& row : run.list.rows)
+                    fmRows += row.name == fmStationGuide ? 1 : 0;
+                EXPECT_EQ(mode == 4 ? 0 : 1, fmRows) << "build " << build;
+            }
+            EXPECT_EQ(1, run.list.clears);
+        }
+    }
+}
+
 TEST(Build, EveryLanguageChangesNamesAndItemsButNotSelections)
 {
     DeviceProfile record = WithFirmware(3, 0);
