@@ -95,7 +95,7 @@ extern const SettingDescriptor AudioEqualizerInWord1Bits4To6;
 extern const SettingDescriptor AudioEqualizerInWord4;
 extern const SettingDescriptor UnitLanguageInWord1; // eleven languages, English to Finnish
 extern const SettingDescriptor UnitLanguageInWord1Bits4To7;
-extern const SettingDescriptor UnitLanguageInWord3; // GetUnitLanguage, twelve languages (Czech added)
+extern const SettingDescriptor UnitLanguageInWord3; // GetUnitLanguage, English to Finnish (11, Czech, selects none)
 extern const SettingDescriptor UnitLanguageInWord3WithoutRussian; // English to Czech, Russian left out
 extern const SettingDescriptor HeadsetLanguageInWord1;
 extern const SettingDescriptor ChannelSetting; // CH 1 (Common), CH 2 .. CH 9

@@ -27,7 +27,6 @@ const ItemRun kDisableLowMediumHigh[] = {DisableWordItem(), TableRun(OptionNameL
 const ItemRun kEqualizer[] = {TextItem(OptionNameOff), TextItem(OptionNameBalance), TextItem(OptionNameBassBoost),
                               TextItem(OptionNameMidBoost), TextItem(OptionNameTrebleBoost)};
 const ItemRun kLanguagesToFinnish[] = {TableRun(OptionNameVoiceLanguage, kLanguages, 0, 11)};
-const ItemRun kLanguagesToCzech[] = {TableRun(OptionNameVoiceLanguage, kLanguages, 0, 12)};
 const ItemRun kLanguagesWithoutRussian[] = {TableRun(OptionNameVoiceLanguage, kLanguages, 0, 6),
                                             TableRun(OptionNameVoiceLanguage, kLanguages, 7, 5)};
 const ItemRun kChannelsFrom1[] = {TableRun(OptionNameChannelFrom1, OptionNameChannelFrom1Count, 0, 9)};
@@ -97,10 +96,10 @@ const SettingDescriptor UnitLanguageInWord1 =
 const SettingDescriptor UnitLanguageInWord1Bits4To7 =
     ComboBox("unit_language_word1_bits4to7", SettingNameUnitLanguage, Items(kLanguagesToFinnish),
              GETTER(UnitLanguageInWord1Bits4To7), Plus(0), GetHelpTextUnitLanguage);
-// The getter reads up to 11, Czech: the list offers it, or a device set to
-// Czech would show no language and could not be set back to it.
+// The getter reads up to 11, Czech, which these models do not offer: a device
+// set to it shows no language and keeps it until the user picks one.
 const SettingDescriptor UnitLanguageInWord3 =
-    ComboBox("unit_language_word3", SettingNameUnitLanguage, Items(kLanguagesToCzech), GETTER(UnitLanguage), Plus(0),
+    ComboBox("unit_language_word3", SettingNameUnitLanguage, Items(kLanguagesToFinnish), GETTER(UnitLanguage), Plus(0),
              GetHelpTextUnitLanguage);
 const SettingDescriptor UnitLanguageInWord3WithoutRussian =
     ComboBox("unit_language_word3_without_russian", SettingNameUnitLanguage, Items(kLanguagesWithoutRussian),

@@ -17,12 +17,11 @@
 //    SettingCatalogue.cpp's table (builders: setting_catalogue/DescriptorBuilders.h).
 //    "Enable when X == 0" is Polarity::Inverted; a combo index "X - 1" is
 //    Plus(-1), "10 - X" is From(10). A master M is compared by its storage, so
-//    any descriptor reading the same field, word, bits or getter will do; a rule
-//    whose master has no row in the layout is dropped (the listing says so).
-//    Where a getter can return an index its items lack and the texts have an
-//    item for it, the descriptor offers that item (UnitLanguageInWord3 lists
-//    Czech after Finnish); the catalogue test finds such gaps. Note every
-//    layout that shows such an added item in the golden folder's MENDS.md.
+//    any descriptor reading the same field, word, bits or getter will do; the
+//    rule reads M's stored value whether or not the layout has a row for M.
+//    A combo offers exactly the items its table gives, even where the getter
+//    can return an index beyond them (such a value selects nothing); the
+//    catalogue test lists those indexes.
 // 2. Layouts: const Layout kA = MakeLayout("0x5510 A", kRowsA); one per letter,
 //    even where a table says "as layout A" (then reuse kA on the selection line).
 // 3. Selection: one Line(Codes(...), condition, layout) per line of the family's

@@ -80,13 +80,6 @@ std::string Rule(const DisableRule& rule)
     return "?";
 }
 
-std::string Disable(const Layout& layout, const DisableRule& rule)
-{
-    if (rule.Master != nullptr && !LayoutShowsMaster(layout, *rule.Master))
-        return "dropped, no master row: " + Rule(rule);
-    return Rule(rule);
-}
-
 } // namespace
 
 std::string DescribeCondition(const Condition& c)
@@ -118,7 +111,7 @@ std::string ListLayout(const Layout& layout)
         const RowRecipe& row = layout.Rows[r];
         text += "row " + std::to_string(r) + " | " + (row.Help ? "help" : "no help") + " | "
             + Utf8(SettingName(*row.Setting, kEnglish)) + " | " + Cell(*row.Setting) + " | " + Value(*row.Setting)
-            + " | " + Disable(layout, row.Disable) + "\n";
+            + " | " + Rule(row.Disable) + "\n";
     }
     return text;
 }

@@ -9,8 +9,7 @@
 //   row 4 | help | Audio Source Priority | combo: Intercom, Music | values[23] | values[24] != 0
 //   row 13 | no help | ▶ Music | check box | Enable when GetRecordMusic != 0 | GetSpeakerSoundRecording == 0
 //
-// A disable rule whose master has no row in the layout is listed as
-// "dropped, no master row: <rule>". UTF-8, lines ended by "\n".
+// UTF-8, lines ended by "\n".
 #include "settings_list_builder/SettingsLayout.h"
 
 #include <string>

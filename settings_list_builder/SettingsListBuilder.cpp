@@ -51,28 +51,21 @@ void BuildValueCell(ISettingsListSink& list, int row, const SettingDescriptor& s
     list.SetCheckBox(row, ReadSetting(setting, working) != 0 ? L"0" : L"1");
 }
 
-void ApplyDisableRule(ISettingsListSink& list, int row, const Layout& layout, const DisableRule& rule,
-                      const DeviceProfile& working, IDeviceProbes& probes)
+// A rule reads its master's stored value in the working copy, whether or not
+// the layout shows the master as a row of its own.
+void ApplyDisableRule(ISettingsListSink& list, int row, const DisableRule& rule, const DeviceProfile& working,
+                      IDeviceProbes& probes)
 {
-    const bool masterShown = rule.Master != nullptr && LayoutShowsMaster(layout, *rule.Master);
     const int stored = rule.Master != nullptr ? ReadStoredValue(rule.Master->Value, working) : 0;
     switch (rule.What) {
     case DisableRule::Never: return;
-    case DisableRule::WhenZero:
-        if (masterShown)
-            list.DisableValueCell(row, stored == 0 ? 1 : 0);
-        return;
-    case DisableRule::WhenNonZero:
-        if (masterShown)
-            list.DisableValueCell(row, stored);
-        return;
+    case DisableRule::WhenZero: list.DisableValueCell(row, stored == 0 ? 1 : 0); return;
+    case DisableRule::WhenNonZero: list.DisableValueCell(row, stored); return;
     case DisableRule::StateProbeOrWhenNonZero:
-        if (probes.ProbeHidDeviceState() == 0) {
-            if (masterShown)
-                list.DisableValueCell(row, stored);
-        } else if (probes.ProbeHidDeviceState() == 2) {
+        if (probes.ProbeHidDeviceState() == 0)
+            list.DisableValueCell(row, stored);
+        else if (probes.ProbeHidDeviceState() == 2)
             list.DisableValueCell(row, 1);
-        }
         return;
     case DisableRule::StateProbeTwice:
         if (probes.ProbeHidDeviceState() != 0 && probes.ProbeHidDeviceState() == 2)
@@ -82,15 +75,6 @@ void ApplyDisableRule(ISettingsListSink& list, int row, const Layout& layout, co
 }
 
 } // namespace
-
-bool LayoutShowsMaster(const Layout& layout, const SettingDescriptor& master)
-{
-    for (int r = 0; r < layout.RowCount; ++r) {
-        if (SameStorage(layout.Rows[r].Setting->Value, master.Value))
-            return true;
-    }
-    return false;
-}
 
 const Layout* SelectSettingsLayout(int productCode, const DeviceProfile& recognised, IDeviceProbes& probes)
 {
@@ -132,7 +116,7 @@ void BuildLayoutRows(ISettingsListSink& list, const Layout& layout, const Settin
         const RowRecipe& recipe = layout.Rows[row];
         list.SetName(row, SettingName(*recipe.Setting, language));
         BuildValueCell(list, row, *recipe.Setting, *inputs.Working, language);
-        ApplyDisableRule(list, row, layout, recipe.Disable, *inputs.Working, *inputs.Probes);
+        ApplyDisableRule(list, row, recipe.Disable, *inputs.Working, *inputs.Probes);
     }
     const CString enable = GetTextEnable(language);
     const CString disable = GetTextDisable(language);

@@ -29,7 +29,3 @@ void BuildSettingsList(ISettingsListSink& list, const SettingsListInputs& inputs
 // The rows of one layout on an empty list: the help-button pass, the row pass
 // (name, value cell, disable rule) and the label pass.
 void BuildLayoutRows(ISettingsListSink& list, const Layout& layout, const SettingsListInputs& inputs);
-
-// Whether a row of the layout reads the master's storage; a disable rule
-// whose master has no row is not applied.
-bool LayoutShowsMaster(const Layout& layout, const SettingDescriptor& master);

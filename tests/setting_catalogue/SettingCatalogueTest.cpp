@@ -206,11 +206,14 @@ std::vector<RecordContext> ContextsOf(const SettingDescriptor& s)
     return {{1, 0}, {3, 0}};
 }
 
-// Indexes a getter returns for which the texts hold no item to offer.
+// Indexes a getter returns that the items leave out: no text for them, or a
+// language the models do not offer.
 std::set<int> WithoutText(const SettingDescriptor& s)
 {
     if (std::string(s.Id) == "audio_equalizer_word1_bits4to6")
         return {5}; // bits 4-6 read up to 5; there are five equalizer names
+    if (std::string(s.Id) == "unit_language_word3")
+        return {11}; // Czech: these lists stop at Finnish
     return {};
 }
 

@@ -1,14 +1,15 @@
 // Device values are outside input: any record, firmware, probe answer and
-// language must build a well-formed list (a row per recipe, every combo
-// selection inside its items or none) without a memory or arithmetic fault.
+// language must build a well-formed list (the rows of the layout the same
+// answers choose, every combo with its items and the item its value names, or
+// none) without a memory or arithmetic fault.
 #include "settings_list_builder/LayoutRegistry.h"
 #include "settings_list_builder/SettingsListBuilder.h"
+#include "tests/settings_list_builder/BuiltListCheck.h"
 #include "tests/settings_list_builder/RecordingListSink.h"
 #include "tests/settings_list_builder/ScriptedProbes.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -67,6 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         probes.stateAnswers.push_back(static_cast<int>(in.Next(1) % 4));
         probes.modeAnswers.push_back(static_cast<int>(in.Next(1) % 6));
     }
+    // The layout these answers choose, asked of a fresh copy of the script:
+    // the build's own selection asks the same questions first.
+    ScriptedProbes selectionProbes;
+    selectionProbes.stateAnswers = probes.stateAnswers;
+    selectionProbes.modeAnswers = probes.modeAnswers;
+    const Layout* layout = SelectSettingsLayout(code, profile, selectionProbes);
+
     RecordingListSink list;
     SettingsListInputs inputs;
     inputs.ProductCode = code;
@@ -75,15 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     inputs.Working = &profile;
     inputs.Probes = &probes;
     BuildSettingsList(list, inputs);
-    const Layout* layout = SelectSettingsLayout(code, profile, probes);
-    const int expectedRows = layout != nullptr ? layout->RowCount : 0;
-    if (list.RowCount() != expectedRows && probes.stateCalls == 0 && probes.modeCalls == 0)
+    if (!BuiltListProblem(list, layout, profile, inputs.Language).empty())
         std::abort();
-    for (const RecordedRow& row : list.rows) {
-        if (row.name.empty() || row.cell == RecordedRow::Cell::None)
-            std::abort();
-        if (row.selection >= static_cast<int>(row.items.size()))
-            std::abort();
-    }
     return 0;
 }

@@ -283,6 +283,48 @@ TEST(Build, BuildingTwiceLeavesOneSetOfRowsAndCells)
     }
 }
 
+// The codes that ask the device's mode ask it again on every build: two builds
+// of one working copy follow the two answers, the list without FM Station
+// Guide for mode 4 and the list with it for any other answer.
+TEST(Build, ModeProbedCodesFollowEachBuildsAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        int code;
+        int rowsForMode4;
+        int rowsOtherwise;
+    };
+    const Case cases[] = {
+        {"3070", 0x3070, 3, 4}, {"3032", 0x3032, 2, 3}, {"3050", 0x3050, 2, 3}, {"3124", 0x3124, 4, 5},
+        {"3126", 0x3126, 4, 5}, {"3144", 0x3144, 4, 5}, {"3128", 0x3128, 4, 5},
+    };
+    const std::wstring fmStationGuide = SettingNameFmStationGuide[0];
+    for (const Case& c : cases) {
+        for (const std::vector<int>& answers : {std::vector<int>{4, 3}, std::vector<int>{3, 4}, std::vector<int>{4}}) {
+            SCOPED_TRACE(std::string(c.name) + " answers " + std::to_string(answers[0])
+                         + (answers.size() > 1 ? " then " + std::to_string(answers[1]) : " then none"));
+            BuildRun run;
+            run.probes.modeAnswers = answers;
+            const DeviceProfile record = WithFirmware(1, 0);
+            for (int build = 0; build < 2; ++build) {
+                // Once the answers run out the probe answers as a failed exchange: 3.
+                const int mode = build < static_cast<int>(answers.size()) ? answers[build] : 3;
+                if (build == 1 && answers.size() == 1)
+                    run.probes.modeAnswers.clear();
+                run.Build(c.code, record);
+                EXPECT_EQ(build + 1, run.probes.modeCalls) << "build " << build;
+                EXPECT_EQ(mode == 4 ? c.rowsForMode4 : c.rowsOtherwise, run.list.RowCount()) << "build " << build;
+                int fmRows = 0;
+                for (const RecordedRow& row : run.list.rows)
+                    fmRows += row.name == fmStationGuide ? 1 : 0;
+                EXPECT_EQ(mode == 4 ? 0 : 1, fmRows) << "build " << build;
+            }
+            EXPECT_EQ(1, run.list.clears);
+        }
+    }
+}
+
 TEST(Build, EveryLanguageChangesNamesAndItemsButNotSelections)
 {
     DeviceProfile record = WithFirmware(3, 0);
@@ -341,28 +383,48 @@ TEST(Build, ChannelItemsTakeTheLanguagesNameAndVolumesStayDigits)
     EXPECT_EQ(L"2", run.list.rows[1].ValueText());
 }
 
-TEST(Build, ADisableRuleWithoutItsMasterRowIsNotApplied)
+// 0x5624 from 2.0 shows no Concurrix row, yet its Audio Source Priority, HD
+// Voice and HD Intercom rows follow the working copy's Concurrix word: each
+// gets a disable call with that word as the flag, and keeps showing its value.
+TEST(Build, RowsFollowAConcurrixWordTheLayoutDoesNotShow)
 {
-    const Layout* d = FindLayout("0x5510 D");
-    ASSERT_NE(d, nullptr);
-    std::vector<RowRecipe> rows(d->Rows, d->Rows + d->RowCount);
-    rows.erase(rows.begin() + 3); // no Concurrix row
-    const Layout withoutMaster{"test", rows.data(), static_cast<int>(rows.size())};
-    DeviceProfile record = WithFirmware(3, 0);
-    record.Values[SLOT_BLENDORA] = 1;
-    RecordingListSink list;
-    ScriptedProbes probes;
-    SettingsListInputs inputs;
-    inputs.Recognised = &record;
-    inputs.Working = &record;
-    inputs.Probes = &probes;
-    BuildLayoutRows(list, withoutMaster, inputs);
-    for (int r : {3, 4, 5}) {
-        EXPECT_EQ(0, list.rows[r].disableCalls) << "row " << r;
-        EXPECT_FALSE(list.rows[r].disabled) << "row " << r;
+    struct Case
+    {
+        const char* name;
+        int working24;
+        int recognised24;
+        bool disabled;
+    };
+    const Case cases[] = {
+        {"zero", 0, 0, false},
+        {"one", 1, 0, true},
+        {"any non-zero", 5, 0, true},
+        {"the recognised record's word is not read", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceProfile recognised = WithFirmware(2, 0);
+        recognised.Values[SLOT_BLENDORA] = c.recognised24;
+        DeviceProfile working = recognised;
+        working.Values[SLOT_BLENDORA] = c.working24;
+        working.Values[23] = 1; // music first
+        working.Values[22] = 1; // HD Voice on
+        working.Values[20] = 0; // HD Intercom off
+        BuildRun run;
+        run.Build(0x5624, recognised, working);
+        ASSERT_EQ(10, run.list.RowCount());
+        EXPECT_EQ(std::wstring(SettingNameAudioSourcePriority[0]), run.list.rows[4].name);
+        EXPECT_EQ(std::wstring(SettingNameHdVoice[0]), run.list.rows[5].name);
+        EXPECT_EQ(std::wstring(SettingNameHdIntercom[0]), run.list.rows[6].name);
+        for (int r = 0; r < run.list.RowCount(); ++r) {
+            const bool dependent = r >= 4 && r <= 6;
+            EXPECT_EQ(dependent ? 1 : 0, run.list.rows[r].disableCalls) << "row " << r;
+            EXPECT_EQ(dependent && c.disabled, run.list.rows[r].disabled) << "row " << r;
+        }
+        EXPECT_EQ(L"Music", run.list.rows[4].ValueText());
+        EXPECT_EQ(L"0", run.list.rows[5].ValueText()) << "Enable";
+        EXPECT_EQ(L"1", run.list.rows[6].ValueText()) << "Disable";
     }
-    EXPECT_TRUE(LayoutShowsMaster(*d, setting::Concurrix)) << "another name over the same word is the master too";
-    EXPECT_FALSE(LayoutShowsMaster(withoutMaster, setting::ConcurrixTm));
 }
 
 TEST(Build, ColumnWidths)

@@ -88,27 +88,4 @@ TEST(GoldenListing, EveryFilledFamilyMatchesItsGoldenFile)
     EXPECT_GE(compared, 3);
 }
 
-TEST(GoldenListing, DropsADisableRuleWhoseMasterHasNoRow)
-{
-    const Layout* layout = nullptr;
-    const LayoutFamilies families = AllLayoutFamilies();
-    for (int f = 0; f < families.Count && layout == nullptr; ++f) {
-        for (int i = 0; i < families.Families[f]->LayoutCount; ++i) {
-            if (std::string(families.Families[f]->Layouts[i]->Name) == "0x5510 D")
-                layout = families.Families[f]->Layouts[i];
-        }
-    }
-    ASSERT_NE(layout, nullptr);
-    // Rows 4 to 6 of the camera headset's newest layout follow Concurrix; without that row the rule goes.
-    std::vector<RowRecipe> rows(layout->Rows, layout->Rows + layout->RowCount);
-    rows.erase(rows.begin() + 3);
-    const Layout withoutMaster{"test", rows.data(), static_cast<int>(rows.size())};
-    const std::string listing = ListLayout(withoutMaster);
-    EXPECT_NE(listing.find("row 3 | help | Audio Source Priority | combo: Intercom, Music | values[23] | dropped, no "
-                           "master row: values[24] != 0"),
-              std::string::npos)
-        << listing;
-    EXPECT_NE(ListLayout(*layout).find("| values[23] | values[24] != 0"), std::string::npos);
-}
-
 } // namespace

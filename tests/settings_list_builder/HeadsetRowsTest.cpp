@@ -1,7 +1,7 @@
 // Rows of the headsets that keep each setting in a field of its own: the
 // all-zero and all-set patterns, the combos at the ends of their items, the
-// Concurrix and Blendora masters, the accessory rows that ask the device, and
-// the dependent rows that lost their master.
+// Concurrix and Blendora masters (shown or not), and the accessory rows that
+// ask the device.
 #include <gtest/gtest.h>
 
 #include "tests/settings_list_builder/BuilderTestSupport.h"
@@ -37,7 +37,7 @@ TEST(HeadsetRows, AllZeroAndAllSetRecordsGiveTheEnableDisablePattern)
         {"5576 E zero", 0x5576, 1, 0, false, 12, {0, 1, 8, 11}, {}},
         {"5576 E set", 0x5576, 1, 0, true, 12, {2, 3, 4, 6, 7, 9, 10}, {5, 6, 7}},
         {"5624 D zero", 0x5624, 2, 0, false, 10, {0, 8, 9}, {}},
-        {"5624 D set, no master row", 0x5624, 2, 0, true, 10, {2, 3, 5, 6}, {}},
+        {"5624 D set, no Concurrix row", 0x5624, 2, 0, true, 10, {2, 3, 5, 6}, {4, 5, 6}},
         {"5416 C set", 0x5416, 1, 0, true, 11, {2, 3, 5, 8, 9}, {}},
         {"5410 D zero", 0x5410, 1, 1, false, 8, {0, 6}, {}},
         {"5410 D set", 0x5410, 1, 1, true, 8, {2, 3, 4, 7}, {4}},

@@ -33,13 +33,15 @@ struct LanguageCase
 };
 
 // Row 0's Unit Language: the models without Russian read the device's order
-// one item down from Russian on; word-1 lists never reach Czech.
+// one item down from Russian on and end with Czech; the other lists stop at
+// Finnish, so a device set to Czech shows none of them; word-1 lists never
+// reach Czech.
 TEST(Rows3132, UnitLanguageListsFollowTheDevicesOrder)
 {
     const LanguageCase cases[] = {
         {"3132 Russian", 0x3132, SLOT_BASIC_WORD_3, 6, L"Russian"},
         {"3132 Finnish", 0x3132, SLOT_BASIC_WORD_3, 10, L"Finnish"},
-        {"3132 Czech", 0x3132, SLOT_BASIC_WORD_3, 11, L"Czech"},
+        {"3132 Czech is beyond the list", 0x3132, SLOT_BASIC_WORD_3, 11, L""},
         {"3132 pattern 12", 0x3132, SLOT_BASIC_WORD_3, 12, L"English"},
         {"3320 Dutch", 0x3320, SLOT_BASIC_WORD_3, 5, L"Dutch"},
         {"3320 Russian shows Dutch", 0x3320, SLOT_BASIC_WORD_3, 6, L"Dutch"},

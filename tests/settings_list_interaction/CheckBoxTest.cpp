@@ -100,19 +100,37 @@ struct DependentCase
     bool enable;
     std::vector<int> disabled; // rows disabled afterwards
     std::vector<int> enabled; // rows enabled afterwards
+    // The clicked row's own storage after the click; nothing else changes.
+    std::function<void(DeviceProfile&, bool)> expect;
 };
 
 const DependentCase kDependents[] = {
-    {"4210 Concurrix off disables sensitivity and navigation", 0x4210, 1, 2, 0, false, {1, 2}, {}},
-    {"4210 Concurrix on enables them", 0x4210, 1, 2, 0, true, {}, {1, 2}},
-    {"5520 Concurrix on disables priority, HD voice, HD intercom", 0x5520, 2, 0, 3, true, {4, 5, 6}, {}},
-    {"5520 Concurrix off enables them", 0x5520, 2, 0, 3, false, {}, {4, 5, 6}},
-    {"3110 3.1 intercom Concurrix on disables HD intercom", 0x3110, 3, 1, 3, true, {4}, {}},
-    {"3110 3.1 intercom Concurrix off enables it", 0x3110, 3, 1, 3, false, {}, {4}},
-    {"3112 3.1 the same one row up", 0x3112, 3, 1, 2, true, {3}, {}},
-    {"6028 Concurrix on disables Routelle and HD intercom", 0x6028, 1, 0, 0, true, {1, 6}, {2, 3, 4, 5}},
-    {"3310 accessory off disables the equalizer", 0x3310, 1, 0, 1, false, {2}, {}},
-    {"5410 1.1 Blendora on disables HD voice", 0x5410, 1, 1, 3, true, {4}, {}},
+    {"4210 Concurrix off disables sensitivity and navigation", 0x4210, 1, 2, 0, false, {1, 2}, {}, Bit(2, 11, false)},
+    {"4210 Concurrix on enables them", 0x4210, 1, 2, 0, true, {}, {1, 2}, Bit(2, 11, false)},
+    {"5520 Concurrix on disables priority, HD voice, HD intercom",
+     0x5520,
+     2,
+     0,
+     3,
+     true,
+     {4, 5, 6},
+     {},
+     Slot(24, false)},
+    {"5520 Concurrix off enables them", 0x5520, 2, 0, 3, false, {}, {4, 5, 6}, Slot(24, false)},
+    {"3110 3.1 intercom Concurrix on disables HD intercom", 0x3110, 3, 1, 3, true, {4}, {}, Bit(1, 11, false)},
+    {"3110 3.1 intercom Concurrix off enables it", 0x3110, 3, 1, 3, false, {}, {4}, Bit(1, 11, false)},
+    {"3112 3.1 the same one row up", 0x3112, 3, 1, 2, true, {3}, {}, Bit(1, 11, false)},
+    {"6028 Concurrix on disables Routelle and HD intercom",
+     0x6028,
+     1,
+     0,
+     0,
+     true,
+     {1, 6},
+     {2, 3, 4, 5},
+     Slot(24, false)},
+    {"3310 accessory off disables the equalizer", 0x3310, 1, 0, 1, false, {2}, {}, Bit(1, 13, false)},
+    {"5410 1.1 Blendora on disables HD voice", 0x5410, 1, 1, 3, true, {4}, {}, Slot(24, false)},
 };
 
 TEST(CheckBoxes, DependentRowsFollowTheSwitch)
@@ -123,19 +141,21 @@ TEST(CheckBoxes, DependentRowsFollowTheSwitch)
             ScriptedPage page(c.code, c.major, c.minor);
             FillProfile(page.working, startOn);
             page.Build();
-            const std::vector<int> before = ProfileInts(page.working);
+            DeviceProfile expected = page.working;
+            c.expect(expected, c.enable);
             page.ClickCheckBox(c.row, !c.enable);
             for (int r : c.disabled)
                 EXPECT_TRUE(page.list.IsValueCellDisabled(r)) << "row " << r;
             for (int r : c.enabled)
                 EXPECT_FALSE(page.list.IsValueCellDisabled(r)) << "row " << r;
             // Only the clicked row's own storage changed.
+            EXPECT_EQ(ProfileInts(expected), ProfileInts(page.working));
+            // The dependent rows show what a rebuild from the new record shows.
             ScriptedPage fresh(c.code, c.major, c.minor);
             fresh.working = page.working;
             fresh.Build();
             for (int r = 0; r < fresh.list.RowCount(); ++r)
                 EXPECT_EQ(page.list.rows[r].disabled, fresh.list.rows[r].disabled) << "row " << r << " vs a rebuild";
-            (void)before;
         }
     }
 }
@@ -295,13 +315,31 @@ TEST(CheckBoxes, ClicksThatChangeNothing)
 
 TEST(CheckBoxes, DisabledCellIgnoresTheClick)
 {
-    ScriptedPage page(0x4210, 1, 2); // Concurrix off disables rows 1 and 2
-    page.Build();
-    ASSERT_TRUE(page.list.IsValueCellDisabled(2));
-    const std::vector<int> before = ProfileInts(page.working);
-    page.ClickCheckBox(2, false);
-    EXPECT_EQ(ProfileInts(page.working), before);
-    EXPECT_EQ(page.refreshes, 0);
+    struct Case
+    {
+        const char* name;
+        int code;
+        int major, minor;
+        int concurrix; // values[24]
+        int row;
+    };
+    const Case cases[] = {
+        {"4210 1.2 Concurrix off disables row 2", 0x4210, 1, 2, 0, 2},
+        {"5624 2.0 Concurrix on, no row of its own, disables HD Voice", 0x5624, 2, 0, 1, 5},
+        {"5624 2.0 and HD Intercom", 0x5624, 2, 0, 3, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPage page(c.code, c.major, c.minor);
+        page.working.Values[24] = c.concurrix;
+        page.Build();
+        ASSERT_TRUE(page.list.IsValueCellDisabled(c.row));
+        const std::vector<int> before = ProfileInts(page.working);
+        page.ClickCheckBox(c.row, false);
+        page.ClickCheckBox(c.row, true);
+        EXPECT_EQ(ProfileInts(page.working), before);
+        EXPECT_EQ(page.refreshes, 0);
+    }
 }
 
 TEST(CheckBoxes, EnableOnEnableWritesAgainAndRefreshes)

@@ -70,6 +70,41 @@ TEST(PopupChoices, CancelOrNoSelectionWritesNothing)
     EXPECT_EQ(page.refreshes, 2);
 }
 
+// The word-3 language lists stop at Finnish: a device set to Czech shows no
+// language, keeps its value until a choice, and the last choice is Finnish.
+TEST(PopupChoices, UnitLanguageSetToCzechKeepsItsValueUntilAChoice)
+{
+    struct Case
+    {
+        const char* name;
+        int code;
+        int major, minor;
+        int mode;
+    };
+    const Case cases[] = {
+        {"3110 3.1", 0x3110, 3, 1, 3},    {"3146", 0x3146, 1, 0, 3}, {"3124 mode 4", 0x3124, 1, 0, 4},
+        {"3144 mode 3", 0x3144, 1, 0, 3}, {"3132", 0x3132, 1, 0, 3}, {"3116 2.0", 0x3116, 2, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPage page(c.code, c.major, c.minor);
+        page.probes.modeAnswers = {c.mode};
+        page.working.ProductCode = c.code;
+        page.working.Values[3] = 11;
+        page.Build();
+        ASSERT_EQ(page.list.rows.at(0).cell, MemoryRow::Cell::Combo);
+        EXPECT_EQ(page.list.rows[0].items.size(), 11u);
+        EXPECT_EQ(page.list.ComboSelection(0), -1);
+        page.CancelPopup(0);
+        EXPECT_EQ(page.working.Values[3] & 0xF, 11);
+        page.ChooseItem(0, static_cast<int>(page.list.rows[0].items.size()) - 1);
+        EXPECT_EQ(page.working.Values[3] & 0xF, 10) << "Finnish";
+        page.Build();
+        EXPECT_EQ(page.list.ComboSelection(0), 10);
+        EXPECT_EQ(page.list.rows[0].items.at(10), L"Finnish");
+    }
+}
+
 TEST(PopupChoices, ReportOutsideTheValueColumnOnlyRefreshes)
 {
     ScriptedPage page(0x5520, 2, 0);
