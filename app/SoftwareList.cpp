@@ -28,11 +28,11 @@ bool IsBuildLine(const std::vector<std::wstring>& fields)
 SoftwareListEntry ParseSoftwareList(const std::wstring& text)
 {
     SoftwareListEntry entry;
-    std::wstring rest = text;
+    size_t pos = 0;
     std::wstring line;
     std::wstring versionText;
     bool versionFound = false;
-    while (TakeServerListLine(&rest, &line)) {
+    while (TakeServerListLine(text, &pos, &line)) {
         const std::vector<std::wstring> fields = SplitServerListFields(line, SOFTWARE_SEPARATORS);
         if (versionFound) {
             if (IsBuildLine(fields))

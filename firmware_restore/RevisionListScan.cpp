@@ -75,9 +75,9 @@ RevisionListScan ScanRevisionList(const std::wstring& list, const RevisionListQu
 {
     RevisionListScan scan;
     bool found = false;
-    std::wstring rest = list;
+    size_t pos = 0;
     std::wstring line;
-    while (TakeServerListLine(&rest, &line)) {
+    while (TakeServerListLine(list, &pos, &line)) {
         const std::vector<std::wstring> fields = SplitServerListFields(line, 3);
         const size_t separators = fields.size() - 1;
         if (separators < 2) {
