@@ -71,15 +71,16 @@ function(velacor_add_test name)
   endif()
 endfunction()
 
-# velacor_add_fuzzer(<name> SOURCES <files...> [LIBS <libs...>] [CORPUS <dir>] [MAX_LEN <bytes>])
+# velacor_add_fuzzer(<name> SOURCES <files...> [LIBS <libs...>] [CORPUS <dir>] [MAX_LEN <bytes>]
+#                    [OPTIONS <libFuzzer flags...>])
 # A libFuzzer target in the host preset, with a short bounded run as a CTest
 # entry. MAX_LEN raises the input length beyond the 1 MiB libFuzzer takes at
-# most from the corpus by itself.
+# most from the corpus by itself; OPTIONS are added to the run.
 function(velacor_add_fuzzer name)
   if(NOT VELACOR_HOST OR NOT VELACOR_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "CORPUS;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;MAX_LEN" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -96,7 +97,7 @@ function(velacor_add_fuzzer name)
   if(ARG_MAX_LEN)
     set(max_len -max_len=${ARG_MAX_LEN})
   endif()
-  add_test(NAME fuzz.${name} COMMAND ${name} -max_total_time=10 -rss_limit_mb=2048 ${max_len} ${corpus})
+  add_test(NAME fuzz.${name} COMMAND ${name} -max_total_time=10 -rss_limit_mb=2048 ${max_len} ${ARG_OPTIONS} ${corpus})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
 endfunction()
 
