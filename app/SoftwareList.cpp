@@ -28,11 +28,11 @@ bool IsBuildLine(const std::vector<std::wstring>& fields)
 SoftwareListEntry ParseSoftwareList(const std::wstring& text)
 {
     SoftwareListEntry entry;
-    std::wstring rest = text;
+    size_t pos = 0;
     std::wstring line;
     std::wstring versionText;
     bool versionFound = false;
-    while (TakeServerListLine(&rest, &line)) {
+    while (TakeServerListLine(text, &pos, &line)) {
         // A line of nothing but blanks (the CR of an empty CR LF line among
         // them) is a gap, like an empty line: it is not the line after the version.
         if (TrimServerListField(line).empty())

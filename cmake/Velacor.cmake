@@ -71,13 +71,16 @@ function(velacor_add_test name)
   endif()
 endfunction()
 
-# velacor_add_fuzzer(<name> SOURCES <files...> [LIBS <libs...>] [CORPUS <dir>])
-# A libFuzzer target in the host preset, with a short bounded run as a CTest entry.
+# velacor_add_fuzzer(<name> SOURCES <files...> [LIBS <libs...>] [CORPUS <dir>] [MAX_LEN <bytes>]
+#                    [OPTIONS <libFuzzer flags...>])
+# A libFuzzer target in the host preset, with a short bounded run as a CTest
+# entry. MAX_LEN raises the input length beyond the 1 MiB libFuzzer takes at
+# most from the corpus by itself; OPTIONS are added to the run.
 function(velacor_add_fuzzer name)
   if(NOT VELACOR_HOST OR NOT VELACOR_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;MAX_LEN" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -90,8 +93,34 @@ function(velacor_add_fuzzer name)
     file(MAKE_DIRECTORY ${found})
     set(corpus ${found} ${ARG_CORPUS})
   endif()
-  add_test(NAME fuzz.${name} COMMAND ${name} -max_total_time=10 -rss_limit_mb=2048 ${corpus})
+  set(max_len)
+  if(ARG_MAX_LEN)
+    set(max_len -max_len=${ARG_MAX_LEN})
+  endif()
+  add_test(NAME fuzz.${name} COMMAND ${name} -max_total_time=10 -rss_limit_mb=2048 ${max_len} ${ARG_OPTIONS} ${corpus})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
+endfunction()
+
+# velacor_write_padded_seed(<file> <size> <tail>)
+# A fuzz seed of exactly <size> bytes: runs of empty lines and long lines of
+# another key, then <tail>. Written at configure time into a corpus folder of
+# the build tree, so that the fuzz targets reach inputs at a reader's size
+# limit without a large file in the sources (libFuzzer takes its largest input
+# length from the corpus). Few lines keep each run of the target cheap.
+function(velacor_write_padded_seed file size tail)
+  if(NOT VELACOR_HOST OR NOT VELACOR_FUZZ)
+    return()
+  endif()
+  string(REPEAT "\n" 3000 feeds)
+  string(REPEAT "o" 1000 name)
+  set(unit "${feeds}x\r\nOTHER:v1.0:English:${name}.img\r\n")
+  string(LENGTH "${unit}" unit_length)
+  string(LENGTH "${tail}" tail_length)
+  math(EXPR count "(${size} - ${tail_length}) / ${unit_length}")
+  math(EXPR fill "${size} - ${tail_length} - ${count} * ${unit_length}")
+  string(REPEAT "${unit}" ${count} body)
+  string(REPEAT "\n" ${fill} feeds)
+  file(WRITE ${file} "${body}${feeds}${tail}")
 endfunction()
 
 # velacor_split_debug_info(<target>)

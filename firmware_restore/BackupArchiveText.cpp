@@ -3,6 +3,7 @@
 #include <climits>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "device/download/ServerListFormat.h"
 #include "device/model/VersionCompare.h"
@@ -24,7 +25,7 @@ enum class ArchiveField {
 
 struct ExactKey
 {
-    const wchar_t* Name;
+    std::wstring_view Name; // its length is known: most keys differ from it in length
     ArchiveField Field;
     int DeviceProfile::*Member; // for ArchiveField::Int
     int Slot; // for ArchiveField::Slot
@@ -179,7 +180,7 @@ bool ApplyArchiveLine(const CString& line, DeviceProfile& profile)
     CString value = line.Mid(equals + 1);
     value.Trim();
     for (const ExactKey& exact : EXACT_KEYS) {
-        if (key == exact.Name) {
+        if (key.StdString() == exact.Name) {
             StoreExactKey(exact, value, profile);
             return true;
         }
@@ -198,11 +199,17 @@ void KeepFmRegionInRange(DeviceProfile& profile)
 
 int ApplyBackupArchiveText(const CString& text, DeviceProfile& profile)
 {
-    // The archive's lines end like those of the server's lists.
-    std::wstring rest(text.GetString());
+    // The archive's lines end like those of the server's lists. The text ends
+    // at a zero character; without one it is walked in place (archives of
+    // megabytes are copied once, not twice).
+    const std::wstring& whole = text.StdString();
+    const size_t zero = whole.find(L'\0');
+    const std::wstring cut = zero == std::wstring::npos ? std::wstring() : whole.substr(0, zero);
+    const std::wstring& lines = zero == std::wstring::npos ? whole : cut;
+    size_t pos = 0;
     std::wstring line;
     int stored = 0;
-    while (TakeServerListLine(&rest, &line)) {
+    while (TakeServerListLine(lines, &pos, &line)) {
         if (ApplyArchiveLine(CString(line), profile))
             ++stored;
     }

@@ -75,9 +75,9 @@ RevisionListScan ScanRevisionList(const std::wstring& list, const RevisionListQu
 {
     RevisionListScan scan;
     bool found = false;
-    std::wstring rest = list;
+    size_t pos = 0;
     std::wstring line;
-    while (TakeServerListLine(&rest, &line)) {
+    while (TakeServerListLine(list, &pos, &line)) {
         // A line of nothing but blanks (the CR of an empty CR LF line among
         // them) is a gap, like an empty line, and ends no group.
         if (TrimServerListField(line).empty())

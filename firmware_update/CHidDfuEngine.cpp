@@ -31,10 +31,6 @@ constexpr ErrorRow ERROR_ROWS[] = {
 
 } // namespace
 
-// The program's one engine and handle holder, alive from start-up to exit.
-CHidDfuEngine HidDfuEngine;
-HidDfuHandleHolder HidDfuHandle;
-
 CHidDfuEngine::CHidDfuEngine() : ErrorLock(CreateLock()), TextLock(CreateLock())
 {
     for (const ErrorRow& row : ERROR_ROWS)

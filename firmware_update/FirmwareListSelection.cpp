@@ -133,9 +133,9 @@ FirmwareListSelection ParseFirmwareList(const std::wstring& text, const Firmware
 {
     FirmwareListSelection result;
     ScanState state;
-    std::wstring rest = text;
+    size_t pos = 0;
     std::wstring line;
-    while (TakeServerListLine(&rest, &line)) {
+    while (TakeServerListLine(text, &pos, &line)) {
         // A line of nothing but blanks (a CR of a CR LF file among them) is a gap, like an empty line.
         if (TrimServerListField(line).empty())
             continue;

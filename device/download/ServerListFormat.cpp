@@ -15,28 +15,29 @@ std::wstring DecodeServerList(const char* data, int size)
     return afx::AnsiToWide(std::string_view(data, static_cast<size_t>(size)));
 }
 
+bool TakeServerListLine(const std::wstring& text, size_t* pos, std::wstring* line)
+{
+    size_t start = *pos;
+    // Empty lines are dropped in one step; a feed that is the last character ends the scan.
+    while (start < text.size() && text[start] == L'\n')
+        ++start;
+    if (start >= text.size()) {
+        *pos = text.size();
+        return false;
+    }
+    const size_t feed = text.find(L'\n', start);
+    const size_t end = feed == std::wstring::npos ? text.size() : feed;
+    line->assign(text, start, end - start);
+    *pos = feed == std::wstring::npos ? text.size() : feed + 1;
+    return true;
+}
+
 bool TakeServerListLine(std::wstring* rest, std::wstring* line)
 {
-    while (!rest->empty()) {
-        const size_t feed = rest->find(L'\n');
-        if (feed == 0) {
-            if (rest->size() < 2) {
-                rest->clear();
-                return false;
-            }
-            rest->erase(0, 1);
-            continue;
-        }
-        if (feed == std::wstring::npos) {
-            *line = *rest;
-            rest->clear();
-        } else {
-            *line = rest->substr(0, feed);
-            rest->erase(0, feed + 1);
-        }
-        return true;
-    }
-    return false;
+    size_t pos = 0;
+    const bool taken = TakeServerListLine(*rest, &pos, line);
+    rest->erase(0, pos);
+    return taken;
 }
 
 std::wstring TrimServerListField(const std::wstring& text)

@@ -1,5 +1,5 @@
 // Fuzzes the server lists' line and field splitting and the "Software" list
-// reader: no line holds a line feed, no field has blanks at its ends, and the
+// reader: no line is empty or holds a line feed, both ways of taking lines give the same ones, no field has blanks at its ends, and the
 // number of fields never passes the separators asked for plus one.
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +12,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::wstring text = DecodeServerList(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    // The form that takes lines off the front moves the whole rest each time:
+    // it runs beside the index form only on small inputs, and must agree.
+    const bool compare = text.size() <= 4096;
     std::wstring rest = text;
+    std::wstring restLine;
+    size_t pos = 0;
     std::wstring line;
-    while (TakeServerListLine(&rest, &line)) {
-        if (line.find(L'\n') != std::wstring::npos)
+    while (TakeServerListLine(text, &pos, &line)) {
+        if (line.empty() || line.find(L'\n') != std::wstring::npos)
+            std::abort();
+        if (compare && (!TakeServerListLine(&rest, &restLine) || restLine != line))
             std::abort();
         for (int max = 1; max <= 3; ++max) {
             const auto fields = SplitServerListFields(line, max);
@@ -27,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
+    if (pos != text.size() || (compare && TakeServerListLine(&rest, &restLine)))
+        std::abort();
     const SoftwareListEntry entry = ParseSoftwareList(text);
     if (entry.InstallerFile.find(L'\n') != std::wstring::npos)
         std::abort();

@@ -1,18 +1,26 @@
 // The server lists' line format and the "Software" list (both presets).
 #include <gtest/gtest.h>
 
+#include "device/download/DownloadBody.h"
 #include "device/download/ServerListFormat.h"
 #include "app/SoftwareList.h"
+#include "tests/device/download/HostileListPadding.h"
 
 namespace {
 
-std::vector<std::wstring> AllLines(const std::wstring& text)
+// Every line, taken by index or (rest) off the front of the remaining text.
+std::vector<std::wstring> AllLines(const std::wstring& text, bool fromRest = false)
 {
     std::vector<std::wstring> lines;
     std::wstring rest = text;
+    size_t pos = 0;
     std::wstring line;
-    while (TakeServerListLine(&rest, &line))
+    while (fromRest ? TakeServerListLine(&rest, &line) : TakeServerListLine(text, &pos, &line))
         lines.push_back(line);
+    if (fromRest)
+        EXPECT_EQ(rest, L"");
+    else
+        EXPECT_EQ(pos, text.size());
     return lines;
 }
 
@@ -29,10 +37,14 @@ TEST(ServerListFormat, LinesEndAtLineFeeds)
         {"last line without end", L"a\nb", {L"a", L"b"}},
         {"empty lines dropped", L"\n\na\n\nb\n", {L"a", L"b"}},
         {"lone line feed ends", L"\n", {}},
+        {"feeds only", L"\n\n\n", {}},
+        {"line between feeds", L"\n\nab\n\n", {L"ab"}},
         {"empty", L"", {}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(AllLines(c.Text), c.Lines) << c.Name;
+        EXPECT_EQ(AllLines(c.Text, true), c.Lines) << c.Name << ", off the front";
+    }
 }
 
 TEST(ServerListFormat, FieldsSplitFromTheLeft)
@@ -107,6 +119,20 @@ TEST(SoftwareList, OffersWhatTheKeySays)
         EXPECT_EQ(e.InstallerFile, std::wstring(c.File)) << c.Name;
         EXPECT_EQ(IsNewerManagerVersion(e.Major, e.Minor, e.Build), c.Newer) << c.Name;
     }
+}
+
+// The whole size a download may have, almost all of it padding: the key's
+// lines at the very end are still found.
+TEST(SoftwareList, ReadsAListAtTheDownloadLimit)
+{
+    const std::string bytes = HostileListPadding(
+        "VelacorDeviceManagerForWindows:v1.2:Setup.exe\nVelacorDeviceManagerForWindows:3\n", DOWNLOAD_MEMORY_LIMIT);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(DOWNLOAD_MEMORY_LIMIT));
+    const SoftwareListEntry e = ParseSoftwareList(DecodeServerList(bytes.data(), static_cast<int>(bytes.size())));
+    EXPECT_EQ(e.Major, 1);
+    EXPECT_EQ(e.Minor, 2);
+    EXPECT_EQ(e.Build, 3);
+    EXPECT_EQ(e.InstallerFile, L"Setup.exe");
 }
 
 TEST(SoftwareList, DecodesTheFetchedBytes)

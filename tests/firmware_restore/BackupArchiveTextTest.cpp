@@ -11,6 +11,7 @@
 #include "firmware_update/SettingsArchiveWriter.h"
 #include "platform/afx/CTime.h"
 #include "platform/afx/TextConversion.h"
+#include "tests/device/download/HostileListPadding.h"
 
 namespace {
 
@@ -296,6 +297,27 @@ TEST(BackupArchiveText, HugeLineIsReadWhole)
     EXPECT_EQ(p.DeviceName.GetLength(), 1 << 20);
     EXPECT_EQ(p.Edr, 1);
     EXPECT_EQ(p.Plc, 1);
+}
+
+// An archive of the largest size the restore page reads (8 MiB), almost all
+// of it padding: the keys at the very end still land in their fields.
+TEST(BackupArchiveText, ArchiveAtTheSizeLimitIsReadToItsEnd)
+{
+    const std::string bytes = HostileListPadding("keyDeviceName=Rider One\r\nkeyEDR=3\r\n", 8u << 20);
+    ASSERT_EQ(bytes.size(), 8u << 20);
+    const DeviceProfile p = Read(std::wstring(bytes.begin(), bytes.end()).c_str());
+    EXPECT_STREQ(p.DeviceName.GetString(), L"Rider One");
+    EXPECT_EQ(p.Edr, 3);
+}
+
+TEST(BackupArchiveText, TextEndsAtAZeroCharacter)
+{
+    const wchar_t text[] = L"keyEDR=1\nkeyPLC=2\0\nkeyEDR=7\nkeySidetone=5\n";
+    DeviceProfile p;
+    ApplyBackupArchiveText(CString(text, static_cast<int>(sizeof(text) / sizeof(text[0])) - 1), p);
+    EXPECT_EQ(p.Edr, 1);
+    EXPECT_EQ(p.Plc, 2);
+    EXPECT_EQ(p.Sidetone, DeviceProfile().Sidetone);
 }
 
 TEST(BackupArchiveText, OlderFirmwareOfSomeModelsCannotBeRestored)

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "device/download/DownloadBody.h"
+#include "device/download/ServerListFormat.h"
 #include "firmware_restore/RevisionListScan.h"
+#include "tests/device/download/HostileListPadding.h"
 
 namespace {
 
@@ -115,6 +118,21 @@ TEST(RevisionListScan, FindRevisionLanguageIgnoresCase)
     EXPECT_EQ(FindRevisionLanguage(revisions, L"japanese"), 1);
     EXPECT_EQ(FindRevisionLanguage(revisions, L"ENGLISH"), 0);
     EXPECT_EQ(FindRevisionLanguage(revisions, L"Korean"), -1);
+}
+
+// The whole size a download may have, almost all of it padding: the archived
+// version's lines at the very end are still found.
+TEST(RevisionListScan, ReadsAListAtTheDownloadLimit)
+{
+    const std::string bytes = HostileListPadding("HIDV42:v1.1:English:a.img\nHIDV42:v1.1:French:b.img\n",
+                                                 DOWNLOAD_MEMORY_LIMIT);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(DOWNLOAD_MEMORY_LIMIT));
+    const RevisionListScan scan =
+        ScanRevisionList(DecodeServerList(bytes.data(), static_cast<int>(bytes.size())), Query(1, 1, L"French"));
+    EXPECT_EQ(scan.DetailsVisible, 1);
+    EXPECT_EQ(Languages(scan), L"English=a.img;French=b.img;");
+    EXPECT_EQ(scan.SelectedRevision, 1);
+    EXPECT_EQ(scan.SelectedFile, L"b.img");
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "device/download/DownloadBody.h"
+#include "device/download/ServerListFormat.h"
 #include "firmware_update/FirmwareListSelection.h"
+#include "tests/device/download/HostileListPadding.h"
 
 namespace {
 
@@ -228,6 +231,21 @@ TEST(FirmwareListSelection, FindsRevisionLanguageWithoutRegardToCase)
     EXPECT_EQ(s.FindRevisionLanguage(L"SPANISH"), 2);
     EXPECT_EQ(s.FindRevisionLanguage(L"German"), -1);
     EXPECT_EQ(FirmwareListSelection().FindRevisionLanguage(L"English"), -1);
+}
+
+// The whole size a download may have, almost all of it padding: the model's
+// block at the very end is still read.
+TEST(FirmwareListSelection, ReadsAListAtTheDownloadLimit)
+{
+    const std::string bytes = HostileListPadding("V42:v2.3:English:a.img\nV42:v2.3:French:b.img\nV42:4\n",
+                                                 DOWNLOAD_MEMORY_LIMIT);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(DOWNLOAD_MEMORY_LIMIT));
+    const FirmwareListSelection s =
+        ParseFirmwareList(DecodeServerList(bytes.data(), static_cast<int>(bytes.size())), Request(L"V42", L"French"));
+    EXPECT_EQ(std::vector<int>(s.LatestVersion, s.LatestVersion + 4), (std::vector<int>{2, 3, 0, 4}));
+    EXPECT_EQ(Files(s), (std::vector<std::wstring>{L"a.img", L"b.img"}));
+    EXPECT_EQ(s.ComboSelection, 1);
+    EXPECT_STREQ(s.SelectedFile.GetString(), L"b.img");
 }
 
 } // namespace

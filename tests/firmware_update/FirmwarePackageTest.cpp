@@ -3,8 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <sys/resource.h>
+#endif
 
 #include "emulator/FirmwarePackageBuilder.h"
 #include "firmware_update/FirmwarePackage.h"
@@ -16,6 +24,23 @@ void PutWord(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// The most memory the process has held at once so far, in bytes.
+long long PeakMemoryBytes()
+{
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters)))
+        return -1;
+    return static_cast<long long>(counters.PeakWorkingSetSize);
+#else
+    rusage usage = {};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return -1;
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
+#endif
 }
 
 FirmwarePackageBuilder ThreeImages()
@@ -164,6 +189,28 @@ TEST(FirmwarePackageTest, LoadsFilesAndCountsTheirBytes)
     const CString shortFile = folder.Path(L"short.img");
     ASSERT_TRUE(WritePackageFile(shortFile, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 35)));
     EXPECT_EQ(package.Load(shortFile), PackageFault::TooShort);
+}
+
+// A file above the size limit is refused from its size alone: the process
+// never holds it. The file is sparse, so it takes next to no disk space.
+TEST(FirmwarePackageTest, OversizedFileIsRefusedBeforeItIsRead)
+{
+    TempFolder folder;
+    const long long size = 300LL * 1024 * 1024;
+    ASSERT_TRUE(WritePackageFile(folder.Path(L"huge.img"), std::vector<uint8_t>(PACKAGE_HEADER_SIZE, 0)));
+    std::error_code error;
+    std::filesystem::resize_file(std::filesystem::path(folder.Folder().GetString()) / L"huge.img",
+                                 static_cast<std::uintmax_t>(size), error);
+    ASSERT_FALSE(error) << error.message();
+    ASSERT_EQ(CountFileBytes(folder.Path(L"huge.img")), size);
+
+    const long long before = PeakMemoryBytes();
+    ASSERT_GT(before, 0);
+    FirmwarePackage package;
+    EXPECT_EQ(package.Load(folder.Path(L"huge.img")), PackageFault::TooLarge);
+    EXPECT_EQ(package.Size(), 0u);
+    const long long grown = PeakMemoryBytes() - before;
+    EXPECT_LT(grown, 32LL * 1024 * 1024) << "the peak memory grew by " << grown << " bytes";
 }
 
 } // namespace

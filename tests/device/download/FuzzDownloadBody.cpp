@@ -3,7 +3,10 @@
 // broken off anywhere, with or without an announced length that may be wrong.
 // Whatever comes, a success must be exactly the whole announced body, the
 // memory buffer zero-terminated and within its limit, and a failure must leave
-// no buffer.
+// no buffer. A run stays cheap on a body of megabytes: the reads have the
+// plan's odd size only near the places where the checks decide (start, end,
+// break, announced length, memory limit) and are whole chunks in between, and
+// bytes are compared a piece of the pattern at a time.
 #include "device/download/DownloadBody.h"
 
 #include <algorithm>
@@ -37,7 +40,11 @@ bool MakePlan(const uint8_t* data, size_t size, Plan* plan)
     if (size < 9)
         return false;
     const long long limit = 3LL * DOWNLOAD_MEMORY_LIMIT;
-    plan->length = Field(data, 0, 3) % limit;
+    // Most plans send bodies of a few buffer steps, which are cheap; one in
+    // eight (bits 2-4 of byte 3 set) sends up to three times the memory
+    // limit, whose buffer growth alone copies megabytes.
+    const bool large = (data[3] >> 2) % 8 == 7;
+    plan->length = Field(data, 0, 3) % (large ? limit : 4LL * DOWNLOAD_BUFFER_STEP);
     switch (data[3] % 4) {
     case 0: plan->announced = -1; break;
     case 1: plan->announced = plan->length; break;
@@ -51,22 +58,52 @@ bool MakePlan(const uint8_t* data, size_t size, Plan* plan)
     return true;
 }
 
-char BodyByte(const Plan& plan, long long offset)
+// True when size bytes at data are the body's bytes from offset on.
+bool MatchesBody(const Plan& plan, long long offset, const char* data, long long size)
 {
-    return plan.pattern[static_cast<size_t>(offset % static_cast<long long>(plan.pattern.size()))];
+    const long long period = static_cast<long long>(plan.pattern.size());
+    while (size > 0) {
+        const long long at = offset % period;
+        const long long n = std::min(size, period - at);
+        if (std::memcmp(data, plan.pattern.data() + at, static_cast<size_t>(n)) != 0)
+            return false;
+        data += n;
+        offset += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Reads keep the plan's step within this distance of a deciding place.
+constexpr long long EDGE = 4 * DOWNLOAD_CHUNK_SIZE;
+
+bool NearEdge(const Plan& plan, long long offset)
+{
+    const long long edges[] = {0, plan.length, plan.breakAt, plan.announced, DOWNLOAD_MEMORY_LIMIT};
+    for (long long edge : edges) {
+        if (edge >= 0 && offset + EDGE >= edge && offset <= edge + EDGE)
+            return true;
+    }
+    return false;
 }
 
 DownloadReader ReaderFor(const Plan& plan, long long* offset)
 {
     return [&plan, offset](char* chunk, int room) -> int {
-        if (plan.breakAt >= 0 && *offset + std::min(room, plan.step) >= plan.breakAt && *offset < plan.length)
+        const long long step = NearEdge(plan, *offset) ? plan.step : room;
+        if (plan.breakAt >= 0 && *offset + std::min<long long>(room, step) >= plan.breakAt && *offset < plan.length)
             return -1;
-        long long n = std::min<long long>({room, plan.step, plan.length - *offset});
+        long long n = std::min<long long>({room, step, plan.length - *offset});
         // A misbehaving reader may also claim more than it had room for.
         if (plan.step > DOWNLOAD_CHUNK_SIZE + 4 && n > 0)
             return room + 1;
-        for (long long i = 0; i < n; ++i)
-            chunk[i] = BodyByte(plan, *offset + i);
+        const long long period = static_cast<long long>(plan.pattern.size());
+        for (long long done = 0; done < n;) {
+            const long long at = (*offset + done) % period;
+            const long long piece = std::min(n - done, period - at);
+            std::memcpy(chunk + done, plan.pattern.data() + at, static_cast<size_t>(piece));
+            done += piece;
+        }
         *offset += n;
         return static_cast<int>(n);
     };
@@ -86,9 +123,8 @@ void CheckMemory(const Plan& plan)
         std::abort();
     if (plan.announced >= 0 && plan.announced != result)
         std::abort();
-    for (int i = 0; i < result; ++i)
-        if (buffer[i] != BodyByte(plan, i))
-            std::abort();
+    if (!MatchesBody(plan, 0, buffer, result))
+        std::abort();
     if (buffer[result] != 0)
         std::abort();
     FreeDownloadBuffer(buffer);
@@ -100,8 +136,7 @@ void CheckFile(const Plan& plan)
     long long written = 0;
     bool mismatch = false;
     DownloadWriter write = [&](const char* chunk, int size) {
-        for (int i = 0; i < size; ++i)
-            mismatch |= chunk[i] != BodyByte(plan, written + i);
+        mismatch |= !MatchesBody(plan, written, chunk, size);
         written += size;
         return true;
     };

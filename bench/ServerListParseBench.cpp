@@ -1,0 +1,112 @@
+// The server's lists at the download limit (1 MiB) and a settings archive at
+// the restore page's size limit (8 MiB), each as bare line feeds and as short
+// lines, read by the program's own readers from the raw bytes on. Runs under
+// Wine in the Windows build; prints the median of several runs per case.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/SoftwareList.h"
+#include "device/download/DownloadBody.h"
+#include "device/download/ServerListFormat.h"
+#include "firmware_restore/BackupArchiveText.h"
+#include "firmware_restore/RevisionListScan.h"
+#include "firmware_update/FirmwareListSelection.h"
+#include "platform/afx/TextConversion.h"
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr size_t kArchiveLimit = 8u << 20;
+
+double Now()
+{
+    LARGE_INTEGER counter;
+    LARGE_INTEGER frequency;
+    ::QueryPerformanceCounter(&counter);
+    ::QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// `size` bytes of `unit` repeated, the last line a real entry.
+std::string Filled(const std::string& unit, const std::string& tail, size_t size)
+{
+    std::string text;
+    text.reserve(size);
+    while (text.size() + unit.size() <= size - tail.size())
+        text += unit;
+    text.append(size - tail.size() - text.size(), '\n');
+    return text + tail;
+}
+
+void Measure(const char* name, const std::function<void()>& run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        const double start = Now();
+        run();
+        times.push_back(Now() - start);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%-44s median %8.2f ms (min %8.2f, max %8.2f)\n", name, times[kRuns / 2], times.front(), times.back());
+    std::fflush(stdout);
+}
+
+std::wstring Decode(const std::string& bytes)
+{
+    return DecodeServerList(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void MeasureLists(const char* shape, const std::string& unit)
+{
+    const std::string firmware = Filled(unit, "V42:v2.3:English:a.img\nV42:4\n", DOWNLOAD_MEMORY_LIMIT);
+    const std::string revisions = Filled(unit, "HIDV42:v1.1:English:a.img\n", DOWNLOAD_MEMORY_LIMIT);
+    const std::string software =
+        Filled(unit, "VelacorDeviceManagerForWindows:v1.2:Setup.exe\n", DOWNLOAD_MEMORY_LIMIT);
+    FirmwareListRequest request;
+    request.ModelKey = L"V42";
+    request.FirmwareLanguage = L"English";
+    RevisionListQuery query;
+    query.ModelKey = L"HIDV42";
+    query.Archived.Major = 1;
+    query.Archived.Minor = 1;
+
+    Measure((std::string("Firmware, 1 MiB of ") + shape).c_str(), [&] {
+        if (ParseFirmwareList(Decode(firmware), request).SelectedFile != L"a.img")
+            std::printf("  wrong selection\n");
+    });
+    Measure((std::string("Revisions, 1 MiB of ") + shape).c_str(), [&] {
+        if (ScanRevisionList(Decode(revisions), query).SelectedFile != L"a.img")
+            std::printf("  wrong selection\n");
+    });
+    Measure((std::string("Software, 1 MiB of ") + shape).c_str(), [&] {
+        if (ParseSoftwareList(Decode(software)).InstallerFile != L"Setup.exe")
+            std::printf("  wrong installer\n");
+    });
+}
+
+void MeasureArchive(const char* shape, const std::string& unit)
+{
+    const std::string archive = Filled(unit, "keyEDR=3\r\n", kArchiveLimit);
+    Measure((std::string("settings archive, 8 MiB of ") + shape).c_str(), [&] {
+        DeviceProfile profile;
+        ApplyBackupArchiveText(CString(afx::AnsiToWide(archive)), profile);
+        if (profile.Edr != 3)
+            std::printf("  key not read\n");
+    });
+}
+
+} // namespace
+
+int main()
+{
+    MeasureLists("bare line feeds", "\n");
+    MeasureLists("short lines", "x\n");
+    MeasureArchive("bare line feeds", "\n");
+    MeasureArchive("short lines", "k=1\r\n");
+    return 0;
+}
