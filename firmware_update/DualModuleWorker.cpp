@@ -114,12 +114,14 @@ HANDLE* DualModuleWorker::Interface(int index)
 
 bool DualModuleWorker::Transfer()
 {
+    // The temporary files are written while the job still shows its backup stage.
     CString folder;
     if (!GetProgramFolder(&folder))
         return FailWith(GetTextFirmwareCorrupted, L"[10]", true, JOB_MESSAGE_TEXT);
     TemporaryFiles files(folder);
     if (!WriteTemporaryFile(files.Bluetooth, 0) || !WriteTemporaryFile(files.Can, 1))
         return false;
+    Host.SetStage(JOB_STAGE_DOWNLOADING);
     if (!OpenBoth())
         return Stop(L"[16]", JOB_MESSAGE_TEXT);
     if (!SendOpenCommands(nullptr, nullptr))

@@ -57,6 +57,10 @@ protected:
     bool Transfer() override;
     const wchar_t* PackageStepCode(PackageFault fault, bool headerRefused) const override;
     const wchar_t* BackupMark() const override { return L"[9]"; }
+    // The temporary files are written in the backup stage; the success end
+    // keeps the transfer stage, and the device's return ends the job.
+    bool TransferStageAtStart() const override { return false; }
+    bool DoneStageAtEnd() const override { return false; }
 
 private:
     // Failure end with "Cannot get status"; when the job was told to stop, the

@@ -84,6 +84,21 @@ public:
     bool Cancelled() override { return Cancel; }
 };
 
+// Notes, as the transfer stage is written, whether both temporary files are already there.
+class StageWatchingHost : public WorkerTestHost
+{
+public:
+    explicit StageWatchingHost(const CString& folder) : Folder(folder) {}
+    void SetStage(int stage) override
+    {
+        if (stage == JOB_STAGE_DOWNLOADING)
+            FilesAtTransferStage = Exists(Folder + DUAL_MODULE_BLUETOOTH_FILE) && Exists(Folder + DUAL_MODULE_CAN_FILE);
+        WorkerTestHost::SetStage(stage);
+    }
+    const CString Folder;
+    std::atomic<bool> FilesAtTransferStage{false};
+};
+
 class DualModuleWorkerTest : public WorkerTestFixture
 {
 protected:
@@ -187,7 +202,7 @@ TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoad)
 {
     for (int step : {3, 4}) {
         SCOPED_TRACE(step == 3 ? "update" : "restore");
-        WorkerTestHost host;
+        StageWatchingHost host(programFolder);
         host.Step = step;
         auto receiver = Plug(host);
         UseDualPackage(host);
@@ -198,7 +213,11 @@ TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoad)
         EXPECT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
         EXPECT_EQ(host.Failed, 0);
         EXPECT_EQ(host.BackupCalls, step == 3 ? 1 : 0);
-        EXPECT_EQ(host.Stages(), (std::vector<int>{4, 5, 7, 9}));
+        // The temporary files are written during the backup stage; the job
+        // stays in the transfer stage to the end, and the device's return
+        // (not a done stage) ends it.
+        EXPECT_EQ(host.Stages(), (std::vector<int>{4, 5, 7}));
+        EXPECT_TRUE(host.FilesAtTransferStage) << "both temporary files before the transfer stage";
         EXPECT_EQ(host.MessageState, 0);
 
         const std::vector<int> dialogue = {
