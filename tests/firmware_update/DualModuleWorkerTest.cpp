@@ -256,57 +256,77 @@ TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoad)
     }
 }
 
+// The program folder as the worker reads it, unreadable at one read (1-based; 0: never).
+std::atomic<int> folderReads{0};
+std::atomic<int> folderFailsAt{0};
+CString testProgramFolder;
+bool ScriptedProgramFolder(CString* folder)
+{
+    if (++folderReads == folderFailsAt)
+        return false;
+    *folder = testProgramFolder;
+    return true;
+}
+
 TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
 {
+    const std::wstring CORRUPTED = L"Failed to update firmware. Firmware corrupted";
     struct Case
     {
         const char* Name;
         std::vector<std::pair<const wchar_t*, const wchar_t*>> Environment;
-        int RefusedCommand; // the device refuses it with status 2 (0: none)
-        enum { Normal, NoTool, NoLibrary } Setup;
+        int RefusedCommand; // the device refuses it with status 2 (0: none) ...
+        int RefusedNth; // ... at its nth request over both interfaces (0: the first, by a fault)
+        enum { Normal, NoTool, NoLibrary, FolderUnreadable, TemporaryFileBlocked, NoInterfaces, GoneAfterReset } Setup;
+        int FolderFailsAt;
         std::wstring Message;
         int MessageState;
+        int LastStage;
         const char* FtdiCalls;
         bool LoaderRan;
+        bool BluetoothBegun; // a BEGIN_IMAGE reached the device
     };
+    const char* ALL_FTDI = "open 0\nport ok\nclose ok\n";
     const Case cases[] = {
+        {"program folder unreadable for the temporary files", {}, 0, 0, Case::FolderUnreadable, 1,
+         CORRUPTED + L"[10]", 1, 5, "", false, false},
+        {"temporary file cannot be written", {}, 0, 0, Case::TemporaryFileBlocked, 0, CORRUPTED + L"[11]", 1, 5, "",
+         false, false},
+        {"program folder unreadable after the temporary files", {}, 0, 0, Case::FolderUnreadable, 2,
+         CORRUPTED + L"[15]", 1, 5, "", false, false},
+        {"interfaces never open", {}, 0, 0, Case::NoInterfaces, 0, FAILED + L"[16]", 1, 7, "", false, false},
+        {"CAN begin refused", {}, HID_CMD_DUAL_CAN_BEGIN, 0, Case::Normal, 0, FAILED + L"[21]", 1, 7, "", false,
+         false},
+        {"program folder unreadable before the loader", {}, 0, 0, Case::FolderUnreadable, 3, FAILED + L"[22]", 1, 7,
+         "", false, false},
+        {"port not readable", {{L"VELACOR_D2XX_PORT_STATUS", L"4"}}, 0, 0, Case::Normal, 0, FAILED + L"[23]", 1, 7,
+         ALL_FTDI, false, false},
+        {"no converter", {{L"VELACOR_D2XX_OPEN_STATUS", L"2"}}, 0, 0, Case::Normal, 0, FAILED + L"[24]", 1, 7,
+         "open 0\n", false, false},
+        {"FTDI library missing", {}, 0, 0, Case::NoLibrary, 0, FAILED + L"[24]", 1, 7, "", false, false},
         {"loader says DOWNLOADING, then exits with 1",
-         {{L"VELACOR_TOOL_TEXT", L"DOWNLOADING\r\nerror"}, {L"VELACOR_TOOL_EXIT", L"1"}},
-         0,
-         Case::Normal,
-         FAILED + L"[25]",
-         1,
-         "open 0\nport ok\nclose ok\n",
+         {{L"VELACOR_TOOL_TEXT", L"DOWNLOADING\r\nerror"}, {L"VELACOR_TOOL_EXIT", L"1"}}, 0, 0, Case::Normal, 0,
+         FAILED + L"[25]", 1, 7, ALL_FTDI, true, false},
+        {"loader's word in lower case", {{L"VELACOR_TOOL_TEXT", L"downloading"}}, 0, 0, Case::Normal, 0,
+         FAILED + L"[25]", 1, 7, ALL_FTDI, true, false},
+        {"loader missing", {}, 0, 0, Case::NoTool, 0, FAILED + L"[25]", 1, 7, ALL_FTDI, false, false},
+        {"first interface refuses the open after the loader", {}, HID_CMD_DUAL_OPEN, 3, Case::Normal, 0,
+         FAILED + L"[27]", 1, 7, ALL_FTDI, true, false},
+        {"second interface refuses the open after the loader", {}, HID_CMD_DUAL_OPEN, 4, Case::Normal, 0,
+         FAILED + L"[28]", 1, 7, ALL_FTDI, true, false},
+        {"Bluetooth begin refused", {}, HID_CMD_BEGIN_IMAGE, 0, Case::Normal, 0, FAILED + L"[29]", 1, 7, ALL_FTDI,
+         true, true},
+        {"Bluetooth block refused", {}, HID_CMD_IMAGE_DATA, 0, Case::Normal, 0, FAILED + L"[31]", 0, 7, ALL_FTDI,
+         true, true},
+        {"Bluetooth end refused", {}, HID_CMD_END_IMAGE, 0, Case::Normal, 0, FAILED + L"[32]", 0, 7, ALL_FTDI, true,
          true},
-        {"loader's word in lower case",
-         {{L"VELACOR_TOOL_TEXT", L"downloading"}},
-         0,
-         Case::Normal,
-         FAILED + L"[25]",
-         1,
-         "open 0\nport ok\nclose ok\n",
+        {"first reset refused", {}, HID_CMD_RESET, 0, Case::Normal, 0, FAILED + L"[33]", 0, 7, ALL_FTDI, true, true},
+        {"second reset refused", {}, HID_CMD_RESET, 2, Case::Normal, 0, FAILED + L"[34]", 0, 7, ALL_FTDI, true,
          true},
-        {"loader missing", {}, 0, Case::NoTool, FAILED + L"[25]", 1, "open 0\nport ok\nclose ok\n", false},
-        {"FTDI library missing", {}, 0, Case::NoLibrary, FAILED + L"[24]", 1, "", false},
-        {"no converter",
-         {{L"VELACOR_D2XX_OPEN_STATUS", L"2"}},
-         0,
-         Case::Normal,
-         FAILED + L"[24]",
-         1,
-         "open 0\n",
-         false},
-        {"port not readable",
-         {{L"VELACOR_D2XX_PORT_STATUS", L"4"}},
-         0,
-         Case::Normal,
-         FAILED + L"[23]",
-         1,
-         "open 0\nport ok\nclose ok\n",
-         false},
-        {"CAN begin refused", {}, HID_CMD_DUAL_CAN_BEGIN, Case::Normal, FAILED + L"[21]", 1, "", false},
-        {"reset refused", {}, HID_CMD_RESET, Case::Normal, FAILED + L"[33]", 0, "open 0\nport ok\nclose ok\n", true},
+        {"interfaces not back after the reset", {}, 0, 0, Case::GoneAfterReset, 0, FAILED + L"[35]", 1, 7, ALL_FTDI,
+         true, true},
     };
+    testProgramFolder = programFolder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         WorkerTestHost host;
@@ -316,15 +336,50 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
         ::DeleteFileW(copiedImage);
         for (const auto& setting : c.Environment)
             ::SetEnvironmentVariableW(setting.first, setting.second);
-        if (c.RefusedCommand != 0)
+        if (c.RefusedCommand != 0 && c.RefusedNth == 0)
             model.Device->InjectFault(HidFault::Status(2).ForCommand(c.RefusedCommand));
+        if (c.RefusedNth != 0) {
+            auto inner = model.Device->Handler(static_cast<uint8_t>(c.RefusedCommand));
+            auto seen = std::make_shared<std::atomic<int>>(0);
+            model.Device->SetCommandHandler(
+                static_cast<uint8_t>(c.RefusedCommand),
+                [inner, seen, nth = c.RefusedNth](EmulatedHidDevice& device, int iface,
+                                                  const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
+                    if (++*seen == nth)
+                        reply[2] = 2;
+                    else if (inner)
+                        inner(device, iface, request, reply);
+                });
+        }
+        DualModuleExternals externals;
+        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
         if (c.Setup == Case::NoTool) {
             ASSERT_TRUE(::DeleteFileW(programFolder + DUAL_MODULE_FLASH_TOOL));
         }
-        if (c.Setup == Case::NoLibrary) {
-            DualModuleExternals externals;
+        if (c.Setup == Case::NoLibrary)
             externals.FtdiLibrary = std::wstring(folder.Path(L"absent.dll").GetString());
-            SetDualModuleExternals(externals);
+        if (c.Setup == Case::FolderUnreadable) {
+            folderReads = 0;
+            folderFailsAt = c.FolderFailsAt;
+            externals.ProgramFolder = ScriptedProgramFolder;
+        }
+        SetDualModuleExternals(externals);
+        if (c.Setup == Case::TemporaryFileBlocked) {
+            ASSERT_TRUE(::CreateDirectoryW(programFolder + DUAL_MODULE_CAN_FILE, nullptr));
+        }
+        if (c.Setup == Case::NoInterfaces)
+            bus.Unplug(model.Device);
+        if (c.Setup == Case::GoneAfterReset) {
+            // After its second reset the device answers under another product id.
+            auto inner = model.Device->Handler(HID_CMD_RESET);
+            auto seen = std::make_shared<std::atomic<int>>(0);
+            model.Device->SetCommandHandler(HID_CMD_RESET, [inner, seen](EmulatedHidDevice& device, int iface,
+                                                                         const std::vector<uint8_t>& request,
+                                                                         std::vector<uint8_t>& reply) {
+                inner(device, iface, request, reply);
+                if (++*seen == 2)
+                    device.RequestReEnumeration(0x1234);
+            });
         }
 
         ASSERT_TRUE(RunWorker(host));
@@ -332,26 +387,35 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
         EXPECT_EQ(host.Failed, 1);
         EXPECT_EQ(host.Succeeded, 0);
         EXPECT_EQ(host.MessageState, c.MessageState);
+        EXPECT_EQ(host.LastStage(), c.LastStage);
         EXPECT_EQ(ReadText(ftdiLog), c.FtdiCalls);
         EXPECT_EQ(Exists(copiedImage), c.LoaderRan);
-        if (c.RefusedCommand != HID_CMD_RESET) {
-            EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u) << "nothing flashed after a CAN failure";
-        }
+        EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE) > 0, c.BluetoothBegun);
         if (c.Setup == Case::NoTool) {
             EXPECT_EQ(std::wstring(worker->ToolOutput().GetString()), L"[FAIL]\r\n");
+        }
+        if (c.Setup == Case::FolderUnreadable && c.FolderFailsAt == 3) {
+            EXPECT_EQ(model.Device->RequestCount(HID_CMD_DUAL_CAN_BEGIN), 1u) << "the CAN side was prepared";
+            EXPECT_TRUE(worker->ToolCommandLine().empty()) << "no program run without its folder";
+        }
+        if (c.Setup == Case::FolderUnreadable && c.FolderFailsAt < 3) {
+            EXPECT_EQ(model.Device->RequestCount(), 0u) << "the device is not touched";
+        }
+        if (c.Setup == Case::TemporaryFileBlocked) {
+            ASSERT_TRUE(::RemoveDirectoryW(programFolder + DUAL_MODULE_CAN_FILE));
         }
         EXPECT_FALSE(TemporaryFilesLeft());
 
         for (const auto& setting : c.Environment)
             ::SetEnvironmentVariableW(setting.first, nullptr);
-        SetDualModuleExternals(DualModuleExternals());
-        DualModuleExternals externals;
+        externals = DualModuleExternals();
         externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
         SetDualModuleExternals(externals);
         ::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), programFolder + DUAL_MODULE_FLASH_TOOL, FALSE);
         side.ToolDoneWrites.clear();
         side.ProgressWrites.clear();
-        bus.Unplug(model.Device);
+        if (c.Setup != Case::NoInterfaces)
+            bus.Unplug(model.Device);
     }
 }
 
