@@ -180,8 +180,10 @@ TEST_F(CameraDriveOrHidWorkerTest, CardFailuresEndTheJobBeforeAnyHidImage)
          FAILED + cannot + L"[1][0]. Try again.", "1.9\r\n"},
         {"card never exposed", card(true, false, false), nullptr, false, false, FAILED + cannot + L"[4][1]. Try again.",
          "1.9\r\n"},
+        // Nothing is written; the card goes back to the camera and is lent
+        // again as usual, and the check finds the old version.
         {"copy cannot be created", card(false, false, false), L"__wj2_nova_firmware__.bin", false, false,
-         FAILED + cannot + L"[2][0]. Try again.", "1.9\r\n"},
+         FAILED + camera + L"[2][2]. Try again.", "1.9\r\n"},
         {"final name already on the card", card(false, false, false), nullptr, true, false,
          FAILED + camera + L"[2][1]. Try again.", "1.9\r\n"},
         {"version unchanged after the remount", card(false, true, false), nullptr, false, false,
@@ -194,7 +196,7 @@ TEST_F(CameraDriveOrHidWorkerTest, CardFailuresEndTheJobBeforeAnyHidImage)
         SCOPED_TRACE(k.Name);
         WorkerTestHost host;
         auto receiver = Plug(c.Code, host);
-        AttachCamera(c, "1.9", k.Card);
+        auto emulated = AttachCamera(c, "1.9", k.Card);
         if (k.CopyBlocker != nullptr)
             std::filesystem::create_directory(cardFolder / k.CopyBlocker);
         if (k.FinalAlreadyThere)
@@ -215,6 +217,10 @@ TEST_F(CameraDriveOrHidWorkerTest, CardFailuresEndTheJobBeforeAnyHidImage)
         std::string version =
             std::filesystem::exists(cardFolder / c.VersionFile) ? FileText(cardFolder / c.VersionFile) : std::string();
         EXPECT_EQ(version, k.VersionAfter);
+        if (k.CopyBlocker != nullptr) {
+            EXPECT_EQ(emulated->Exposures(), 2) << "handed back and lent again before the check";
+            EXPECT_FALSE(std::filesystem::exists(Card(c.FinalName))) << "nothing written";
+        }
         bus.Unplug(model.Device);
         std::filesystem::remove_all(cardFolder);
     }
