@@ -494,6 +494,44 @@ TEST_F(DualModuleWorkerTest, TheLoaderIsBoundedAndStopsWithTheJob)
     }
 }
 
+TEST_F(DualModuleWorkerTest, EachStepKeepsItsPause)
+{
+    // (interface << 8 | command) of each request but the image data, with the
+    // least program time since the request before it: the pauses between them added up.
+    const std::vector<std::pair<int, unsigned>> least = {
+        {0x030, 0},     {0x130, 1000}, // the open command's pause after each interface
+        {0x032, 1000},  {0x132, 0},    {0x133, 0},
+        {0x030, 4000}, // 2 s after the CAN begin, 2 s after the loader
+        {0x130, 1000},  {0x032, 1000}, {0x132, 0},    {0x134, 0},
+        {0x005, 2000}, // after the temporary files are gone
+        {0x007, 0},     {0x105, 0},    {0x107, 0},    {0x008, 0}, {0x108, 0},
+        {0x030, 10000}, // the reset pause
+        {0x130, 1000},
+    };
+    Clock::SetSpeedup(10); // the shortest pause (1 s) is then 100 ms of real time
+    WorkerTestHost host;
+    Plug(host);
+    UseDualPackage(host);
+    ASSERT_TRUE(RunWorker(host));
+    ASSERT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+
+    std::vector<std::pair<int, unsigned>> seen;
+    unsigned previous = 0;
+    for (const HidTraceEntry& e : model.Device->Trace()) {
+        if (e.Command() == HID_CMD_IMAGE_DATA)
+            continue;
+        seen.push_back({e.Interface << 8 | e.Command(), seen.empty() ? 0 : e.ProgramMs - previous});
+        previous = e.ProgramMs;
+    }
+    ASSERT_EQ(seen.size(), least.size());
+    const unsigned slack = 2 * Clock::Speedup(); // the real clock's 1 ms grain, in program time
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, least[i].first) << "request " << i;
+        EXPECT_GE(seen[i].second + slack, least[i].second) << "request " << i;
+    }
+    EXPECT_GE(host.SucceededAtMs - previous + slack, 1000u) << "the open command's pause after the last interface";
+}
+
 TEST(DualModuleQuotingTest, ArgumentsReachTheChildUnchanged)
 {
     struct Case
