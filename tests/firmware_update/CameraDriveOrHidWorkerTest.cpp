@@ -535,6 +535,7 @@ TEST_F(CameraDriveOrHidWorkerTest, StoragePollsEndWithTheirCodes)
     // A camera updated through its card sends one state request in each of
     // its polls A, D, E, G1 and G2 (requests 1 to 5) when every answer
     // comes at once; S takes the place of D to G2 when the card is current.
+    // 0x5580 adds F1 and F2 after E (requests 4 and 5; G1 and G2 are 6 and 7).
     constexpr int MODE = HID_CMD_CAMERA_STORAGE_MODE, EXIT = HID_CMD_CAMERA_STORAGE_EXIT;
     using A = StateAnswer;
     struct Case
@@ -544,11 +545,16 @@ TEST_F(CameraDriveOrHidWorkerTest, StoragePollsEndWithTheirCodes)
         int First, Last;
         StateAnswer Answer;
         int Refused, Nth;
-        const wchar_t* Code; // nullptr: the job succeeds
+        const wchar_t* Code; // nullptr: the job succeeds ...
         bool FinalFileDeleted;
+        size_t StateRequests = 0; // ... after this many state requests,
+        unsigned RetryMs = 0; // the failed ones (First to Last) each retried after this
+        int Camera = 4; // index in CAMERAS
     };
     const Case cases[] = {
-        {"A: the sixth failed state request counts as exposed", "1.9", 1, 6, A::Fail, 0, 0, nullptr, false},
+        // A seventh request would follow the sixth failed one without the rule.
+        {"A: the sixth failed state request counts as exposed", "1.9", 1, 6, A::Fail, 0, 0, nullptr, false, 6 + 4,
+         500},
         {"S: take-back refused", "4.2", 1, 0, A::Real, EXIT, 1, L"[3][2]", false},
         {"S: card never exposed again", "4.2", 2, 0, A::NotExposed, 0, 0, L"[4][2]", false},
         {"D: card never reported exposed", "1.9", 2, 0, A::NotExposed, 0, 0, L"[4][2]", true},
@@ -561,29 +567,38 @@ TEST_F(CameraDriveOrHidWorkerTest, StoragePollsEndWithTheirCodes)
         {"G1: card not exposed", "1.9", 4, 0, A::NotExposed, 0, 0, L"[4][4]", false},
         {"G1: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[3][4]", false},
         {"G2: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[4][5]", false},
+        // F has no sixth-attempt rule: six failed requests are followed by a seventh.
+        {"F1: failed requests retried after 1 s", "1.9", 4, 9, A::Fail, 0, 0, nullptr, false, 7 + 6, 1000, 1},
+        {"F1: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[5][0]", false, 0, 0, 1},
+        {"F1: card never taken back", "1.9", 4, 0, A::Exposed, 0, 0, L"[5][1]", false, 0, 0, 1},
+        {"F2: expose refused", "1.9", 1, 0, A::Real, MODE, 3, L"[5][2]", false, 0, 0, 1},
+        {"F2: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[5][3]", false, 0, 0, 1},
     };
-    const CameraCase& camera = CAMERAS[4];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        const CameraCase& camera = CAMERAS[c.Camera];
         WorkerTestHost host;
         Plug(camera.Code, host);
-        AttachCamera(camera, c.CardVersion, CameraCard());
+        CameraCard card;
+        card.RestartsAfterLoad = camera.RestartsAfterLoad;
+        AttachCamera(camera, c.CardVersion, card);
         ScriptCamera(*model.Device, c.First, c.Last, c.Answer, c.Refused, c.Nth);
         UsePackage(host, CameraPackage(camera.Code));
 
         ASSERT_TRUE(Run<CameraDriveOrHidWorker>(host));
         if (c.Code == nullptr) {
             EXPECT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
-            // Six failed requests end A (a seventh would follow without the
-            // rule), each retried after 500 ms; then D, E, G1 and G2 once each.
             const std::vector<unsigned> states = Arrivals(*model.Device, HID_CMD_CAMERA_STORAGE_STATE);
-            ASSERT_EQ(states.size(), 6u + 4u);
-            for (size_t i = 1; i < 6; ++i)
-                EXPECT_GE(states[i] - states[i - 1] + 2 * Clock::Speedup(), 500u) << "retry " << i;
+            ASSERT_EQ(states.size(), c.StateRequests);
+            for (int i = c.First; i <= c.Last; ++i) // request i (1-based) failed; the next one waited
+                EXPECT_GE(states[i] - states[i - 1] + 2 * Clock::Speedup(), c.RetryMs) << "after failed request " << i;
         } else {
             EXPECT_EQ(host.Message(0), FAILED + L"Cannot get status " + c.Code + L". Try again.");
             EXPECT_EQ(host.MessageState, 1);
-            EXPECT_EQ(std::filesystem::exists(Card(camera.FinalName)), !c.FinalFileDeleted && c.CardVersion[0] != '4');
+            if (c.Camera == 4) {
+                EXPECT_EQ(std::filesystem::exists(Card(camera.FinalName)),
+                          !c.FinalFileDeleted && c.CardVersion[0] != '4');
+            }
             EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u) << "nothing went over HID";
         }
         bus.Unplug(model.Device);

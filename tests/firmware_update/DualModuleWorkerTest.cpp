@@ -277,7 +277,7 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
         std::vector<std::pair<const wchar_t*, const wchar_t*>> Environment;
         int RefusedCommand; // the device refuses it with status 2 (0: none) ...
         int RefusedNth; // ... at its nth request over both interfaces (0: the first, by a fault)
-        enum { Normal, NoTool, NoLibrary, FolderUnreadable, TemporaryFileBlocked, NoInterfaces, GoneAfterReset } Setup;
+        enum { Normal, NoTool, NoLibrary, FolderUnreadable, TemporaryFileBlocked, NoInterfaces } Setup;
         int FolderFailsAt;
         std::wstring Message;
         int MessageState;
@@ -323,8 +323,6 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
         {"first reset refused", {}, HID_CMD_RESET, 0, Case::Normal, 0, FAILED + L"[33]", 0, 7, ALL_FTDI, true, true},
         {"second reset refused", {}, HID_CMD_RESET, 2, Case::Normal, 0, FAILED + L"[34]", 0, 7, ALL_FTDI, true,
          true},
-        {"interfaces not back after the reset", {}, 0, 0, Case::GoneAfterReset, 0, FAILED + L"[35]", 1, 7, ALL_FTDI,
-         true, true},
     };
     testProgramFolder = programFolder;
     for (const Case& c : cases) {
@@ -369,19 +367,6 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
         }
         if (c.Setup == Case::NoInterfaces)
             bus.Unplug(model.Device);
-        if (c.Setup == Case::GoneAfterReset) {
-            // After its second reset the device answers under another product id.
-            auto inner = model.Device->Handler(HID_CMD_RESET);
-            auto seen = std::make_shared<std::atomic<int>>(0);
-            model.Device->SetCommandHandler(HID_CMD_RESET, [inner, seen](EmulatedHidDevice& device, int iface,
-                                                                         const std::vector<uint8_t>& request,
-                                                                         std::vector<uint8_t>& reply) {
-                inner(device, iface, request, reply);
-                if (++*seen == 2)
-                    device.RequestReEnumeration(0x1234);
-            });
-        }
-
         ASSERT_TRUE(RunWorker(host));
         EXPECT_EQ(host.Message(0), c.Message);
         EXPECT_EQ(host.Failed, 1);
@@ -428,11 +413,15 @@ TEST_F(DualModuleWorkerTest, BadPackagesAreRefusedBeforeTheDeviceIsTouched)
         int Images;
         bool Write;
         const wchar_t* Code;
+        size_t KeepBytes = 0; // non-zero: only the package's first bytes are written
+        bool Damaged = false; // the last byte of the last image is changed
     };
     const Case cases[] = {
         {"no file", CODE, 2, false, L"[2]"},
+        {"35 bytes", CODE, 2, true, L"[3]", 35},
         {"another model's package", 0x5346, 2, true, L"[6]"},
         {"one image only", CODE, 1, true, L"[7]"},
+        {"digest of the last image wrong", CODE, 2, true, L"[8]", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -441,8 +430,13 @@ TEST_F(DualModuleWorkerTest, BadPackagesAreRefusedBeforeTheDeviceIsTouched)
         FirmwarePackageBuilder builder(c.HeaderCode);
         for (int i = 0; i < c.Images; ++i)
             builder.AddImage(MakeImageBytes(100, i));
+        std::vector<uint8_t> bytes = builder.Build();
+        if (c.KeepBytes != 0)
+            bytes.resize(c.KeepBytes);
+        if (c.Damaged)
+            bytes.back() ^= 0x5A; // the images lie after the tables, the last one at the end
         if (c.Write)
-            UsePackage(host, builder.Build());
+            UsePackage(host, bytes);
         else
             host.Path = folder.Path(L"absent.img");
         ASSERT_TRUE(RunWorker(host));

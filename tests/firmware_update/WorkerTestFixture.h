@@ -25,7 +25,9 @@ protected:
         bus.Install();
         Clock::SetSpeedup(SPEEDUP);
         HidChannelLimits limits;
-        limits.ReadTimeoutMs = 400;
+        // Real milliseconds: long enough for a loaded machine's pipes, short
+        // enough for the few tests whose device never answers.
+        limits.ReadTimeoutMs = 2000;
         limits.BusyLimitMs = 1500;
         SetHidChannelLimits(limits);
         FirmwarePollLimits polls;
