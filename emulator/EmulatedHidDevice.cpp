@@ -2,6 +2,7 @@
 
 #include "device/access/HidReports.h"
 #include "device/model/VendorIds.h"
+#include "platform/afx/Clock.h"
 
 #include <algorithm>
 
@@ -157,6 +158,7 @@ HidReplyPlan EmulatedHidDevice::HandleRequest(int iface, const uint8_t* request,
     HidTraceEntry entry;
     entry.Interface = iface;
     entry.Request.assign(request, request + length);
+    entry.ProgramMs = Clock::TickCount();
     trace_.push_back(entry);
 
     const EmulatedHidInterface& spec = interfaces_.at(iface);

@@ -32,6 +32,7 @@ struct HidTraceEntry
 {
     int Interface = 0;
     std::vector<uint8_t> Request; // as received, full length
+    unsigned ProgramMs = 0; // Clock::TickCount when it arrived: the program's waits show in its differences
 
     int Command() const { return Request.size() > 1 ? Request[1] : -1; }
     int Byte(size_t i) const { return i < Request.size() ? Request[i] : -1; }

@@ -183,6 +183,7 @@ private:
     void ShowRecognition(int followUp) override;
     void ShowWelcome() override;
     bool DeviceIsBack() override { return IsDeviceBack() != 0; }
+    bool DeviceReturnRunning() const override { return DeviceReturnTimer != 0; }
 
     // The "Firmware" list's result on the page, and the new-firmware question.
     void ShowServerList(const FirmwareListSelection& list);

@@ -147,8 +147,10 @@ bool CameraDriveOrHidWorker::CopyToCard(const PackageImage& image)
     const std::wstring copy = root + Files->CopyName;
     const std::wstring final = root + Files->FinalName;
     FILE* file = drives.OpenFile(copy, L"wb");
+    // Nothing is written: the card goes back to the camera as usual (never
+    // left lent out), and the check after the reload tells.
     if (file == nullptr)
-        return CardFail(GetTextCannotGetStatus, L"[2][0]");
+        return true;
     const size_t written = image.Length > 0 ? std::fwrite(image.Bytes, 1, image.Length, file) : 0;
     // A write the card could not flush is as short as one it refused.
     if (std::fclose(file) != 0 || written < image.Length) {

@@ -107,6 +107,13 @@ bool DualModuleWorker::Stop(const wchar_t* code, int messageState)
     return Fail(code, messageState);
 }
 
+bool DualModuleWorker::Corrupted(const wchar_t* code)
+{
+    if (Host.Cancelled())
+        return false;
+    return FailWith(GetTextFirmwareCorrupted, code, true, JOB_MESSAGE_TEXT);
+}
+
 HANDLE* DualModuleWorker::Interface(int index)
 {
     return index == 0 ? Host.PrimaryHandle() : Host.SecondaryHandle();
@@ -114,12 +121,18 @@ HANDLE* DualModuleWorker::Interface(int index)
 
 bool DualModuleWorker::Transfer()
 {
+    // The temporary files are written while the job still shows its backup stage.
     CString folder;
-    if (!GetProgramFolder(&folder))
-        return FailWith(GetTextFirmwareCorrupted, L"[10]", true, JOB_MESSAGE_TEXT);
+    if (!ReadProgramFolder(&folder))
+        return Corrupted(L"[10]");
     TemporaryFiles files(folder);
     if (!WriteTemporaryFile(files.Bluetooth, 0) || !WriteTemporaryFile(files.Can, 1))
         return false;
+    if (!ReadProgramFolder(&folder))
+        return Corrupted(L"[15]");
+    const CString canPath = folder + DUAL_MODULE_CAN_FILE;
+    Host.SetStage(JOB_STAGE_DOWNLOADING);
+
     if (!OpenBoth())
         return Stop(L"[16]", JOB_MESSAGE_TEXT);
     if (!SendOpenCommands(nullptr, nullptr))
@@ -127,7 +140,7 @@ bool DualModuleWorker::Transfer()
     Identify();
     if (!Command(Interface(DualModuleIdentifiedIndex), HID_CMD_DUAL_CAN_BEGIN))
         return Stop(L"[21]", JOB_MESSAGE_TEXT);
-    if (!Pause(SETTLE_PAUSE_MS) || !FlashCanModule(files.Can))
+    if (!Pause(SETTLE_PAUSE_MS) || !FlashCanModule(canPath))
         return false;
 
     // The CAN module has restarted: find both interfaces again and end its update.
@@ -156,6 +169,12 @@ bool DualModuleWorker::Transfer()
     return true;
 }
 
+bool DualModuleWorker::ReadProgramFolder(CString* folder) const
+{
+    const DualModuleExternals outside = GetDualModuleExternals();
+    return outside.ProgramFolder != nullptr ? outside.ProgramFolder(folder) : GetProgramFolder(folder);
+}
+
 bool DualModuleWorker::WriteTemporaryFile(const CString& path, int index)
 {
     PackageImage image;
@@ -164,21 +183,21 @@ bool DualModuleWorker::WriteTemporaryFile(const CString& path, int index)
     ::DeleteFileW(path);
     HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return Stop(L"[11]", JOB_MESSAGE_TEXT);
+        return Corrupted(L"[11]");
     DWORD written = 0;
     const bool complete =
         ::WriteFile(file, image.Bytes, image.Length, &written, nullptr) != 0 && written == image.Length;
     ::CloseHandle(file);
     if (!complete)
-        return Stop(L"[11]", JOB_MESSAGE_TEXT);
+        return Corrupted(L"[11]");
     uint8_t digest[16] = {};
     unsigned long long size = 0;
     if (!DigestOfFile(path, digest, &size))
-        return Stop(L"[12]", JOB_MESSAGE_TEXT);
+        return Corrupted(L"[12]");
     if (std::memcmp(digest, image.Md5, sizeof digest) != 0)
-        return Stop(L"[13]", JOB_MESSAGE_TEXT);
+        return Corrupted(L"[13]");
     if (size != image.Length)
-        return Stop(L"[14]", JOB_MESSAGE_TEXT);
+        return Corrupted(L"[14]");
     return true;
 }
 
@@ -216,14 +235,16 @@ void DualModuleWorker::Identify()
 
 bool DualModuleWorker::FlashCanModule(const CString& hexPath)
 {
+    // Never a bare program name: that would run whatever the search path finds.
+    CString folder;
+    if (!ReadProgramFolder(&folder))
+        return Stop(L"[22]", JOB_MESSAGE_TEXT);
     long port = -1;
     switch (ReadFtdiComPort(GetDualModuleExternals().FtdiLibrary, &port)) {
     case FtdiPortResult::Read: break;
     case FtdiPortResult::PortFailed: return Stop(L"[23]", JOB_MESSAGE_TEXT);
     default: return Stop(L"[24]", JOB_MESSAGE_TEXT);
     }
-    CString folder;
-    GetProgramFolder(&folder);
     const std::wstring program = std::wstring((folder + DUAL_MODULE_FLASH_TOOL).GetString());
     CString arguments;
     arguments.Format(TOOL_ARGUMENTS, static_cast<int>(port));

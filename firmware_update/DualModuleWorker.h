@@ -25,6 +25,9 @@ struct DualModuleExternals
     std::wstring FtdiLibrary = FTDI_LIBRARY_NAME;
     // How long the flash loader may run (program milliseconds).
     unsigned ToolLimitMs = 120000;
+    // Reads the folder of the program (with the temporary files and the
+    // loader); NULL: the program's own.
+    bool (*ProgramFolder)(CString* folder) = nullptr;
 };
 void SetDualModuleExternals(const DualModuleExternals& externals);
 DualModuleExternals GetDualModuleExternals();
@@ -57,12 +60,19 @@ protected:
     bool Transfer() override;
     const wchar_t* PackageStepCode(PackageFault fault, bool headerRefused) const override;
     const wchar_t* BackupMark() const override { return L"[9]"; }
+    // The temporary files are written in the backup stage; the success end
+    // keeps the transfer stage, and the device's return ends the job.
+    bool TransferStageAtStart() const override { return false; }
+    bool DoneStageAtEnd() const override { return false; }
 
 private:
     // Failure end with "Cannot get status"; when the job was told to stop, the
     // one who stopped it ends it, so nothing is written.
     bool Stop(const wchar_t* code, int messageState);
+    // The same with "Firmware corrupted": the temporary files could not be made.
+    bool Corrupted(const wchar_t* code);
     HANDLE* Interface(int index);
+    bool ReadProgramFolder(CString* folder) const;
     // Image index of the package into path, read back and checked.
     bool WriteTemporaryFile(const CString& path, int index);
     // Up to OPEN_TRIES tries to open both interfaces.

@@ -58,7 +58,8 @@ void FirmwareWorker::Run()
     StartTransfer();
     if (!Transfer())
         return;
-    Host.SetStage(JOB_STAGE_DONE);
+    if (DoneStageAtEnd())
+        Host.SetStage(JOB_STAGE_DONE);
     BeforeSuccessEnd();
     Host.OnSucceeded();
 }
@@ -122,7 +123,8 @@ void FirmwareWorker::StartTransfer()
     });
     Host.SetMessageState(0);
     Host.OnTransferStarted();
-    Host.SetStage(JOB_STAGE_DOWNLOADING);
+    if (TransferStageAtStart())
+        Host.SetStage(JOB_STAGE_DOWNLOADING);
 }
 
 bool FirmwareWorker::FailWith(CString (*reason)(int lang), const wchar_t* stepCode, bool withTitle, int messageState)

@@ -9,10 +9,12 @@
 //   3. backup                     stage 5; on an update the settings archive,
 //                                 and after a failed one stage 11 and a wait
 //                                 for the user's OK
-//   4. start of the transfer      activity texts, stage 7
+//   4. start of the transfer      activity texts, stage 7 (unless the worker
+//                                 moves to it itself: TransferStageAtStart)
 //   5. Transfer()                 the worker's own device dialogue, built from
 //                                 the tools below; false ends through Fail()
-//   6. success end                stage 9, the page waits for the device
+//   6. success end                stage 9 (unless DoneStageAtEnd is false),
+//                                 the page waits for the device
 // A failure ends with "<step failed>. <reason><step code>" in every language.
 //
 // A worker derives, names its table and writes Transfer():
@@ -105,7 +107,13 @@ protected:
     virtual bool HeaderAccepted() const;
     // The device dialogue after the transfer start; true leads to the success end.
     virtual bool Transfer() = 0;
-    // Stage 9 is written before this; by default the page is told at once.
+    // False: the start of the transfer leaves the stage as the backup left
+    // it, and the worker writes the transfer stage itself later on.
+    virtual bool TransferStageAtStart() const { return true; }
+    // False: the success end keeps the transfer stage; the device's return
+    // alone ends the job.
+    virtual bool DoneStageAtEnd() const { return true; }
+    // Stage 9 (when written) comes before this; by default the page is told at once.
     virtual void BeforeSuccessEnd() {}
     // The step code a failed package check ends with: the reader's fault, or
     // None with headerRefused when the header test failed. None by default.

@@ -59,6 +59,8 @@ public:
     virtual void ShowRecognition(int followUp) = 0;
     virtual void ShowWelcome() = 0;
     virtual bool DeviceIsBack() = 0;
+    // True while the device-return timer waits for the device.
+    virtual bool DeviceReturnRunning() const { return false; }
 
 protected:
     ~JobWatchSurface() = default;

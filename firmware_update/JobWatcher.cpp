@@ -13,6 +13,8 @@ namespace {
 
 // Below this many ticks without a box the DFU path's last phase never ends.
 constexpr int FINISH_TICKS_LIMIT = 10;
+// The highest estimate before the job has ended.
+constexpr int DONE_PROGRESS_CAP = 98;
 
 constexpr int HOLD_BOX_WIDTH = 400;
 constexpr int HOLD_BOX_HEIGHT = 110;
@@ -105,7 +107,9 @@ void JobWatcher::ApplyTransferRule(FirmwareJobStatus& job)
         }
         break;
     case WatchFamily::DualModule: {
-        const int progress = job.Progress + 1;
+        // Its worker ends in this stage and the device's return ends the job:
+        // the estimate counts on while it waits, up to the cap of a done stage.
+        const int progress = std::min(job.Progress + 1, DONE_PROGRESS_CAP);
         job.Progress = progress;
         if (progress >= 50 && progress <= 55 && job.ExternalToolDone == 0)
             StopWorkerNoStatus(job);
@@ -200,8 +204,12 @@ void JobWatcher::CheckForStall(FirmwareJobStatus& job)
     if (job.Ended)
         return;
     const int stage = job.Stage;
+    // Handed to the device's return: the done stage, or the dual-module
+    // worker's transfer stage once it has started the device-return timer.
+    const bool handedOver =
+        stage == JOB_STAGE_DONE || (Family == WatchFamily::DualModule && Surface.DeviceReturnRunning());
     // A worker that returned without ending its job and without handing it to the device's return.
-    WorkerGoneTicks = Surface.WorkerReturned() && stage != JOB_STAGE_DONE ? WorkerGoneTicks + 1 : 0;
+    WorkerGoneTicks = Surface.WorkerReturned() && !handedOver ? WorkerGoneTicks + 1 : 0;
     if (WorkerGoneTicks > WORKER_GONE_LIMIT_TICKS) {
         FailUpdateNoStatus();
         return;
@@ -229,7 +237,7 @@ void JobWatcher::CheckForStall(FirmwareJobStatus& job)
         FailUpdateNoStatus();
         return;
     }
-    DoneStageTicks = stage == JOB_STAGE_DONE ? DoneStageTicks + 1 : 0;
+    DoneStageTicks = handedOver ? DoneStageTicks + 1 : 0;
     if (DoneStageTicks > DEVICE_RETURN_LIMIT_TICKS) {
         Surface.StopDeviceReturn();
         Surface.CloseBox();

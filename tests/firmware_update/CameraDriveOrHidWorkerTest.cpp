@@ -11,9 +11,13 @@
 #include "emulator/HidBlockModels.h"
 #include "tests/firmware_update/WorkerTestFixture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -60,6 +64,45 @@ std::vector<int> ImageIds(const FirmwareReceiver& receiver)
     return ids;
 }
 
+// Emulated drives whose nth look-up of one path (counted over the test) leads
+// to another file: the card seen to hold something else than was written.
+class RedirectingDrives : public EmulatedDrives
+{
+public:
+    void Redirect(const std::wstring& path, int nth, const std::wstring& to)
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        path_ = path;
+        nth_ = nth;
+        to_ = to;
+        seen_ = 0;
+    }
+    // Program time of every look at a drive (each file operation makes one).
+    std::vector<unsigned> Looks() const
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        return looks_;
+    }
+    std::wstring Resolve(const std::wstring& path) override
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            looks_.push_back(Clock::TickCount());
+            if (nth_ != 0 && _wcsicmp(path.c_str(), path_.c_str()) == 0 && ++seen_ == nth_)
+                return to_;
+        }
+        return EmulatedDrives::Resolve(path);
+    }
+
+private:
+    mutable std::mutex lock_;
+    std::vector<unsigned> looks_;
+    std::wstring path_;
+    int nth_ = 0;
+    std::wstring to_;
+    int seen_ = 0;
+};
+
 class CameraDriveOrHidWorkerTest : public WorkerTestFixture
 {
 protected:
@@ -104,7 +147,7 @@ protected:
     std::filesystem::path Card(const wchar_t* name) const { return cardFolder / name; }
 
     HidBlockModel model;
-    EmulatedDrives drives;
+    RedirectingDrives drives;
     std::filesystem::path cardFolder;
 };
 
@@ -180,8 +223,10 @@ TEST_F(CameraDriveOrHidWorkerTest, CardFailuresEndTheJobBeforeAnyHidImage)
          FAILED + cannot + L"[1][0]. Try again.", "1.9\r\n"},
         {"card never exposed", card(true, false, false), nullptr, false, false, FAILED + cannot + L"[4][1]. Try again.",
          "1.9\r\n"},
+        // Nothing is written; the card goes back to the camera and is lent
+        // again as usual, and the check finds the old version.
         {"copy cannot be created", card(false, false, false), L"__wj2_nova_firmware__.bin", false, false,
-         FAILED + cannot + L"[2][0]. Try again.", "1.9\r\n"},
+         FAILED + camera + L"[2][2]. Try again.", "1.9\r\n"},
         {"final name already on the card", card(false, false, false), nullptr, true, false,
          FAILED + camera + L"[2][1]. Try again.", "1.9\r\n"},
         {"version unchanged after the remount", card(false, true, false), nullptr, false, false,
@@ -194,7 +239,7 @@ TEST_F(CameraDriveOrHidWorkerTest, CardFailuresEndTheJobBeforeAnyHidImage)
         SCOPED_TRACE(k.Name);
         WorkerTestHost host;
         auto receiver = Plug(c.Code, host);
-        AttachCamera(c, "1.9", k.Card);
+        auto emulated = AttachCamera(c, "1.9", k.Card);
         if (k.CopyBlocker != nullptr)
             std::filesystem::create_directory(cardFolder / k.CopyBlocker);
         if (k.FinalAlreadyThere)
@@ -215,6 +260,10 @@ TEST_F(CameraDriveOrHidWorkerTest, CardFailuresEndTheJobBeforeAnyHidImage)
         std::string version =
             std::filesystem::exists(cardFolder / c.VersionFile) ? FileText(cardFolder / c.VersionFile) : std::string();
         EXPECT_EQ(version, k.VersionAfter);
+        if (k.CopyBlocker != nullptr) {
+            EXPECT_EQ(emulated->Exposures(), 2) << "handed back and lent again before the check";
+            EXPECT_FALSE(std::filesystem::exists(Card(c.FinalName))) << "nothing written";
+        }
         bus.Unplug(model.Device);
         std::filesystem::remove_all(cardFolder);
     }
@@ -325,3 +374,325 @@ TEST_F(CameraDriveOrHidWorkerTest, RefusedResetFailsWithMessageState)
 }
 
 } // namespace
+
+// The camera phase as the camera and its card see it: each storage request
+// (0x20 expose, 0x21 take back, 0x22 state) and each look at a drive (0),
+// in program time.
+struct CardEvent
+{
+    int Command;
+    unsigned Ms;
+};
+std::vector<CardEvent> CardTimeline(const EmulatedHidDevice& device, const RedirectingDrives& drives)
+{
+    std::vector<CardEvent> events;
+    for (const HidTraceEntry& e : device.Trace())
+        if (e.Command() >= HID_CMD_CAMERA_STORAGE_MODE && e.Command() <= HID_CMD_CAMERA_STORAGE_STATE)
+            events.push_back({e.Command(), e.ProgramMs});
+    for (unsigned ms : drives.Looks())
+        events.push_back({0, ms});
+    std::stable_sort(events.begin(), events.end(), [](const CardEvent& a, const CardEvent& b) { return a.Ms < b.Ms; });
+    return events;
+}
+
+TEST_F(CameraDriveOrHidWorkerTest, TheCardPhaseAndTheRestartKeepTheirWaits)
+{
+    constexpr int MODE = HID_CMD_CAMERA_STORAGE_MODE, EXIT = HID_CMD_CAMERA_STORAGE_EXIT,
+                  STATE = HID_CMD_CAMERA_STORAGE_STATE;
+    // The looks at the drives come in two runs: finding, reading and writing
+    // the card after A, and checking it before G1.
+    struct Looks
+    {
+        unsigned FirstAfterMs; // from the storage request before the run
+        unsigned LongestGapMs; // the longest pause inside the run
+    };
+    struct Case
+    {
+        const CameraCase& Camera;
+        // Each storage request, with the least program time since the event before it.
+        std::vector<std::pair<int, unsigned>> Requests;
+        Looks AfterA, BeforeG1;
+        unsigned RestartMs; // from the last device request to the success end
+    };
+    const Case cases[] = {
+        {CAMERAS[4],
+         {{MODE, 0},
+          {STATE, 1000}, // A: after the expose
+          {STATE, 2000}, // D
+          {EXIT, 0},
+          {STATE, 2000}, // E
+          {MODE, 0},
+          {STATE, 3000}, // G1
+          {EXIT, 0},
+          {STATE, 1000}}, // G2
+         {10000, 1000}, // A's 10 s; the 1 s after the card was found
+         {15000, 2000}, // E's 15 s; G's 2 s before the version is read
+         500 + 65000},
+        {CAMERAS[1],
+         {{MODE, 0},
+          {STATE, 1000},
+          {STATE, 2000},
+          {EXIT, 0},
+          {STATE, 2000},
+          {MODE, 0},
+          {STATE, 45000}, // E's 15 s and F's 30 s
+          {EXIT, 0},
+          {STATE, 10000}, // F2
+          {MODE, 5000}, // F2's wait at its goal
+          {STATE, 3000},
+          {EXIT, 0},
+          {STATE, 1000}},
+         {10000, 1000},
+         {10000, 2000}, // F's last 10 s
+         65000},
+    };
+    Clock::SetSpeedup(25); // the shortest wait (1 s) is then 40 ms of real time
+    const unsigned slack = 2 * Clock::Speedup(); // the real clock's 1 ms grain, in program time
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "camera 0x" << c.Camera.Code);
+        WorkerTestHost host;
+        auto receiver = Plug(c.Camera.Code, host);
+        CameraCard card;
+        card.RestartsAfterLoad = c.Camera.RestartsAfterLoad;
+        AttachCamera(c.Camera, "1.9", card);
+        UsePackage(host, CameraPackage(c.Camera.Code));
+        const size_t looksBefore = drives.Looks().size();
+
+        ASSERT_TRUE(Run<CameraDriveOrHidWorker>(host));
+        ASSERT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+        ASSERT_GT(drives.Looks().size(), looksBefore);
+        const std::vector<CardEvent> events = CardTimeline(*model.Device, drives);
+        std::vector<size_t> requests; // indexes of the storage requests among the events
+        for (size_t i = 0; i < events.size(); ++i)
+            if (events[i].Command != 0)
+                requests.push_back(i);
+        ASSERT_EQ(requests.size(), c.Requests.size());
+        for (size_t r = 0; r < requests.size(); ++r) {
+            const size_t i = requests[r];
+            EXPECT_EQ(events[i].Command, c.Requests[r].first) << "storage request " << r;
+            if (i > 0) {
+                EXPECT_GE(events[i].Ms - events[i - 1].Ms + slack, c.Requests[r].second) << "storage request " << r;
+            }
+        }
+        // The two runs of looks: after A's state request (the second request),
+        // and before G1's state request (the third request from the end).
+        const std::pair<size_t, Looks> runs[] = {{requests[1], c.AfterA},
+                                                 {requests[requests.size() - 4], c.BeforeG1}};
+        for (const auto& run : runs) {
+            const size_t start = run.first;
+            ASSERT_LT(start + 1, events.size());
+            ASSERT_EQ(events[start + 1].Command, 0) << "a look at the drives follows request at " << start;
+            EXPECT_GE(events[start + 1].Ms - events[start].Ms + slack, run.second.FirstAfterMs) << "at " << start;
+            unsigned longest = 0;
+            for (size_t i = start + 2; i < events.size() && events[i].Command == 0; ++i)
+                longest = std::max(longest, events[i].Ms - events[i - 1].Ms);
+            EXPECT_GE(longest + slack, run.second.LongestGapMs) << "inside the looks after " << start;
+        }
+        const unsigned lastRequest = model.Device->Trace().back().ProgramMs;
+        EXPECT_GE(host.SucceededAtMs - lastRequest + slack, c.RestartMs) << "the restart wait";
+        bus.Unplug(model.Device);
+        std::filesystem::remove_all(cardFolder);
+    }
+}
+
+// How the camera answers one state request in a scripted run.
+enum class StateAnswer { Real, Fail, Exposed, NotExposed };
+
+// Answers state requests number first to last (1-based; last 0: every one
+// after first) with answer, and refuses the nth request of refused (0: none).
+void ScriptCamera(EmulatedHidDevice& device, int first, int last, StateAnswer answer, int refused, int nth)
+{
+    auto stateSeen = std::make_shared<std::atomic<int>>(0);
+    auto inner = device.Handler(HID_CMD_CAMERA_STORAGE_STATE);
+    device.SetCommandHandler(HID_CMD_CAMERA_STORAGE_STATE,
+                             [=](EmulatedHidDevice& d, int iface, const std::vector<uint8_t>& request,
+                                 std::vector<uint8_t>& reply) {
+                                 const int index = ++*stateSeen;
+                                 inner(d, iface, request, reply); // the camera keeps its own state
+                                 if (index < first || (last != 0 && index > last))
+                                     return;
+                                 if (answer == StateAnswer::Fail)
+                                     reply[2] = 2;
+                                 else if (answer != StateAnswer::Real)
+                                     reply[3] = answer == StateAnswer::Exposed ? 1 : 0;
+                             });
+    if (refused == 0)
+        return;
+    auto refusedSeen = std::make_shared<std::atomic<int>>(0);
+    auto refusedInner = device.Handler(static_cast<uint8_t>(refused));
+    device.SetCommandHandler(static_cast<uint8_t>(refused),
+                             [=](EmulatedHidDevice& d, int iface, const std::vector<uint8_t>& request,
+                                 std::vector<uint8_t>& reply) {
+                                 if (++*refusedSeen == nth)
+                                     reply[2] = 2; // refused: the camera does nothing
+                                 else
+                                     refusedInner(d, iface, request, reply);
+                             });
+}
+
+TEST_F(CameraDriveOrHidWorkerTest, StoragePollsEndWithTheirCodes)
+{
+    // A camera updated through its card sends one state request in each of
+    // its polls A, D, E, G1 and G2 (requests 1 to 5) when every answer
+    // comes at once; S takes the place of D to G2 when the card is current.
+    // 0x5580 adds F1 and F2 after E (requests 4 and 5; G1 and G2 are 6 and 7).
+    constexpr int MODE = HID_CMD_CAMERA_STORAGE_MODE, EXIT = HID_CMD_CAMERA_STORAGE_EXIT;
+    using A = StateAnswer;
+    struct Case
+    {
+        const char* Name;
+        const char* CardVersion;
+        int First, Last;
+        StateAnswer Answer;
+        int Refused, Nth;
+        const wchar_t* Code; // nullptr: the job succeeds ...
+        bool FinalFileDeleted;
+        size_t StateRequests = 0; // ... after this many state requests,
+        unsigned RetryMs = 0; // the failed ones (First to Last) each retried after this
+        int Camera = 4; // index in CAMERAS
+    };
+    const Case cases[] = {
+        // A seventh request would follow the sixth failed one without the rule.
+        {"A: the sixth failed state request counts as exposed", "1.9", 1, 6, A::Fail, 0, 0, nullptr, false, 6 + 4,
+         500},
+        {"S: take-back refused", "4.2", 1, 0, A::Real, EXIT, 1, L"[3][2]", false},
+        {"S: card never exposed again", "4.2", 2, 0, A::NotExposed, 0, 0, L"[4][2]", false},
+        {"D: card never reported exposed", "1.9", 2, 0, A::NotExposed, 0, 0, L"[4][2]", true},
+        {"D: take-back refused", "1.9", 1, 0, A::Real, EXIT, 1, L"[0][0]", true},
+        {"D: take-back refused after the sixth failed request", "1.9", 2, 7, A::Fail, EXIT, 1, L"[3][2]", true},
+        // E's failures try to delete the file too, but the card is in the camera then.
+        {"E: card never taken back", "1.9", 3, 0, A::Exposed, 0, 0, L"[4][3]", false},
+        {"E: expose refused", "1.9", 1, 0, A::Real, MODE, 2, L"[3][3]", false},
+        {"E: expose refused after the sixth failed request", "1.9", 3, 8, A::Fail, MODE, 2, L"[1][1]", false},
+        {"G1: card not exposed", "1.9", 4, 0, A::NotExposed, 0, 0, L"[4][4]", false},
+        {"G1: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[3][4]", false},
+        {"G2: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[4][5]", false},
+        // F has no sixth-attempt rule: six failed requests are followed by a seventh.
+        {"F1: failed requests retried after 1 s", "1.9", 4, 9, A::Fail, 0, 0, nullptr, false, 7 + 6, 1000, 1},
+        {"F1: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[5][0]", false, 0, 0, 1},
+        {"F1: card never taken back", "1.9", 4, 0, A::Exposed, 0, 0, L"[5][1]", false, 0, 0, 1},
+        {"F2: expose refused", "1.9", 1, 0, A::Real, MODE, 3, L"[5][2]", false, 0, 0, 1},
+        {"F2: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[5][3]", false, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const CameraCase& camera = CAMERAS[c.Camera];
+        WorkerTestHost host;
+        Plug(camera.Code, host);
+        CameraCard card;
+        card.RestartsAfterLoad = camera.RestartsAfterLoad;
+        AttachCamera(camera, c.CardVersion, card);
+        ScriptCamera(*model.Device, c.First, c.Last, c.Answer, c.Refused, c.Nth);
+        UsePackage(host, CameraPackage(camera.Code));
+
+        ASSERT_TRUE(Run<CameraDriveOrHidWorker>(host));
+        if (c.Code == nullptr) {
+            EXPECT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+            const std::vector<unsigned> states = Arrivals(*model.Device, HID_CMD_CAMERA_STORAGE_STATE);
+            ASSERT_EQ(states.size(), c.StateRequests);
+            for (int i = c.First; i <= c.Last; ++i) // request i (1-based) failed; the next one waited
+                EXPECT_GE(states[i] - states[i - 1] + 2 * Clock::Speedup(), c.RetryMs) << "after failed request " << i;
+        } else {
+            EXPECT_EQ(host.Message(0), FAILED + L"Cannot get status " + c.Code + L". Try again.");
+            EXPECT_EQ(host.MessageState, 1);
+            if (c.Camera == 4) {
+                EXPECT_EQ(std::filesystem::exists(Card(camera.FinalName)),
+                          !c.FinalFileDeleted && c.CardVersion[0] != '4');
+            }
+            EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u) << "nothing went over HID";
+        }
+        bus.Unplug(model.Device);
+        std::filesystem::remove_all(cardFolder);
+    }
+}
+
+TEST_F(CameraDriveOrHidWorkerTest, TheFileOnTheCardIsReadBackBeforeTheCameraGetsIt)
+{
+    // The worker looks up the final name on the card to rename the copy to
+    // it (1), to read it back (2) and to take its size (3).
+    struct Case
+    {
+        const char* Name;
+        int Lookup;
+        const char* SeenInstead; // the bytes found there; nullptr: no file
+        const wchar_t* Code;
+    };
+    const Case cases[] = {
+        {"final file cannot be read", 2, nullptr, L"[2][9]"},
+        {"final file holds other bytes", 2, "other", L"[2][10]"},
+        {"final file has another size", 3, "longer than the image", L"[2][4]"},
+    };
+    const CameraCase& camera = CAMERAS[4];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorkerTestHost host;
+        Plug(camera.Code, host);
+        auto emulated = AttachCamera(camera, "1.9", CameraCard());
+        const std::filesystem::path elsewhere = std::filesystem::path(folder.Folder().GetString()) / L"elsewhere.bin";
+        std::filesystem::remove(elsewhere);
+        if (c.SeenInstead != nullptr) {
+            std::ofstream out(elsewhere, std::ios::binary);
+            if (c.Lookup == 3) {
+                const std::vector<uint8_t> longer = CameraImage();
+                out.write(reinterpret_cast<const char*>(longer.data()), static_cast<std::streamsize>(longer.size()));
+            }
+            out << c.SeenInstead;
+        }
+        drives.Redirect(std::wstring(1, CARD_LETTER) + L":\\" + camera.FinalName, c.Lookup, elsewhere.wstring());
+        UsePackage(host, CameraPackage(camera.Code));
+
+        ASSERT_TRUE(Run<CameraDriveOrHidWorker>(host));
+        EXPECT_EQ(host.Message(0), FAILED + L"Cannot get status " + c.Code + L". Try again.");
+        EXPECT_EQ(host.MessageState, 1);
+        EXPECT_FALSE(std::filesystem::exists(Card(camera.FinalName))) << "an image not proven is not left for the camera";
+        EXPECT_FALSE(std::filesystem::exists(Card(camera.CopyName)));
+        EXPECT_EQ(emulated->Exposures(), 1) << "failed before the card went back";
+        EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u);
+        drives.Redirect(L"", 0, L"");
+        bus.Unplug(model.Device);
+        std::filesystem::remove_all(cardFolder);
+    }
+}
+
+TEST_F(CameraDriveOrHidWorkerTest, TheCardIsTheRemovableDriveOfLowestLetterThatHoldsTheVersionFile)
+{
+    // The camera's card is drive R; another drive holds a version file as well.
+    struct Case
+    {
+        const char* Name;
+        wchar_t Letter;
+        UINT Type;
+        bool Taken; // the image goes to that drive
+    };
+    const Case cases[] = {
+        {"removable drive after the card", L'T', DRIVE_REMOVABLE, false},
+        {"removable drive before the card", L'P', DRIVE_REMOVABLE, true},
+        {"fixed drive before the card", L'D', DRIVE_FIXED, false},
+    };
+    const CameraCase& camera = CAMERAS[4];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorkerTestHost host;
+        Plug(camera.Code, host);
+        AttachCamera(camera, "1.9", CameraCard());
+        const std::filesystem::path other = std::filesystem::path(folder.Folder().GetString()) / L"other";
+        std::filesystem::create_directories(other);
+        ASSERT_TRUE(WriteCardFile(other.wstring(), camera.VersionFile, "1.9\r\n"));
+        drives.AddDrive(c.Letter, c.Type, other.wstring());
+        UsePackage(host, CameraPackage(camera.Code));
+
+        ASSERT_TRUE(Run<CameraDriveOrHidWorker>(host));
+        EXPECT_EQ(std::filesystem::exists(other / camera.FinalName), c.Taken);
+        EXPECT_EQ(std::filesystem::exists(Card(camera.FinalName)), !c.Taken);
+        if (c.Taken) {
+            // The camera never sees the image, and the drive still shows the old version.
+            EXPECT_EQ(host.Message(0), FAILED + L"Camera firmware update failed [2][2]. Try again.");
+        } else {
+            EXPECT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+        }
+        drives.RemoveDrive(c.Letter);
+        bus.Unplug(model.Device);
+        std::filesystem::remove_all(cardFolder);
+        std::filesystem::remove_all(other);
+    }
+}

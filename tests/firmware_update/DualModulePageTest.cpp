@@ -1,8 +1,10 @@
-// The dual-module update through the real main dialog and update page: ACTION
-// starts the worker, the flash loader stand-in hangs, and the job watcher's
-// deadline stops the worker; the wizard stays busy until the worker has
-// exited and then shows the failure.
+// The dual-module update through the real main dialog and update page: a
+// whole update, which the device's return ends while the job stays in its
+// transfer stage; and a flash loader stand-in that hangs, where the job
+// watcher's deadline stops the worker, the wizard stays busy until the worker
+// has exited and then shows the failure.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/firmware_update/BoxCloser.h"
 
 #include "emulator/DualModuleCanSide.h"
 #include "emulator/EmulatorBus.h"
@@ -11,6 +13,8 @@
 #include "emulator/HidBlockModels.h"
 #include "firmware_update/DualModuleWorker.h"
 #include "resources/FirmwareUpdate_rc.h"
+
+#include <algorithm>
 
 #ifndef VELACOR_STANDIN_TOOL
 #error "VELACOR_STANDIN_TOOL names the flash loader stand-in"
@@ -39,32 +43,68 @@ protected:
         MainDialogTest::TearDown();
     }
     CDialogFirmwareUpdate& Page() { return Dialog->UpdatePage; }
+
+    // The device, the loader and library stand-ins, and a package in "IMG", on the update page.
+    std::shared_ptr<FirmwareReceiver> PrepareUpdate(EmulatorBus& bus, HidBlockModel& model)
+    {
+        model = MakeHidBlockModel(CODE);
+        AttachDualModuleCanSide(*model.Device, 1);
+        auto receiver = AttachFirmwareReceiver(*model.Device, FirmwareReceiverOptions());
+        PlugHidBlockModel(bus, model);
+        EXPECT_TRUE(::CreateDirectoryW(ProgramFolder() + L"IMG", nullptr));
+        EXPECT_TRUE(::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), ProgramFolder() + DUAL_MODULE_FLASH_TOOL, FALSE));
+        DualModuleExternals externals;
+        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        SetDualModuleExternals(externals);
+        FirmwarePackageBuilder builder(CODE);
+        builder.AddImage(MakeImageBytes(1500, 1));
+        builder.AddImage(MakeImageBytes(2000, 2));
+        const CString package = ProgramFolder() + L"IMG\\dual.img";
+        EXPECT_TRUE(WritePackageFile(package, builder.Build()));
+        RecogniseAndShow(CODE, CODE, 1, 0, STEP_FIRMWARE_UPDATE);
+        Page().SetDlgItemText(IDC_UPDATE_FILE_PATH, package);
+        Dialog->RefreshMainDialog();
+        return receiver;
+    }
 };
+
+TEST_F(DualModulePageTest, AnUpdateStaysInItsTransferStageAndEndsWhenTheDeviceIsBack)
+{
+    EmulatorBus bus;
+    bus.Install();
+    HidBlockModel model;
+    auto receiver = PrepareUpdate(bus, model);
+
+    BoxCloser boxes(Main());
+    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
+    std::vector<int> stages;
+    bool endedWell = false; // the device's return ended the job: progress 100, normal colour
+    const bool done = guitest::PumpUntil(
+        [&] {
+            FirmwareJobStatus& job = Page().Job;
+            const int stage = job.Stage;
+            if (stages.empty() || stages.back() != stage)
+                stages.push_back(stage);
+            endedWell = endedWell || (job.Ended != 0 && job.Progress == 100 && job.MessageState == 0);
+            return Dialog->Busy == 0 && Dialog->LastFollowUp != 0;
+        },
+        60000);
+    ASSERT_TRUE(done) << "stages " << testing::PrintToString(stages) << ", status "
+                      << testing::PrintToString(Text(IDC_MAIN_STATUS_TEXT));
+    EXPECT_TRUE(endedWell) << "stages " << testing::PrintToString(stages);
+    EXPECT_EQ(std::count(stages.begin(), stages.end(), JOB_STAGE_DONE), 0) << testing::PrintToString(stages);
+    EXPECT_NE(std::count(stages.begin(), stages.end(), JOB_STAGE_DOWNLOADING), 0) << testing::PrintToString(stages);
+    EXPECT_EQ(receiver->CompleteImages().size(), 2u) << "the Bluetooth image on both interfaces";
+    EXPECT_EQ(Dialog->LastFollowUp, 3) << "handed over to recognition as after a success";
+}
 
 TEST_F(DualModulePageTest, TheToolDeadlineStopsTheWorkerAndTheJobStaysBusyUntilItHasExited)
 {
     EmulatorBus bus;
     bus.Install();
-    HidBlockModel model = MakeHidBlockModel(CODE);
-    AttachDualModuleCanSide(*model.Device, 1);
-    auto receiver = AttachFirmwareReceiver(*model.Device, FirmwareReceiverOptions());
-    PlugHidBlockModel(bus, model);
-
-    ASSERT_TRUE(::CreateDirectoryW(ProgramFolder() + L"IMG", nullptr));
-    ASSERT_TRUE(::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), ProgramFolder() + DUAL_MODULE_FLASH_TOOL, FALSE));
-    DualModuleExternals externals;
-    externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
-    SetDualModuleExternals(externals);
+    HidBlockModel model;
     ::SetEnvironmentVariableW(L"VELACOR_TOOL_HANG_MS", L"600000"); // far beyond the watcher's deadline
-    FirmwarePackageBuilder builder(CODE);
-    builder.AddImage(MakeImageBytes(1500, 1));
-    builder.AddImage(MakeImageBytes(2000, 2));
-    const CString package = ProgramFolder() + L"IMG\\dual.img";
-    ASSERT_TRUE(WritePackageFile(package, builder.Build()));
-
-    RecogniseAndShow(CODE, CODE, 1, 0, STEP_FIRMWARE_UPDATE);
-    Page().SetDlgItemText(IDC_UPDATE_FILE_PATH, package);
-    Dialog->RefreshMainDialog();
+    auto receiver = PrepareUpdate(bus, model);
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
 
     ASSERT_TRUE(guitest::PumpUntil([&] { return Page().Job.CancelRequested != 0; }, 60000))

@@ -84,6 +84,21 @@ public:
     bool Cancelled() override { return Cancel; }
 };
 
+// Notes, as the transfer stage is written, whether both temporary files are already there.
+class StageWatchingHost : public WorkerTestHost
+{
+public:
+    explicit StageWatchingHost(const CString& folder) : Folder(folder) {}
+    void SetStage(int stage) override
+    {
+        if (stage == JOB_STAGE_DOWNLOADING)
+            FilesAtTransferStage = Exists(Folder + DUAL_MODULE_BLUETOOTH_FILE) && Exists(Folder + DUAL_MODULE_CAN_FILE);
+        WorkerTestHost::SetStage(stage);
+    }
+    const CString Folder;
+    std::atomic<bool> FilesAtTransferStage{false};
+};
+
 class DualModuleWorkerTest : public WorkerTestFixture
 {
 protected:
@@ -187,7 +202,7 @@ TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoad)
 {
     for (int step : {3, 4}) {
         SCOPED_TRACE(step == 3 ? "update" : "restore");
-        WorkerTestHost host;
+        StageWatchingHost host(programFolder);
         host.Step = step;
         auto receiver = Plug(host);
         UseDualPackage(host);
@@ -198,7 +213,11 @@ TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoad)
         EXPECT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
         EXPECT_EQ(host.Failed, 0);
         EXPECT_EQ(host.BackupCalls, step == 3 ? 1 : 0);
-        EXPECT_EQ(host.Stages(), (std::vector<int>{4, 5, 7, 9}));
+        // The temporary files are written during the backup stage; the job
+        // stays in the transfer stage to the end, and the device's return
+        // (not a done stage) ends it.
+        EXPECT_EQ(host.Stages(), (std::vector<int>{4, 5, 7}));
+        EXPECT_TRUE(host.FilesAtTransferStage) << "both temporary files before the transfer stage";
         EXPECT_EQ(host.MessageState, 0);
 
         const std::vector<int> dialogue = {
@@ -237,57 +256,75 @@ TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoad)
     }
 }
 
+// The program folder as the worker reads it, unreadable at one read (1-based; 0: never).
+std::atomic<int> folderReads{0};
+std::atomic<int> folderFailsAt{0};
+CString testProgramFolder;
+bool ScriptedProgramFolder(CString* folder)
+{
+    if (++folderReads == folderFailsAt)
+        return false;
+    *folder = testProgramFolder;
+    return true;
+}
+
 TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
 {
+    const std::wstring CORRUPTED = L"Failed to update firmware. Firmware corrupted";
     struct Case
     {
         const char* Name;
         std::vector<std::pair<const wchar_t*, const wchar_t*>> Environment;
-        int RefusedCommand; // the device refuses it with status 2 (0: none)
-        enum { Normal, NoTool, NoLibrary } Setup;
+        int RefusedCommand; // the device refuses it with status 2 (0: none) ...
+        int RefusedNth; // ... at its nth request over both interfaces (0: the first, by a fault)
+        enum { Normal, NoTool, NoLibrary, FolderUnreadable, TemporaryFileBlocked, NoInterfaces } Setup;
+        int FolderFailsAt;
         std::wstring Message;
         int MessageState;
+        int LastStage;
         const char* FtdiCalls;
         bool LoaderRan;
+        bool BluetoothBegun; // a BEGIN_IMAGE reached the device
     };
+    const char* ALL_FTDI = "open 0\nport ok\nclose ok\n";
     const Case cases[] = {
+        {"program folder unreadable for the temporary files", {}, 0, 0, Case::FolderUnreadable, 1,
+         CORRUPTED + L"[10]", 1, 5, "", false, false},
+        {"temporary file cannot be written", {}, 0, 0, Case::TemporaryFileBlocked, 0, CORRUPTED + L"[11]", 1, 5, "",
+         false, false},
+        {"program folder unreadable after the temporary files", {}, 0, 0, Case::FolderUnreadable, 2,
+         CORRUPTED + L"[15]", 1, 5, "", false, false},
+        {"interfaces never open", {}, 0, 0, Case::NoInterfaces, 0, FAILED + L"[16]", 1, 7, "", false, false},
+        {"CAN begin refused", {}, HID_CMD_DUAL_CAN_BEGIN, 0, Case::Normal, 0, FAILED + L"[21]", 1, 7, "", false,
+         false},
+        {"program folder unreadable before the loader", {}, 0, 0, Case::FolderUnreadable, 3, FAILED + L"[22]", 1, 7,
+         "", false, false},
+        {"port not readable", {{L"VELACOR_D2XX_PORT_STATUS", L"4"}}, 0, 0, Case::Normal, 0, FAILED + L"[23]", 1, 7,
+         ALL_FTDI, false, false},
+        {"no converter", {{L"VELACOR_D2XX_OPEN_STATUS", L"2"}}, 0, 0, Case::Normal, 0, FAILED + L"[24]", 1, 7,
+         "open 0\n", false, false},
+        {"FTDI library missing", {}, 0, 0, Case::NoLibrary, 0, FAILED + L"[24]", 1, 7, "", false, false},
         {"loader says DOWNLOADING, then exits with 1",
-         {{L"VELACOR_TOOL_TEXT", L"DOWNLOADING\r\nerror"}, {L"VELACOR_TOOL_EXIT", L"1"}},
-         0,
-         Case::Normal,
-         FAILED + L"[25]",
-         1,
-         "open 0\nport ok\nclose ok\n",
+         {{L"VELACOR_TOOL_TEXT", L"DOWNLOADING\r\nerror"}, {L"VELACOR_TOOL_EXIT", L"1"}}, 0, 0, Case::Normal, 0,
+         FAILED + L"[25]", 1, 7, ALL_FTDI, true, false},
+        {"loader's word in lower case", {{L"VELACOR_TOOL_TEXT", L"downloading"}}, 0, 0, Case::Normal, 0,
+         FAILED + L"[25]", 1, 7, ALL_FTDI, true, false},
+        {"loader missing", {}, 0, 0, Case::NoTool, 0, FAILED + L"[25]", 1, 7, ALL_FTDI, false, false},
+        {"first interface refuses the open after the loader", {}, HID_CMD_DUAL_OPEN, 3, Case::Normal, 0,
+         FAILED + L"[27]", 1, 7, ALL_FTDI, true, false},
+        {"second interface refuses the open after the loader", {}, HID_CMD_DUAL_OPEN, 4, Case::Normal, 0,
+         FAILED + L"[28]", 1, 7, ALL_FTDI, true, false},
+        {"Bluetooth begin refused", {}, HID_CMD_BEGIN_IMAGE, 0, Case::Normal, 0, FAILED + L"[29]", 1, 7, ALL_FTDI,
+         true, true},
+        {"Bluetooth block refused", {}, HID_CMD_IMAGE_DATA, 0, Case::Normal, 0, FAILED + L"[31]", 0, 7, ALL_FTDI,
+         true, true},
+        {"Bluetooth end refused", {}, HID_CMD_END_IMAGE, 0, Case::Normal, 0, FAILED + L"[32]", 0, 7, ALL_FTDI, true,
          true},
-        {"loader's word in lower case",
-         {{L"VELACOR_TOOL_TEXT", L"downloading"}},
-         0,
-         Case::Normal,
-         FAILED + L"[25]",
-         1,
-         "open 0\nport ok\nclose ok\n",
+        {"first reset refused", {}, HID_CMD_RESET, 0, Case::Normal, 0, FAILED + L"[33]", 0, 7, ALL_FTDI, true, true},
+        {"second reset refused", {}, HID_CMD_RESET, 2, Case::Normal, 0, FAILED + L"[34]", 0, 7, ALL_FTDI, true,
          true},
-        {"loader missing", {}, 0, Case::NoTool, FAILED + L"[25]", 1, "open 0\nport ok\nclose ok\n", false},
-        {"FTDI library missing", {}, 0, Case::NoLibrary, FAILED + L"[24]", 1, "", false},
-        {"no converter",
-         {{L"VELACOR_D2XX_OPEN_STATUS", L"2"}},
-         0,
-         Case::Normal,
-         FAILED + L"[24]",
-         1,
-         "open 0\n",
-         false},
-        {"port not readable",
-         {{L"VELACOR_D2XX_PORT_STATUS", L"4"}},
-         0,
-         Case::Normal,
-         FAILED + L"[23]",
-         1,
-         "open 0\nport ok\nclose ok\n",
-         false},
-        {"CAN begin refused", {}, HID_CMD_DUAL_CAN_BEGIN, Case::Normal, FAILED + L"[21]", 1, "", false},
-        {"reset refused", {}, HID_CMD_RESET, Case::Normal, FAILED + L"[33]", 0, "open 0\nport ok\nclose ok\n", true},
     };
+    testProgramFolder = programFolder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         WorkerTestHost host;
@@ -297,42 +334,73 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
         ::DeleteFileW(copiedImage);
         for (const auto& setting : c.Environment)
             ::SetEnvironmentVariableW(setting.first, setting.second);
-        if (c.RefusedCommand != 0)
+        if (c.RefusedCommand != 0 && c.RefusedNth == 0)
             model.Device->InjectFault(HidFault::Status(2).ForCommand(c.RefusedCommand));
+        if (c.RefusedNth != 0) {
+            auto inner = model.Device->Handler(static_cast<uint8_t>(c.RefusedCommand));
+            auto seen = std::make_shared<std::atomic<int>>(0);
+            model.Device->SetCommandHandler(
+                static_cast<uint8_t>(c.RefusedCommand),
+                [inner, seen, nth = c.RefusedNth](EmulatedHidDevice& device, int iface,
+                                                  const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
+                    if (++*seen == nth)
+                        reply[2] = 2;
+                    else if (inner)
+                        inner(device, iface, request, reply);
+                });
+        }
+        DualModuleExternals externals;
+        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
         if (c.Setup == Case::NoTool) {
             ASSERT_TRUE(::DeleteFileW(programFolder + DUAL_MODULE_FLASH_TOOL));
         }
-        if (c.Setup == Case::NoLibrary) {
-            DualModuleExternals externals;
+        if (c.Setup == Case::NoLibrary)
             externals.FtdiLibrary = std::wstring(folder.Path(L"absent.dll").GetString());
-            SetDualModuleExternals(externals);
+        if (c.Setup == Case::FolderUnreadable) {
+            folderReads = 0;
+            folderFailsAt = c.FolderFailsAt;
+            externals.ProgramFolder = ScriptedProgramFolder;
         }
-
+        SetDualModuleExternals(externals);
+        if (c.Setup == Case::TemporaryFileBlocked) {
+            ASSERT_TRUE(::CreateDirectoryW(programFolder + DUAL_MODULE_CAN_FILE, nullptr));
+        }
+        if (c.Setup == Case::NoInterfaces)
+            bus.Unplug(model.Device);
         ASSERT_TRUE(RunWorker(host));
         EXPECT_EQ(host.Message(0), c.Message);
         EXPECT_EQ(host.Failed, 1);
         EXPECT_EQ(host.Succeeded, 0);
         EXPECT_EQ(host.MessageState, c.MessageState);
+        EXPECT_EQ(host.LastStage(), c.LastStage);
         EXPECT_EQ(ReadText(ftdiLog), c.FtdiCalls);
         EXPECT_EQ(Exists(copiedImage), c.LoaderRan);
-        if (c.RefusedCommand != HID_CMD_RESET) {
-            EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u) << "nothing flashed after a CAN failure";
-        }
+        EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE) > 0, c.BluetoothBegun);
         if (c.Setup == Case::NoTool) {
             EXPECT_EQ(std::wstring(worker->ToolOutput().GetString()), L"[FAIL]\r\n");
+        }
+        if (c.Setup == Case::FolderUnreadable && c.FolderFailsAt == 3) {
+            EXPECT_EQ(model.Device->RequestCount(HID_CMD_DUAL_CAN_BEGIN), 1u) << "the CAN side was prepared";
+            EXPECT_TRUE(worker->ToolCommandLine().empty()) << "no program run without its folder";
+        }
+        if (c.Setup == Case::FolderUnreadable && c.FolderFailsAt < 3) {
+            EXPECT_EQ(model.Device->RequestCount(), 0u) << "the device is not touched";
+        }
+        if (c.Setup == Case::TemporaryFileBlocked) {
+            ASSERT_TRUE(::RemoveDirectoryW(programFolder + DUAL_MODULE_CAN_FILE));
         }
         EXPECT_FALSE(TemporaryFilesLeft());
 
         for (const auto& setting : c.Environment)
             ::SetEnvironmentVariableW(setting.first, nullptr);
-        SetDualModuleExternals(DualModuleExternals());
-        DualModuleExternals externals;
+        externals = DualModuleExternals();
         externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
         SetDualModuleExternals(externals);
         ::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), programFolder + DUAL_MODULE_FLASH_TOOL, FALSE);
         side.ToolDoneWrites.clear();
         side.ProgressWrites.clear();
-        bus.Unplug(model.Device);
+        if (c.Setup != Case::NoInterfaces)
+            bus.Unplug(model.Device);
     }
 }
 
@@ -345,11 +413,15 @@ TEST_F(DualModuleWorkerTest, BadPackagesAreRefusedBeforeTheDeviceIsTouched)
         int Images;
         bool Write;
         const wchar_t* Code;
+        size_t KeepBytes = 0; // non-zero: only the package's first bytes are written
+        bool Damaged = false; // the last byte of the last image is changed
     };
     const Case cases[] = {
         {"no file", CODE, 2, false, L"[2]"},
+        {"35 bytes", CODE, 2, true, L"[3]", 35},
         {"another model's package", 0x5346, 2, true, L"[6]"},
         {"one image only", CODE, 1, true, L"[7]"},
+        {"digest of the last image wrong", CODE, 2, true, L"[8]", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -358,8 +430,13 @@ TEST_F(DualModuleWorkerTest, BadPackagesAreRefusedBeforeTheDeviceIsTouched)
         FirmwarePackageBuilder builder(c.HeaderCode);
         for (int i = 0; i < c.Images; ++i)
             builder.AddImage(MakeImageBytes(100, i));
+        std::vector<uint8_t> bytes = builder.Build();
+        if (c.KeepBytes != 0)
+            bytes.resize(c.KeepBytes);
+        if (c.Damaged)
+            bytes.back() ^= 0x5A; // the images lie after the tables, the last one at the end
         if (c.Write)
-            UsePackage(host, builder.Build());
+            UsePackage(host, bytes);
         else
             host.Path = folder.Path(L"absent.img");
         ASSERT_TRUE(RunWorker(host));
@@ -409,6 +486,44 @@ TEST_F(DualModuleWorkerTest, TheLoaderIsBoundedAndStopsWithTheJob)
         ::SetEnvironmentVariableW(L"VELACOR_TOOL_HANG_MS", nullptr);
         bus.Unplug(model.Device);
     }
+}
+
+TEST_F(DualModuleWorkerTest, EachStepKeepsItsPause)
+{
+    // (interface << 8 | command) of each request but the image data, with the
+    // least program time since the request before it: the pauses between them added up.
+    const std::vector<std::pair<int, unsigned>> least = {
+        {0x030, 0},     {0x130, 1000}, // the open command's pause after each interface
+        {0x032, 1000},  {0x132, 0},    {0x133, 0},
+        {0x030, 4000}, // 2 s after the CAN begin, 2 s after the loader
+        {0x130, 1000},  {0x032, 1000}, {0x132, 0},    {0x134, 0},
+        {0x005, 2000}, // after the temporary files are gone
+        {0x007, 0},     {0x105, 0},    {0x107, 0},    {0x008, 0}, {0x108, 0},
+        {0x030, 10000}, // the reset pause
+        {0x130, 1000},
+    };
+    Clock::SetSpeedup(10); // the shortest pause (1 s) is then 100 ms of real time
+    WorkerTestHost host;
+    Plug(host);
+    UseDualPackage(host);
+    ASSERT_TRUE(RunWorker(host));
+    ASSERT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+
+    std::vector<std::pair<int, unsigned>> seen;
+    unsigned previous = 0;
+    for (const HidTraceEntry& e : model.Device->Trace()) {
+        if (e.Command() == HID_CMD_IMAGE_DATA)
+            continue;
+        seen.push_back({e.Interface << 8 | e.Command(), seen.empty() ? 0 : e.ProgramMs - previous});
+        previous = e.ProgramMs;
+    }
+    ASSERT_EQ(seen.size(), least.size());
+    const unsigned slack = 2 * Clock::Speedup(); // the real clock's 1 ms grain, in program time
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, least[i].first) << "request " << i;
+        EXPECT_GE(seen[i].second + slack, least[i].second) << "request " << i;
+    }
+    EXPECT_GE(host.SucceededAtMs - previous + slack, 1000u) << "the open command's pause after the last interface";
 }
 
 TEST(DualModuleQuotingTest, ArgumentsReachTheChildUnchanged)

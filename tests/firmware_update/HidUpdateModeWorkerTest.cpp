@@ -231,6 +231,50 @@ TEST_F(HidUpdateModeWorkerTest, HoldKeyModelsPollBeforeAndAfter)
     EXPECT_EQ(receiver->CompleteImages()[0].Bytes, MakeImageBytes(1500, 9));
 }
 
+TEST_F(HidUpdateModeWorkerTest, TheDeviceGetsItsPauses)
+{
+    Clock::SetSpeedup(5); // the shortest pause (1 s) is then 200 ms of real time
+    const unsigned slack = 2 * Clock::Speedup(); // the real clock's 1 ms grain, in program time
+    for (int code : {0x6461, 0x4D16}) {
+        SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);
+        WorkerTestHost host;
+        FirmwareReceiverOptions options;
+        options.NotReadyPolls = 1;
+        if (code == 0x4D16) {
+            HidBlockModel model = MakeHidBlockModel(code);
+            device = model.Device;
+            AttachFirmwareReceiver(*device, options);
+            device->SetMode(1);
+            PlugHidBlockModel(bus, model);
+        } else {
+            device = bus.PlugHid(MakeVendorHidModel(code));
+            AttachFirmwareReceiver(*device, options);
+        }
+        host.Target = code;
+        host.Primary = OpenEmulatedInterface(code, 0);
+        FirmwarePackageBuilder builder(code);
+        builder.AddImage(MakeImageBytes(300, 9));
+        UsePackage(host, builder.Build());
+
+        ASSERT_TRUE(Run<HidUpdateModeWorker>(host));
+        ASSERT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+        const std::vector<unsigned> begin = Arrivals(*device, HID_CMD_BEGIN_IMAGE);
+        ASSERT_EQ(begin.size(), 1u);
+        EXPECT_GE(begin[0] - host.HandlesClosedAtMs + slack, 2000u) << "after the dialog's handles were closed";
+        const std::vector<unsigned> reset = Arrivals(*device, HID_CMD_RESET);
+        const std::vector<unsigned> done = Arrivals(*device, HID_CMD_UPDATE_DONE);
+        ASSERT_EQ(reset.size(), 1u);
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_GE(done[0] - reset[0] + slack, 6000u) << "before the device is opened again";
+        if (code == 0x4D16) {
+            const std::vector<unsigned> ready = Arrivals(*device, HID_CMD_GET_READY);
+            ASSERT_EQ(ready.size(), 2u);
+            EXPECT_GE(ready[1] - ready[0] + slack, 1000u) << "after a device not yet ready";
+        }
+        bus.Unplug(device);
+    }
+}
+
 TEST_F(HidUpdateModeWorkerTest, NeverReadyEndsWithinThePollLimit)
 {
     WorkerTestHost host;

@@ -41,6 +41,7 @@ public:
     bool Alive = false;
     int AckFlag = 0;
     bool DeviceBack = false;
+    bool DeviceReturn = false; // the device-return timer runs
 
     int Busy = 1;
     int MainProgress = -1;
@@ -98,6 +99,7 @@ public:
     void ShowRecognition(int followUp) override { RecognitionFollowUp = followUp; }
     void ShowWelcome() override { ++WelcomeShown; }
     bool DeviceIsBack() override { return DeviceBack; }
+    bool DeviceReturnRunning() const override { return DeviceReturn; }
 };
 
 class JobWatcherTest : public ::testing::Test
@@ -503,6 +505,29 @@ TEST_F(JobWatcherTest, DualModuleWatchdogStopsTheWorkerAndStaysBusyUntilItExits)
     EXPECT_EQ(World.WatchTimerStopped, 1);
     EXPECT_EQ(std::wstring(World.Status[0]), failed);
     EXPECT_EQ(World.RecognitionFollowUp, 0);
+}
+
+TEST_F(JobWatcherTest, ADualModuleJobHandedToTheDeviceReturnWaitsForItWithinItsBound)
+{
+    // The worker ends its transfer without a done stage: the job stays in the
+    // transfer stage with the device-return timer running.
+    Start(0x5345, JOB_STAGE_DOWNLOADING);
+    World.Job.Progress = 88;
+    World.Job.ExternalToolDone = 1;
+    World.WorkerGone = true;
+    World.DeviceReturn = true;
+    Ticks(WORKER_GONE_LIMIT_TICKS + 20);
+    EXPECT_EQ(World.Job.Ended, 0) << "a worker that handed its job over has not left it stuck";
+    EXPECT_EQ(World.Busy, 1);
+    EXPECT_EQ(World.MainProgress, 98) << "the estimate counts on, but never past its cap";
+
+    // A device that never comes back ends the job as the done stage's bound does.
+    const int ticks = TickUntilEnded(1000) + WORKER_GONE_LIMIT_TICKS + 20;
+    EXPECT_EQ(ticks, DEVICE_RETURN_LIMIT_TICKS + 2);
+    EXPECT_EQ(World.Busy, 0);
+    EXPECT_GE(World.DeviceReturnStopped, 1);
+    const std::wstring status = World.Status[0].GetString();
+    EXPECT_EQ(status.substr(status.size() - 4), L"[27]") << Narrow(World.Status[0]);
 }
 
 TEST_F(JobWatcherTest, NothingIsEstimatedBeforeTheStart)

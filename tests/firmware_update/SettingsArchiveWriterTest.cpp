@@ -40,15 +40,23 @@ DeviceProfile RecognisedDevice(int code)
     profile.ApplyDefaults(code, 1, 1);
     profile.ApplyFmDefaults(code, 1, 1);
     profile.ApplySpeedDialDefaults(code, 1, 1);
-    profile.ManagerVersionMajor = 2;
-    profile.ManagerVersionMinor = 7;
+    // Every archived field distinct from every other, so that two lines
+    // that changed places, or a line that took another field, show.
+    profile.ManagerVersionMajor = 8;
+    profile.ManagerVersionMinor = 9;
     profile.ProductCode = code;
     profile.DeviceName = L"Rider one";
-    profile.Firmware = {1, 1, 0, 5};
-    profile.SpeedDial[0] = L"+15551234";
-    profile.SpeedDial[2] = L"0099";
+    profile.Firmware = {3, 4, 2, 6};
+    int general = 201;
+    for (int* field : {&profile.IntercomVox, &profile.HandsfreeVox, &profile.Edr, &profile.VoicePrompt, &profile.Plc,
+                       &profile.BitpoolRate, &profile.MicrophoneBoost, &profile.Sidetone, &profile.Hushwell,
+                       &profile.AutoGainControl, &profile.RadioTransmitGain, &profile.AudioChannelTimeout})
+        *field = general++;
     for (int i = 0; i < PROFILE_VALUE_COUNT; ++i)
-        profile.Values[i] += 100 + i; // every slot distinct, so a slot mix-up shows
+        profile.Values[i] = 1000 + i;
+    profile.SpeedDial[0] = L"+15551234";
+    profile.SpeedDial[1] = L"0177";
+    profile.SpeedDial[2] = L"0099";
     return profile;
 }
 
@@ -155,10 +163,13 @@ TEST_F(SettingsArchiveWriterTest, DeviceTextStaysOnItsLine)
     };
     for (const Case& c : cases) {
         DeviceProfile profile = RecognisedDevice(0x6480);
+        profile.Firmware = {1, 1, 0, 5};
         profile.DeviceName = c.Text;
         profile.SpeedDial[1] = c.Text;
         const std::string text = Narrow(BuildSettingsArchiveText(profile, ARCHIVE_TIME));
-        EXPECT_NE(text.find(std::string("\r\nkeyDeviceName=") + c.Expected + "\r\nkeyDeviceVersion=1.1\r\n"),
+        EXPECT_NE(text.find(std::string("\r\nkeyDeviceName=") + c.Expected
+                            + "\r\nkeyDeviceVersion=1.1\r\nkeyDeviceSecondaryVersionType=0\r\n"
+                              "keyDeviceSecondaryVersion=5\r\nkeyDateArchived="),
                   std::string::npos)
             << c.Name;
         EXPECT_NE(text.find(std::string("\r\nkeySpeedDial02=") + c.Expected + "\r\nkeySpeedDial03="), std::string::npos)

@@ -118,6 +118,66 @@ TEST_F(SiblingWorkersTest, PackageWorkerFailsWhenNeverReadyOrResetRefused)
     }
 }
 
+TEST_F(SiblingWorkersTest, PackageWorkerRoutesByTargetAndEndsWithItsCodes)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<int> Targets;
+        int Refused; // the device refuses it with status 2 (0: none)
+        const wchar_t* Code; // nullptr: the job succeeds
+        int MessageState;
+        std::vector<int> Received; // interface * 0x100 + image id
+        int Resets;
+    };
+    const Case cases[] = {
+        {"targets 1 and 5 go to the secondary interface", {1, 5}, 0, nullptr, 0, {0x100, 0x101}, 0},
+        {"begin refused", {0}, HID_CMD_BEGIN_IMAGE, L"", 0, {}, 0},
+        {"block refused", {0}, HID_CMD_IMAGE_DATA, L"[9][1]", 0, {}, 0},
+        {"end refused", {0}, HID_CMD_END_IMAGE, L"[9][2]", 0, {}, 0},
+        {"reset refused", {0}, HID_CMD_RESET, L"[9][3]", 1, {0x000}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorkerTestHost host;
+        auto device = std::make_shared<EmulatedHidDevice>(
+            0x6010, std::vector<EmulatedHidInterface>{EmulatedHidInterface{}, EmulatedHidInterface{}});
+        FirmwareReceiverOptions options;
+        options.ResetReEnumerates = false;
+        options.NotReadyPolls = 1;
+        auto receiver = AttachFirmwareReceiver(*device, options);
+        bus.PlugHid(device);
+        host.Target = 0x6010;
+        host.Primary = OpenEmulatedInterface(0x6010, 0);
+        host.Secondary = OpenEmulatedInterface(0x6010, 1);
+        if (c.Refused != 0)
+            device->InjectFault(HidFault::Status(2).ForCommand(c.Refused));
+        FirmwarePackageBuilder builder(0x6010);
+        for (size_t i = 0; i < c.Targets.size(); ++i)
+            builder.AddImage(MakeImageBytes(1100, static_cast<unsigned>(i)), c.Targets[i], static_cast<int>(i));
+        UsePackage(host, builder.Build());
+
+        ASSERT_TRUE(Run<HidPackageWorker>(host));
+        if (c.Code == nullptr) {
+            EXPECT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+        } else {
+            EXPECT_EQ(host.Message(0), FAILED + L"Cannot get status" + c.Code);
+        }
+        EXPECT_EQ(host.MessageState, c.MessageState);
+        EXPECT_EQ(ImageIds(*receiver), c.Received);
+        EXPECT_EQ(receiver->Resets(), c.Resets);
+        if (c.Code == nullptr) {
+            EXPECT_GE(device->RequestCount(HID_CMD_GET_READY), 1u) << "the ready poll on the primary interface";
+            for (const HidTraceEntry& e : device->Trace()) {
+                if (e.Command() == HID_CMD_GET_READY) {
+                    EXPECT_EQ(e.Interface, 0);
+                }
+            }
+        }
+        bus.Unplug(device);
+    }
+}
+
 TEST_F(SiblingWorkersTest, LoaderAndApplicationGoToTheirChannels)
 {
     WorkerTestHost host;
@@ -180,6 +240,70 @@ TEST_F(SiblingWorkersTest, LoaderWorkerRefusals)
     }
 }
 
+TEST_F(SiblingWorkersTest, LoaderWorkerFailuresCarryTheirCodesAndMessageStates)
+{
+    enum Side { Application, Loader };
+    struct Case
+    {
+        const char* Name;
+        Side RefusingSide; // the side that refuses Refused with status 2
+        int Refused; // 0: none
+        int Mode; // the application's mode
+        bool LoaderNeverAppears;
+        int LoaderReturnsAs; // after its reset the loader comes back under this id (0: its own)
+        int ApplicationReturnsAs; // likewise the application after its reset
+        const wchar_t* Code;
+        int MessageState;
+    };
+    const Case cases[] = {
+        {"mode query fails", Application, HID_CMD_QUERY_MODE, 0, false, 0, 0, L"[01][qm]", 1},
+        {"not in application mode", Application, 0, 2, false, 0, 0, L"[02][qm]", 1},
+        {"loader mode refused", Application, HID_CMD_ENTER_LOADER_MODE, 0, false, 0, 0, L"[6][qm]", 1},
+        {"loader never appears", Application, 0, 0, true, 0, 0, L"[7][qm]", 1},
+        {"loader begin refused", Loader, HID_CMD_BEGIN_IMAGE, 0, false, 0, 0, L"[8][qm]", 0},
+        {"loader block refused", Loader, HID_CMD_IMAGE_DATA, 0, false, 0, 0, L"[10][1][qm]", 0},
+        {"loader end refused", Loader, HID_CMD_END_IMAGE, 0, false, 0, 0, L"[11][qm]", 0},
+        {"loader reset refused", Loader, HID_CMD_RESET, 0, false, 0, 0, L"[12][qm]", 1},
+        {"loader not back", Loader, 0, 0, false, 0x1234, 0, L"[14][qm]", 1},
+        {"application begin refused", Application, HID_CMD_BEGIN_IMAGE, 0, false, 0, 0, L"[0][qm]", 0},
+        {"application block refused", Application, HID_CMD_IMAGE_DATA_LAST, 0, false, 0, 0, L"[2][qm]", 0},
+        {"application end refused", Application, HID_CMD_END_IMAGE, 0, false, 0, 0, L"[3][qm]", 0},
+        {"application reset refused", Application, HID_CMD_RESET, 0, false, 0, 0, L"[4][qm]", 1},
+        {"application not back", Application, 0, 0, false, 0, 0x1234, L"[5][qm]", 1},
+        {"update done refused", Application, HID_CMD_UPDATE_DONE, 0, false, 0, 0, L"[13][qm]", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorkerTestHost host;
+        FirmwareReceiverOptions appOptions;
+        appOptions.ResetReEnumerateAs = c.ApplicationReturnsAs;
+        Plug(0x6500, host, appOptions);
+        FirmwareReceiverOptions loaderOptions;
+        loaderOptions.MaxChunk = 61;
+        loaderOptions.ResetReEnumerateAs = c.LoaderReturnsAs;
+        AttachFirmwareReceiver(*model.Loader, loaderOptions);
+        model.Device->SetMode(c.Mode);
+        if (c.LoaderNeverAppears)
+            model.Device->SetCommandHandler(HID_CMD_ENTER_LOADER_MODE, [](EmulatedHidDevice&, int,
+                                                                          const std::vector<uint8_t>&,
+                                                                          std::vector<uint8_t>&) {});
+        if (c.Refused != 0)
+            (c.RefusingSide == Loader ? model.Loader : model.Device)
+                ->InjectFault(HidFault::Status(2).ForCommand(c.Refused));
+        FirmwarePackageBuilder builder(0x6500);
+        builder.AddImage(MakeImageBytes(30, 1));
+        builder.AddImage(MakeImageBytes(70, 2));
+        UsePackage(host, builder.Build());
+
+        ASSERT_TRUE(Run<HidLoaderAndAppWorker>(host));
+        EXPECT_EQ(host.Message(0), FAILED + L"Cannot get status" + c.Code);
+        EXPECT_EQ(host.MessageState, c.MessageState);
+        EXPECT_EQ(host.LastStage(), JOB_STAGE_DOWNLOADING);
+        bus.Unplug(model.Device);
+        bus.Unplug(model.Loader);
+    }
+}
+
 TEST_F(SiblingWorkersTest, TwoInterfaceWorkerRoutesAndResetsBothInterfaces)
 {
     struct Case
@@ -225,6 +349,88 @@ TEST_F(SiblingWorkersTest, TwoInterfaceWorkerRoutesAndResetsBothInterfaces)
     ASSERT_TRUE(Run<TwoInterfacePackageWorker>(host));
     EXPECT_EQ(host.Message(0), FAILED + L"Firmware corrupted");
     EXPECT_EQ(model.Device->RequestCount(), 0u);
+}
+
+TEST_F(SiblingWorkersTest, PackageWorkersGiveTheDeviceItsRestartTime)
+{
+    Clock::SetSpeedup(20); // the shortest wait (500 ms) is then 25 ms of real time
+    const unsigned slack = 2 * Clock::Speedup(); // the real clock's 1 ms grain, in program time
+    {
+        SCOPED_TRACE("package worker");
+        WorkerTestHost host;
+        FirmwareReceiverOptions options;
+        options.NotReadyPolls = 1;
+        options.ResetReEnumerates = false;
+        Plug(0x6010, host, options);
+        FirmwarePackageBuilder builder(0x6010);
+        builder.AddImage(MakeImageBytes(100, 1), 0, 1);
+        UsePackage(host, builder.Build());
+        ASSERT_TRUE(Run<HidPackageWorker>(host));
+        ASSERT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+        const std::vector<unsigned> ready = Arrivals(*model.Device, HID_CMD_GET_READY);
+        ASSERT_EQ(ready.size(), 2u);
+        EXPECT_GE(ready[1] - ready[0] + slack, 500u) << "after a device not yet ready";
+        const std::vector<unsigned> reset = Arrivals(*model.Device, HID_CMD_RESET);
+        ASSERT_EQ(reset.size(), 1u);
+        EXPECT_GE(host.SucceededAtMs - reset[0] + slack, 65000u) << "the restart wait";
+        bus.Unplug(model.Device);
+    }
+    {
+        SCOPED_TRACE("two-interface worker");
+        WorkerTestHost host;
+        FirmwareReceiverOptions options;
+        options.ResetReEnumerates = false;
+        Plug(0x4310, host, options);
+        FirmwarePackageBuilder builder(0x4310);
+        builder.AddImage(MakeImageBytes(100, 1), 0, 1);
+        builder.AddImage(MakeImageBytes(100, 2), 1, 2);
+        UsePackage(host, builder.Build());
+        ASSERT_TRUE(Run<TwoInterfacePackageWorker>(host));
+        ASSERT_EQ(host.Succeeded, 1) << testing::PrintToString(host.Message());
+        const std::vector<unsigned> reset = Arrivals(*model.Device, HID_CMD_RESET);
+        ASSERT_EQ(reset.size(), 2u);
+        const unsigned done = host.StageWrittenAtMs(JOB_STAGE_DONE);
+        EXPECT_GE(done, reset[1]) << "the done stage follows the resets";
+        EXPECT_GE(host.SucceededAtMs - done + slack, 5000u) << "the done stage is shown for 5 s first";
+        bus.Unplug(model.Device);
+    }
+}
+
+TEST_F(SiblingWorkersTest, TwoInterfaceWorkerFailuresKeepTheNormalColour)
+{
+    struct Case
+    {
+        const char* Name;
+        int Refused; // the device refuses ...
+        int Nth; // ... its nth request (over both interfaces)
+        size_t ResetsSent;
+    };
+    const Case cases[] = {
+        {"begin refused", HID_CMD_BEGIN_IMAGE, 1, 0},
+        {"block refused", HID_CMD_IMAGE_DATA, 1, 0},
+        {"end refused", HID_CMD_END_IMAGE, 1, 0},
+        {"primary reset refused: the secondary is not reset", HID_CMD_RESET, 1, 1},
+        {"secondary reset refused", HID_CMD_RESET, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorkerTestHost host;
+        FirmwareReceiverOptions options;
+        options.ResetReEnumerates = false;
+        Plug(0x4310, host, options);
+        RefuseNth(*model.Device, static_cast<uint8_t>(c.Refused), c.Nth);
+        FirmwarePackageBuilder builder(0x4310);
+        builder.AddImage(MakeImageBytes(100, 1), 0, 1);
+        builder.AddImage(MakeImageBytes(100, 2), 1, 2);
+        UsePackage(host, builder.Build());
+
+        ASSERT_TRUE(Run<TwoInterfacePackageWorker>(host));
+        EXPECT_EQ(host.Message(0), FAILED + L"Cannot get status");
+        EXPECT_EQ(host.MessageState, 0);
+        EXPECT_EQ(host.LastStage(), JOB_STAGE_DOWNLOADING);
+        EXPECT_EQ(model.Device->RequestCount(HID_CMD_RESET), c.ResetsSent);
+        bus.Unplug(model.Device);
+    }
 }
 
 TEST_F(SiblingWorkersTest, VersionGateReadsTheVariantAndTheNameWithoutRegardToCase)

@@ -4,6 +4,8 @@
 // worker run on its own thread with a bounded wait for its end.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -23,7 +25,9 @@ protected:
         bus.Install();
         Clock::SetSpeedup(SPEEDUP);
         HidChannelLimits limits;
-        limits.ReadTimeoutMs = 400;
+        // Real milliseconds: long enough for a loaded machine's pipes, short
+        // enough for the few tests whose device never answers.
+        limits.ReadTimeoutMs = 2000;
         limits.BusyLimitMs = 1500;
         SetHidChannelLimits(limits);
         FirmwarePollLimits polls;
@@ -80,6 +84,34 @@ inline std::vector<int> Commands(const EmulatedHidDevice& device)
     for (const HidTraceEntry& e : device.Trace())
         commands.push_back(e.Command());
     return commands;
+}
+
+// The program time (Clock::TickCount) at which each request of command
+// arrived, in order; iface -1 takes every interface. A worker's fixed wait
+// shows as the least difference between two arrivals.
+inline std::vector<unsigned> Arrivals(const EmulatedHidDevice& device, int command, int iface = -1)
+{
+    std::vector<unsigned> times;
+    for (const HidTraceEntry& e : device.Trace())
+        if (e.Command() == command && (iface < 0 || e.Interface == iface))
+            times.push_back(e.ProgramMs);
+    return times;
+}
+
+// The device refuses (status 2, nothing done) the nth request of command,
+// counted over both interfaces; the others are answered as before.
+inline void RefuseNth(EmulatedHidDevice& device, uint8_t command, int nth)
+{
+    auto inner = device.Handler(command);
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    device.SetCommandHandler(command, [inner, seen, nth](EmulatedHidDevice& d, int iface,
+                                                         const std::vector<uint8_t>& request,
+                                                         std::vector<uint8_t>& reply) {
+        if (++*seen == nth)
+            reply[2] = 2;
+        else if (inner)
+            inner(d, iface, request, reply);
+    });
 }
 
 // The data lengths (request bytes 2 and 3) of the image blocks received.

@@ -12,6 +12,7 @@
 
 #include "device/access/HidChannel.h"
 #include "firmware_update/FirmwareWorkerHost.h"
+#include "platform/afx/Clock.h"
 #include "platform/hid/HidEnumerator.h"
 
 class WorkerTestHost : public FirmwareWorkerHost
@@ -43,6 +44,7 @@ public:
             *h = nullptr;
         }
         ++HandlesClosed;
+        HandlesClosedAtMs = Clock::TickCount();
     }
     UserAckFlag& WaitForUserAck() override { return Ack; }
     bool WriteBackupArchive() override
@@ -55,6 +57,7 @@ public:
     {
         std::lock_guard<std::mutex> guard(lock_);
         stages_.push_back(stage);
+        stageTimes_.push_back(Clock::TickCount());
     }
     void SetMessages(const CString (&texts)[LANGUAGE_COUNT]) override
     {
@@ -70,7 +73,11 @@ public:
     }
     bool Cancelled() override { return Cancel; }
     void OnTransferStarted() override { ++TransferStarts; }
-    void OnSucceeded() override { ++Succeeded; }
+    void OnSucceeded() override
+    {
+        SucceededAtMs = Clock::TickCount();
+        ++Succeeded;
+    }
     void OnFailed() override { ++Failed; }
     CString FirmwareLanguageName() override { return Language; }
     void LogNote(const CString& line) override
@@ -89,6 +96,15 @@ public:
     {
         std::lock_guard<std::mutex> guard(lock_);
         return stages_;
+    }
+    // Program time (Clock::TickCount) at which stage was last written; 0 when never.
+    unsigned StageWrittenAtMs(int stage) const
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        for (size_t i = stages_.size(); i-- > 0;)
+            if (stages_[i] == stage)
+                return stageTimes_[i];
+        return 0;
     }
     int LastStage() const
     {
@@ -125,10 +141,14 @@ public:
     std::atomic<int> Failed{0};
     std::atomic<int> BackupCalls{0};
     std::atomic<int> HandlesClosed{0};
+    // Program time of the last CloseHidHandles and of the success end.
+    std::atomic<unsigned> HandlesClosedAtMs{0};
+    std::atomic<unsigned> SucceededAtMs{0};
 
 private:
     mutable std::mutex lock_;
     std::vector<int> stages_;
+    std::vector<unsigned> stageTimes_;
     CString messages_[LANGUAGE_COUNT];
     std::vector<int> finalWaits_;
     std::vector<std::wstring> log_;
