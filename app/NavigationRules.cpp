@@ -59,13 +59,9 @@ int FindSubPageIndex(const WizardState& state, int step)
 
 bool SwitcherAsksToSave(int targetStep, int currentStep)
 {
-    if (!IsSettingStep(currentStep))
-        return false;
-    // A settings switcher does not ask when its own page is the current one:
-    // entering the same sub-page again reloads it from the device values.
-    if (IsSettingStep(targetStep))
-        return targetStep != currentStep;
-    return targetStep >= STEP_WELCOME && targetStep <= STEP_FIRMWARE_RESTORE;
+    // Every switcher asks, the current page's own too: entering a settings
+    // page reloads it from the device values, which would drop its changes.
+    return IsSettingStep(currentStep) && targetStep >= STEP_WELCOME && targetStep <= STEP_SPEED_DIAL;
 }
 
 int TabOfStep(int step)

@@ -7,6 +7,7 @@
 #include "device/model/PsKeys.h"
 #include "resources/Bitmaps_rc.h"
 #include "resources/DeviceSettingFm_rc.h"
+#include "settings/FmBlockRequests.h"
 #include "settings/SettingBlockRequests.h"
 #include "settings/SettingsWriteBack.h"
 #include "settings/WriteBackRoutes.h"
@@ -40,9 +41,6 @@ constexpr int UNIT_IDS[FM_PRESET_COUNT] = {
 
 // The model whose page has no region choice.
 constexpr int NO_REGION_MODEL = 0x3128;
-constexpr BYTE BLOCK_FM = 0x15;
-constexpr BYTE BLOCK_FM_D = 'D';
-constexpr int FM_MAGIC_SIX_PRESETS = FM_MAGIC_DEFAULT;
 const SIZE PRESET_BOX_SIZE = {415, 130};
 const SIZE HELP_BOX_SIZE = {540, 195};
 
@@ -438,39 +436,24 @@ int CDialogDeviceSettingSecond::SendFmBlockToDevice(WizardHost& host)
 {
     const int code = host.TargetProduct;
     const DeviceProfile& device = host.MainProfile;
-    WORD words[FM_BLOCK_WORDS] = {};
-    BYTE request[HID_REQUEST_SIZE];
-    auto sendBlock = [&](HANDLE* handle, int block, bool six, int magic) {
-        const int count = PackFmPresetBlock(WorkingProfile, six, magic, words);
-        BuildWriteBlockRequest(request, block, words, count);
-        return SendSettingRequest(handle, request) != 0;
-    };
-    auto commit = [&]() {
-        TurnIntoCommitRequest(request, BLOCK_FM);
-        return SendSettingRequest(&host.PrimaryHidHandle, request) != 0;
-    };
     switch (FmRouteOf(code)) {
     case FmRoute::Block15Secondary:
         return VerifyHidDeviceVersion(host, device.Module1Firmware, &device.Module2Firmware)
-            && sendBlock(&host.SecondaryHidHandle, BLOCK_FM, false, FM_MAGIC_ALTERNATE);
+            && SendFmBlocks(host, code, WorkingProfile);
     case FmRoute::Block15: {
-        const bool alternate = FmUsesAlternateMagicAndCommit(code);
         const VersionQuad& reference = FmChecksModule1Version(code) ? device.Module1Firmware : device.Firmware;
-        return VerifyHidDeviceVersion(host, reference, nullptr)
-            && sendBlock(&host.PrimaryHidHandle, BLOCK_FM, false, alternate ? FM_MAGIC_DEFAULT : FM_MAGIC_ALTERNATE)
-            && (!alternate || commit());
+        return VerifyHidDeviceVersion(host, reference, nullptr) && SendFmBlocks(host, code, WorkingProfile);
     }
     case FmRoute::BlockD:
-        return (!FmQueriesModeFirst(code) || DeviceReportsNormalMode(host))
-            && sendBlock(&host.PrimaryHidHandle, BLOCK_FM_D, false, FM_MAGIC_ALTERNATE);
+        return (!FmQueriesModeFirst(code) || DeviceReportsNormalMode(host)) && SendFmBlocks(host, code, WorkingProfile);
     case FmRoute::Block15ElevenWords:
-        return VerifyHidDeviceVersion(host, device.Firmware, nullptr)
-            && sendBlock(&host.PrimaryHidHandle, BLOCK_FM, true, FM_MAGIC_SIX_PRESETS) && commit();
+        return VerifyHidDeviceVersion(host, device.Firmware, nullptr) && SendFmBlocks(host, code, WorkingProfile);
     case FmRoute::PersistentStore: break;
     }
     // Models whose store keeps no FM block: nothing would be written, which is no success.
     if (!FmHasPersistentStoreBlock(code))
         return 0;
+    WORD words[FM_BLOCK_WORDS] = {};
     const int count = PackFmPresetBlock(WorkingProfile, false, FM_MAGIC_ALTERNATE, words);
     return ConnectBlueCoreDevice(code, host.UsbStatus, device,
                                  [&](DFUTransportCOM& transport) {

@@ -6,6 +6,7 @@
 #include "device/model/SpeedDialStrings.h"
 #include "resources/DeviceSettingSpeedDial_rc.h"
 #include "settings/SettingBlockRequests.h"
+#include "settings/SpeedDialBlockRequests.h"
 #include "settings/SettingsWriteBack.h"
 #include "settings/WriteBackRoutes.h"
 #include "texts/Captions.h"
@@ -19,8 +20,6 @@ constexpr int EDIT_IDS[PROFILE_SPEED_DIAL_COUNT] = {IDC_SPEED_DIAL_EDIT_1, IDC_S
 constexpr int LABEL_IDS[PROFILE_SPEED_DIAL_COUNT] = {IDC_SPEED_DIAL_LABEL_1, IDC_SPEED_DIAL_LABEL_2,
                                                      IDC_SPEED_DIAL_LABEL_3};
 const wchar_t SPEED_DIAL_CHARACTERS[] = L"0123456789#*+";
-constexpr BYTE BLOCK_7 = '7';
-constexpr BYTE BLOCK_Z = 'Z';
 
 } // namespace
 
@@ -169,33 +168,20 @@ int CDialogDeviceSettingSpeedDial::SendSpeedDialToDevice(WizardHost& host)
     const DeviceProfile& device = host.MainProfile;
     const VersionQuad& primaryReference =
         SpeedDialChecksModule1Version(code) ? device.Module1Firmware : device.Firmware;
-    switch (SpeedDialRouteOf(code)) {
+    const SpeedDialRoute route = SpeedDialRouteOf(code);
+    switch (route) {
     case SpeedDialRoute::BlocksZTwoInterfaces:
         return VerifyHidDeviceVersion(host, primaryReference, &device.Module2Firmware)
-            && SendSpeedDialBlocks(host, BLOCK_Z, 0);
+            && SendSpeedDialBlocks(host, route, WorkingProfile);
     case SpeedDialRoute::BlocksZ:
-        return VerifyHidDeviceVersion(host, primaryReference, nullptr) && SendSpeedDialBlocks(host, BLOCK_Z, 1);
+        return VerifyHidDeviceVersion(host, primaryReference, nullptr)
+            && SendSpeedDialBlocks(host, route, WorkingProfile);
     case SpeedDialRoute::QueryModeThenBlocks7:
-        return DeviceReportsNormalMode(host) && SendSpeedDialBlocks(host, BLOCK_7, 1);
-    case SpeedDialRoute::Blocks7: return SendSpeedDialBlocks(host, BLOCK_7, 1);
+        return DeviceReportsNormalMode(host) && SendSpeedDialBlocks(host, route, WorkingProfile);
+    case SpeedDialRoute::Blocks7: return SendSpeedDialBlocks(host, route, WorkingProfile);
     case SpeedDialRoute::PersistentStore: return SendSpeedDialKeys(host);
     }
     return 0;
-}
-
-// One block per number, from firstBlock on; an empty number goes out as
-// emptyCount zero words. Stops at the first write the device does not take.
-int CDialogDeviceSettingSpeedDial::SendSpeedDialBlocks(WizardHost& host, int firstBlock, int emptyCount)
-{
-    for (int k = 0; k < PROFILE_SPEED_DIAL_COUNT; ++k) {
-        WORD units[SPEED_DIAL_UNITS] = {};
-        const int count = PackWideString20(units, WorkingProfile.SpeedDial[k]) / 2;
-        BYTE request[HID_REQUEST_SIZE];
-        BuildWriteBlockRequest(request, firstBlock + k, units, count > 0 ? count : emptyCount);
-        if (!SendSettingRequest(&host.PrimaryHidHandle, request))
-            return 0;
-    }
-    return 1;
 }
 
 // Keys 0x2280..0x2282, 20 units each, zero behind the number. A device that

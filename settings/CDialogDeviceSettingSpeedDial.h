@@ -37,6 +37,5 @@ private:
     void OnEnChangeSpeedDial(int k);
     // Sends the three numbers over the channel the model uses; 1 when the device took them all.
     int SendSpeedDialToDevice(WizardHost& host);
-    int SendSpeedDialBlocks(WizardHost& host, int firstBlock, int emptyCount);
     int SendSpeedDialKeys(WizardHost& host);
 };

@@ -94,14 +94,14 @@ TEST(NavigationRules, SuccessorModelsMatchTheirTarget)
 
 TEST(NavigationRules, SaveQuestionTableOfTheSwitchers)
 {
-    // switcher step -> current steps it asks on
+    // Every switcher asks while a settings step (5, 6, 7) is current, also
+    // the switcher of that same step: re-entering a page reloads it.
     for (int current = 0; current <= 7; ++current) {
         const bool settings = current >= 5 && current <= 7;
-        for (int target = 1; target <= 4; ++target)
+        for (int target = 1; target <= 7; ++target)
             EXPECT_EQ(SwitcherAsksToSave(target, current), settings) << target << " from " << current;
-        EXPECT_EQ(SwitcherAsksToSave(5, current), current == 6 || current == 7) << "5 from " << current;
-        EXPECT_EQ(SwitcherAsksToSave(6, current), current == 5 || current == 7) << "6 from " << current;
-        EXPECT_EQ(SwitcherAsksToSave(7, current), current == 5 || current == 6) << "7 from " << current;
+        EXPECT_FALSE(SwitcherAsksToSave(0, current)) << "no switcher of step 0, from " << current;
+        EXPECT_FALSE(SwitcherAsksToSave(8, current)) << "no switcher of step 8, from " << current;
     }
 }
 

@@ -418,7 +418,7 @@ TEST_F(MainDialogTest, LeavingAChangedSettingsPageAsksWhetherToSave)
     }
 }
 
-TEST_F(MainDialogTest, UnchangedPagesAndTheSamePageAskNothing)
+TEST_F(MainDialogTest, UnchangedPagesAskNothingAndTheSamePageAsksWhenChanged)
 {
     RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_WELCOME);
     Dialog->DeviceRecognized = 1;
@@ -429,20 +429,39 @@ TEST_F(MainDialogTest, UnchangedPagesAndTheSamePageAskNothing)
 
     StubSettingsPage stub(*Dialog);
     Dialog->SetSettingsPageForStep(STEP_SPEED_DIAL, &stub);
-    // The DEVICE SETTING tab re-enters the speed-dial page: no question.
-    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_TAB_SETTING));
-    EXPECT_EQ(stub.Asked, 0);
+    // The DEVICE SETTING tab re-enters the changed speed-dial page: it asks,
+    // and NO discards and comes back to the same page.
+    int boxes = 0;
+    guitest::RunLater(30, [&] {
+        if (HWND box = guitest::WaitForOwnedDialog(Main(), 3000)) {
+            ++boxes;
+            guitest::Click(box, IDCANCEL);
+        }
+    });
+    ASSERT_TRUE(guitest::MouseClick(Main(), IDC_MAIN_TAB_SETTING));
+    WaitUntilIdle();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(stub.Discards, 1);
+    EXPECT_EQ(stub.PendingAtAnswer, STEP_SPEED_DIAL);
     EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
+
+    // Without changes the same tab asks the page but shows no box.
+    stub.Changed = 0;
+    const int asked = stub.Asked;
+    ASSERT_TRUE(guitest::MouseClick(Main(), IDC_MAIN_TAB_SETTING));
+    WaitUntilIdle();
+    EXPECT_EQ(stub.Asked, asked + 1);
     EXPECT_EQ(guitest::FindOwnedDialog(Main()), nullptr);
+    EXPECT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
 
     // Leaving without changes asks the page but shows no box.
-    stub.Changed = 0;
-    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_BACK));
+    ASSERT_TRUE(guitest::MouseClick(Main(), IDC_MAIN_BACK));
     WaitUntilIdle();
     Dialog->SetSettingsPageForStep(STEP_SPEED_DIAL, nullptr);
-    EXPECT_EQ(stub.Asked, 1);
+    EXPECT_EQ(stub.Asked, asked + 2);
     EXPECT_EQ(stub.PendingStep, STEP_FIRMWARE_UPDATE);
-    EXPECT_EQ(stub.Writes + stub.Discards, 0);
+    EXPECT_EQ(stub.Writes, 0);
+    EXPECT_EQ(stub.Discards, 1);
     EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
 }
 

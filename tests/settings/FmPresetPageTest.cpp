@@ -5,6 +5,7 @@
 
 #include "device/model/FmFrequency.h"
 #include "resources/DeviceSettingFm_rc.h"
+#include "resources/MessageBox_rc.h"
 #include "texts/FmPresetTexts.h"
 
 #include <commctrl.h>
@@ -198,6 +199,121 @@ TEST_F(FmPresetPageTest, ChangingTheRegionEmptiesThePresetsItCannotReceive)
     EXPECT_EQ(Preset(3), 0);
     EXPECT_FALSE(guitest::IsChecked(PageWindow(), CheckId(2)));
     EXPECT_EQ(guitest::GetText(PageWindow(), IDC_FM_PRESET_EDIT_1 + 3), L"Empty");
+}
+
+// DEFAULT takes region Worldwide (Americas for 0x4210 from 1.1), no presets
+// and RDS AF off; CANCEL brings the device values back; the RDS AF radios
+// store their choice. All pressed through the message queue.
+TEST_F(FmPresetPageTest, DefaultCancelAndRdsAfWorkThroughThePage)
+{
+    struct Case
+    {
+        const char* Name;
+        int ProductCode, Major, Minor;
+        int DefaultRegion;
+    } cases[] = {
+        {"0x5424", FM_MODEL, 1, 0, 0},
+        {"0x4210 at 1.0", 0x4210, 1, 0, 0},
+        {"0x4210 at 1.1", 0x4210, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            BoxAnswerer no(Main(), IDCANCEL);
+            TakeAsRecognised(c.ProductCode, c.ProductCode, c.Major, c.Minor);
+            DeviceProfile& device = Dialog->MainProfile;
+            device.Values[SLOT_FM_REGION] = 4; // Europe
+            for (int i = 0; i < FM_PRESET_COUNT; ++i)
+                device.Values[SLOT_FM_PRESET_FIRST + i] = 0;
+            device.Values[SLOT_FM_PRESET_FIRST] = 10180;
+            device.Values[SLOT_FM_PRESET_FIRST + 2] = 8800;
+            device.Values[SLOT_FM_RDS] = 1;
+            Dialog->ShowFmPresetStep(1);
+            WaitUntilIdle();
+        }
+        ASSERT_EQ(Dialog->WizardStep, STEP_FM_PRESETS);
+        auto expectDeviceValuesShown = [&](const char* when) {
+            EXPECT_EQ(guitest::GetComboSelection(PageWindow(), IDC_FM_REGION), 4) << when;
+            EXPECT_EQ(guitest::GetText(Control(IDC_FM_REGION)), L"Europe") << when;
+            EXPECT_TRUE(guitest::IsChecked(PageWindow(), CheckId(0))) << when;
+            EXPECT_EQ(guitest::GetText(PageWindow(), IDC_FM_PRESET_EDIT_1), L"101.8") << when;
+            EXPECT_FALSE(guitest::IsChecked(PageWindow(), CheckId(1))) << when;
+            EXPECT_EQ(guitest::GetText(PageWindow(), IDC_FM_PRESET_EDIT_1 + 1), L"Empty") << when;
+            EXPECT_TRUE(guitest::IsChecked(PageWindow(), CheckId(2))) << when;
+            EXPECT_EQ(guitest::GetText(PageWindow(), IDC_FM_PRESET_EDIT_1 + 2), L"88.0") << when;
+            EXPECT_TRUE(guitest::IsChecked(PageWindow(), IDC_FM_RDS_AF_ENABLE)) << when;
+            EXPECT_FALSE(guitest::IsChecked(PageWindow(), IDC_FM_RDS_AF_DISABLE)) << when;
+            EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << when << ": nothing to save";
+        };
+        expectDeviceValuesShown("on entry");
+
+        // RDS AF: Disable, then Enable again.
+        ASSERT_TRUE(guitest::MouseClick(PageWindow(), IDC_FM_RDS_AF_DISABLE));
+        EXPECT_EQ(Dialog->FmPresetPage.WorkingProfile.Values[SLOT_FM_RDS], 0);
+        EXPECT_TRUE(guitest::IsChecked(PageWindow(), IDC_FM_RDS_AF_DISABLE));
+        EXPECT_FALSE(guitest::IsChecked(PageWindow(), IDC_FM_RDS_AF_ENABLE));
+        EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << "RDS AF changed";
+        ASSERT_TRUE(guitest::MouseClick(PageWindow(), IDC_FM_RDS_AF_ENABLE));
+        EXPECT_EQ(Dialog->FmPresetPage.WorkingProfile.Values[SLOT_FM_RDS], 1);
+        EXPECT_TRUE(guitest::IsChecked(PageWindow(), IDC_FM_RDS_AF_ENABLE));
+        EXPECT_FALSE(guitest::IsChecked(PageWindow(), IDC_FM_RDS_AF_DISABLE));
+        EXPECT_FALSE(Enabled(IDC_MAIN_ACTION)) << "RDS AF as on the device again";
+
+        // DEFAULT.
+        ASSERT_TRUE(guitest::MouseClick(PageWindow(), IDC_FM_DEFAULT));
+        EXPECT_EQ(guitest::GetComboSelection(PageWindow(), IDC_FM_REGION), c.DefaultRegion);
+        EXPECT_EQ(guitest::GetText(Control(IDC_FM_REGION)), c.DefaultRegion == 0 ? L"Worldwide" : L"Americas");
+        for (int i = 0; i < FM_PRESET_COUNT; ++i) {
+            EXPECT_FALSE(guitest::IsChecked(PageWindow(), CheckId(i))) << "preset " << i + 1;
+            EXPECT_EQ(guitest::GetText(PageWindow(), IDC_FM_PRESET_EDIT_1 + i), L"Empty") << "preset " << i + 1;
+            EXPECT_EQ(Preset(i), 0) << "preset " << i + 1;
+        }
+        EXPECT_TRUE(guitest::IsChecked(PageWindow(), IDC_FM_RDS_AF_DISABLE));
+        EXPECT_FALSE(guitest::IsChecked(PageWindow(), IDC_FM_RDS_AF_ENABLE));
+        EXPECT_EQ(Dialog->FmPresetPage.WorkingProfile.Values[SLOT_FM_REGION], c.DefaultRegion);
+        EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << "the defaults differ from the device";
+        EXPECT_EQ(Dialog->MainProfile.Values[SLOT_FM_PRESET_FIRST], 10180) << "the device values stay";
+
+        // CANCEL.
+        ASSERT_TRUE(guitest::MouseClick(PageWindow(), IDC_FM_CANCEL));
+        expectDeviceValuesShown("after CANCEL");
+        EXPECT_EQ(Preset(0), 10180);
+        EXPECT_EQ(Preset(2), 8800);
+    }
+}
+
+TEST_F(FmPresetPageTest, RdsAfHelpOpensItsBoxOverTheMainDialog)
+{
+    ShowFmPage(FM_MODEL, 4);
+    ASSERT_EQ(Dialog->WizardStep, STEP_FM_PRESETS);
+    std::wstring text;
+    std::wstring ok;
+    bool cancelShown = true;
+    RECT box = {};
+    bool closed = false;
+    guitest::RunLater(30, [&] {
+        HWND dialog = guitest::WaitForOwnedDialog(Main(), 3000);
+        if (!dialog)
+            return;
+        text = guitest::GetText(dialog, IDC_MSGBOX_TEXT);
+        ok = guitest::GetText(dialog, IDOK);
+        cancelShown = guitest::IsVisible(dialog, IDCANCEL);
+        ::GetWindowRect(dialog, &box);
+        closed = guitest::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(guitest::MouseClick(PageWindow(), IDC_FM_HELP_RDS_AF));
+    ASSERT_TRUE(guitest::PumpUntil([&] { return closed; }, 5000)) << "the help box opened and closed";
+    EXPECT_EQ(text,
+              L"[RDS (Radio Data System) AF (Alternative Frequencies)]\nRDS AF (Radio Data System Alternative "
+              L"Frequencies) enables the headset to re-tune to an alternative frequency for the same radio "
+              L"station if the primary frequency loses signal strength. Please check that your local radio "
+              L"stations support the RDS AF feature.");
+    EXPECT_EQ(ok, L"OK");
+    EXPECT_FALSE(cancelShown) << "one button";
+    EXPECT_EQ(box.right - box.left, 540);
+    EXPECT_EQ(box.bottom - box.top, 195);
+    EXPECT_EQ(Dialog->FmPresetPage.WorkingProfile.Values[SLOT_FM_RDS], Dialog->MainProfile.Values[SLOT_FM_RDS])
+        << "help changes nothing";
 }
 
 TEST_F(FmPresetPageTest, ModelLayoutsAndDeviceValuesOutsideTheGrid)

@@ -2,11 +2,13 @@
 // block over vendor HID and in the persistent store, and the failure end of
 // the branches that cannot reach the device.
 #include "tests/settings/SettingsPageFixture.h"
+#include "tests/settings/RecordedRequests.h"
 
 #include "device/access/HidChannel.h"
 #include "device/model/PsKeys.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "resources/DeviceSettingFm_rc.h"
+#include "settings/FmBlockRequests.h"
 #include "texts/SharedWords.h"
 
 #include <string>
@@ -64,6 +66,71 @@ TEST_F(FmWriteBackTest, BlockDGoesOutAsFifteenWordsAndRecognitionFollows)
     EXPECT_EQ(device->RequestCount(HID_CMD_QUERY_MODE), 0u);
     // Success hands over to recognition with the page's own step.
     EXPECT_EQ(Dialog->RecognitionPage.RecognitionFollowUp, STEP_FM_PRESETS);
+}
+
+// The FM block of the routes behind a version check, sent to an emulated
+// device as the write-back sends it once the check has passed. The Asia
+// example: current 87.5, preset 0, presets 87.5 and 90.1, RDS AF on; preset
+// 7 holds 95.0, which the six-preset models never receive.
+TEST_F(FmWriteBackTest, Block15GoesOutByteExactOnEachRoute)
+{
+    const std::string asia15 = " 222E 0000 222E 2332 0000 0000 0000 0000 251C 0000 0000 0000 0001 0002";
+    const std::string asia11 = " 222E 0000 222E 2332 0000 0000 0000 0000 0001 0002";
+    struct Case
+    {
+        int ProductCode;
+        std::vector<std::string> Requests;
+    } cases[] = {
+        {0x4310, {"1 15 15: 66E9" + asia15}},
+        {0x5412, {"0 15 15: 56E9" + asia15, "0 commit 15 15: 56E9" + asia15}},
+        {0x5414, {"0 15 15: 56E9" + asia15, "0 commit 15 15: 56E9" + asia15}},
+        {0x5420, {"0 15 15: 56E9" + asia15, "0 commit 15 15: 56E9" + asia15}},
+        {0x5424, {"0 15 15: 66E9" + asia15}},
+        {0x6012, {"0 15 11: 56E9" + asia11, "0 commit 15 11: 56E9" + asia11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.ProductCode);
+        ResetBus();
+        auto device = PlugTwoInterfaceHid(*Bus, c.ProductCode);
+        DeviceConnection connection;
+        ASSERT_TRUE(OpenBothHandles(connection, c.ProductCode));
+        DeviceProfile working;
+        working.ProductCode = c.ProductCode;
+        working.Values[SLOT_FM_REGION] = 2;
+        working.Values[SLOT_FM_MAGIC] = 0x1234; // the stored magic is never sent
+        working.Values[SLOT_FM_CURRENT_FREQUENCY] = 8750;
+        working.Values[SLOT_FM_CURRENT_PRESET] = 0;
+        working.Values[SLOT_FM_PRESET_FIRST] = 8750;
+        working.Values[SLOT_FM_PRESET_FIRST + 1] = 9010;
+        working.Values[SLOT_FM_PRESET_FIRST + 6] = 9500;
+        working.Values[SLOT_FM_RDS] = 1;
+
+        EXPECT_EQ(SendFmBlocks(connection, c.ProductCode, working), 1);
+
+        EXPECT_EQ(Requests(*device), c.Requests);
+        const std::vector<HidTraceEntry> trace = device->Trace();
+        for (const HidTraceEntry& entry : trace) {
+            ASSERT_EQ(entry.Request.size(), HID_REQUEST_SIZE);
+            EXPECT_EQ(entry.Byte(0), 0x01);
+            const size_t words = entry.Byte(3);
+            for (size_t i = 4 + 2 * words; i < entry.Request.size(); ++i)
+                ASSERT_EQ(entry.Request[i], 0) << "byte " << i;
+        }
+        if (c.ProductCode == 0x6012) {
+            // The commit's bytes 1 to 3, and its words low byte first.
+            const HidTraceEntry& commit = trace.at(1);
+            EXPECT_EQ(commit.Byte(1), 0x11);
+            EXPECT_EQ(commit.Byte(2), 0x15);
+            EXPECT_EQ(commit.Byte(3), 0x0B);
+            EXPECT_EQ(commit.Byte(4), 0xE9);
+            EXPECT_EQ(commit.Byte(5), 0x56);
+            // And the write before it high byte first.
+            const HidTraceEntry& write = trace.at(0);
+            EXPECT_EQ(write.Byte(4), 0x56);
+            EXPECT_EQ(write.Byte(5), 0xE9);
+        }
+        CloseBothHandles(connection);
+    }
 }
 
 TEST_F(FmWriteBackTest, PersistentStoreTakesTheBlockInKey029F)

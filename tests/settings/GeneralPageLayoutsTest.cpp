@@ -10,6 +10,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 namespace {
 
 struct LayoutCase
@@ -158,6 +160,196 @@ TEST_F(GeneralPageLayoutsTest, EachLayoutShowsPlacesLoadsAndStoresItsRows)
         }
         if (clicked > 0)
             EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << name << ": ACTION after " << clicked << " changes";
+    }
+}
+
+// The row slot's top relative to the page, as the classic layout places a
+// control of height h on row k of n rows with margin m: fewer than 8 rows
+// count as 8; the row height and the slack are single precision; a control
+// shorter than the row is centred in it, a taller one starts at its top.
+int ExpectedSlotTop(int pageTop, int pageBottom, float n, int m, float k, int h)
+{
+    if (n < 8.0f)
+        n = 8.0f;
+    const float rowHeight = static_cast<float>(pageBottom - pageTop - 2 * m) / n;
+    float slack = rowHeight - static_cast<float>(h);
+    if (slack < 0.0f)
+        slack = 0.0f;
+    const int top = static_cast<int>(static_cast<float>(pageTop + m) + rowHeight * k + slack / 2.0f);
+    return top - pageTop;
+}
+
+TEST(ClassicSlotArithmetic, TheWorkedExample)
+{
+    // Page 100..330, margin 5, 6.5 rows (as 8), row 3, a control 16 high: y = 93.
+    EXPECT_EQ(ExpectedSlotTop(100, 330, 6.5f, 5, 3.0f, 16), 93);
+    // A control taller than its row starts at the row's top.
+    EXPECT_EQ(ExpectedSlotTop(100, 330, 8.0f, 5, 2.0f, 40), 5 + 55);
+}
+
+// The controls of the classic rows by their template ids.
+const std::vector<int> BUTTON_ROW = {1035, 1036};
+const std::vector<int> VOX_PHONE = {1037, 1038, 1039};
+const std::vector<int> VOX_INTERCOM = {1040, 1041, 1042};
+const std::vector<int> EDR = {1043, 1044, 1045, 1046};
+const std::vector<int> EDR_NOTE = {1047};
+const std::vector<int> HIGH_QUALITY_A2DP = {1052, 1053, 1054, 1055};
+const std::vector<int> MICROPHONE_BOOSTING = {1056, 1057, 1058, 1059};
+const std::vector<int> SIDETONE = {1076, 1077, 1078, 1079};
+const std::vector<int> HUSHWELL = {1082, 1093, 1094, 1095};
+const std::vector<int> AUTO_GAIN_CONTROL = {1096, 1097, 1098, 1099};
+const std::vector<int> AUDIO_BOOST = {1071, 1072, 1073, 1074};
+const std::vector<int> RESTART_NOTE = {1069, 1075};
+const std::vector<int> MORE_SETTINGS = {1100};
+
+struct SlotRow
+{
+    float Slot;
+    const std::vector<int>* Controls;
+};
+
+// Enable / Disable pair of a row and whether Enable is checked for the mixed
+// device values below.
+struct LoadedPair
+{
+    int Enable;
+    int Disable;
+    bool EnableForMixed;
+};
+
+struct SampleLayout
+{
+    const char* Name;
+    int ProductCode, Major, Minor;
+    float RowCount;
+    int Margin;
+    std::vector<SlotRow> Rows;
+    std::vector<LoadedPair> Pairs;
+};
+
+// VOX Phone on, VOX Intercom off, EDR off, High Quality A2DP on, Microphone
+// Boost off, Sidetone on, Hushwell's disable flag set, Auto Gain Control's
+// clear, Audio Boost's (word 18) set.
+void MixedValues(DeviceProfile& p)
+{
+    p.HandsfreeVox = 1;
+    p.IntercomVox = 0;
+    p.Edr = 1;
+    p.BitpoolRate = 1;
+    p.MicrophoneBoost = 0;
+    p.Sidetone = 1;
+    p.Hushwell = 1;
+    p.AutoGainControl = 0;
+    p.Values[18] = 1;
+}
+
+// Every value of MixedValues turned the other way.
+void OppositeValues(DeviceProfile& p)
+{
+    p.HandsfreeVox = 0;
+    p.IntercomVox = 1;
+    p.Edr = 0;
+    p.BitpoolRate = 0;
+    p.MicrophoneBoost = 1;
+    p.Sidetone = 0;
+    p.Hushwell = 0;
+    p.AutoGainControl = 1;
+    p.Values[18] = 0;
+}
+
+const LoadedPair VOX_PHONE_PAIR = {1038, 1039, true};
+const LoadedPair VOX_INTERCOM_PAIR = {1041, 1042, false};
+// EDR 1 is EDR off everywhere (the project keeps one sense, C1 included).
+const LoadedPair EDR_PAIR = {1045, 1046, false};
+const LoadedPair A2DP_PAIR = {1054, 1055, true};
+const LoadedPair MIC_BOOST_PAIR = {1058, 1059, false};
+const LoadedPair SIDETONE_PAIR = {1078, 1079, true};
+const LoadedPair HUSHWELL_PAIR = {1094, 1095, false};
+const LoadedPair AGC_PAIR = {1098, 1099, true};
+const LoadedPair AUDIO_BOOST_PAIR = {1073, 1074, false};
+
+TEST_F(GeneralPageLayoutsTest, SampleLayoutsPlaceAndLoadTheirRowsAsTheTableGivesThem)
+{
+    const SampleLayout samples[] = {
+        {"C1: 0x4D10 at 3.9",
+         0x4D10,
+         3,
+         9,
+         6.5f,
+         5,
+         {{0, &BUTTON_ROW}, {1, &VOX_PHONE}, {2, &VOX_INTERCOM}, {3, &EDR}, {4, &EDR_NOTE}, {7, &RESTART_NOTE}},
+         {VOX_PHONE_PAIR, VOX_INTERCOM_PAIR, EDR_PAIR}},
+        {"C7: 0x4D10 at 5.0",
+         0x4D10,
+         5,
+         0,
+         8.0f,
+         5,
+         {{0, &BUTTON_ROW},
+          {1, &VOX_PHONE},
+          {2, &VOX_INTERCOM},
+          {3, &EDR},
+          {4, &HIGH_QUALITY_A2DP},
+          {5, &SIDETONE},
+          {6, &MICROPHONE_BOOSTING},
+          {7, &RESTART_NOTE}},
+         {VOX_PHONE_PAIR, VOX_INTERCOM_PAIR, EDR_PAIR, A2DP_PAIR, SIDETONE_PAIR, MIC_BOOST_PAIR}},
+        {"C15: 0x4120",
+         0x4120,
+         1,
+         0,
+         7.0f,
+         5,
+         {{0, &BUTTON_ROW},
+          {1, &EDR},
+          {2, &HIGH_QUALITY_A2DP},
+          {3, &SIDETONE},
+          {4, &HUSHWELL},
+          {5, &AUTO_GAIN_CONTROL},
+          {7, &RESTART_NOTE}},
+         // VOX Phone and VOX Intercom are loaded where the template left them.
+         {EDR_PAIR, A2DP_PAIR, SIDETONE_PAIR, HUSHWELL_PAIR, AGC_PAIR, VOX_PHONE_PAIR, VOX_INTERCOM_PAIR}},
+        {"C24: 0x5210", 0x5210, 1, 0, 4.0f, 5, {{0, &BUTTON_ROW}, {7, &RESTART_NOTE}}, {}},
+        {"C28: 0x3030",
+         0x3030,
+         1,
+         0,
+         7.0f,
+         5,
+         {{0, &BUTTON_ROW},
+          {1, &AUDIO_BOOST},
+          {2, &VOX_PHONE},
+          {3, &VOX_INTERCOM},
+          {4, &HIGH_QUALITY_A2DP},
+          {5, &SIDETONE},
+          {6, &HUSHWELL},
+          {7, &MORE_SETTINGS}},
+         {AUDIO_BOOST_PAIR, VOX_PHONE_PAIR, VOX_INTERCOM_PAIR, A2DP_PAIR, SIDETONE_PAIR, HUSHWELL_PAIR}},
+    };
+    for (const SampleLayout& c : samples) {
+        SCOPED_TRACE(c.Name);
+        for (bool mixed : {true, false}) {
+            ShowGeneralPage(c.ProductCode, c.Major, c.Minor, mixed ? MixedValues : OppositeValues);
+            for (const LoadedPair& pair : c.Pairs) {
+                const bool enable = mixed ? pair.EnableForMixed : !pair.EnableForMixed;
+                EXPECT_EQ(guitest::IsChecked(PageWindow(), pair.Enable), enable)
+                    << (mixed ? "mixed" : "opposite") << " values: Enable " << pair.Enable;
+                EXPECT_EQ(guitest::IsChecked(PageWindow(), pair.Disable), !enable)
+                    << (mixed ? "mixed" : "opposite") << " values: Disable " << pair.Disable;
+            }
+        }
+        RECT page;
+        ::GetWindowRect(PageWindow(), &page);
+        for (const SlotRow& row : c.Rows) {
+            for (int id : *row.Controls) {
+                RECT control;
+                ASSERT_TRUE(::GetWindowRect(Control(id), &control)) << "control " << id;
+                EXPECT_EQ(TopInPage(id),
+                          ExpectedSlotTop(page.top, page.bottom, c.RowCount, c.Margin, row.Slot,
+                                          control.bottom - control.top))
+                    << "control " << id << " on row " << row.Slot;
+            }
+        }
     }
 }
 

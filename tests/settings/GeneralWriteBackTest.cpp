@@ -3,6 +3,7 @@
 // keys, the check each model takes first, and the failure end at each step
 // with the device values kept.
 #include "tests/settings/SettingsPageFixture.h"
+#include "tests/settings/RecordedRequests.h"
 
 #include "device/access/HidChannel.h"
 #include "platform/hid/HidEnumerator.h"
@@ -24,47 +25,6 @@
 #include <vector>
 
 namespace {
-
-// "iface block count: wire words" of every block write, "iface commit block
-// count: host-order words" of every commit, "iface query" of every mode query.
-std::vector<std::string> Requests(const EmulatedHidDevice& device)
-{
-    std::vector<std::string> lines;
-    for (const HidTraceEntry& entry : device.Trace()) {
-        char line[256];
-        int used = 0;
-        const bool commit = entry.Command() == HID_CMD_COMMIT_BLOCK;
-        if (entry.Command() == HID_CMD_QUERY_MODE) {
-            std::snprintf(line, sizeof line, "%d query", entry.Interface);
-            lines.push_back(line);
-            continue;
-        }
-        if (entry.Command() != HID_CMD_WRITE_BLOCK && !commit)
-            continue;
-        used = std::snprintf(line, sizeof line, "%d %s%02X %d:", entry.Interface, commit ? "commit " : "",
-                             entry.Byte(2), entry.Byte(3));
-        for (int i = 0; i < entry.Byte(3) && used < 240; ++i) {
-            const int word = commit ? entry.Byte(4 + 2 * i) | (entry.Byte(5 + 2 * i) << 8) : entry.WireWord(i);
-            used += std::snprintf(line + used, sizeof line - used, " %04X", word);
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::wstring InterfacePath(int productId, int n)
-{
-    std::vector<std::wstring> paths;
-    HidEnumerator::Current().EnumerateInterfaces(&paths);
-    wchar_t marker[16];
-    swprintf(marker, 16, L"&mi_%02d", n);
-    for (const std::wstring& path : paths) {
-        const DeviceIds ids = ParseHidPathIds(afx::WideToAnsi(path).c_str());
-        if (ids.ProductId == productId && path.find(marker) != std::wstring::npos)
-            return path;
-    }
-    return L"";
-}
 
 // Fails the request numbered failAt (0-based, block writes and commits
 // counted together) with status 2; the others land as the device would take them.

@@ -2,6 +2,7 @@
 // emulated devices: the exact blocks, recognition reading the new numbers
 // back, and the failure end at each block.
 #include "tests/settings/SettingsPageFixture.h"
+#include "tests/settings/RecordedRequests.h"
 
 #include "device/access/HidReports.h"
 #include "device/access/HidChannel.h"
@@ -9,6 +10,7 @@
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/VendorHidModels.h"
 #include "resources/DeviceSettingSpeedDial_rc.h"
+#include "settings/SpeedDialBlockRequests.h"
 #include "texts/SharedWords.h"
 #include "texts/StepTexts.h"
 #include "platform/afx/TextConversion.h"
@@ -154,6 +156,54 @@ TEST_F(SpeedDialWriteBackTest, AFailedBlockEndsTheWriteAndKeepsTheDeviceValues)
                   std::wstring(GetTextStepFailed(STEP_SPEED_DIAL, 0, 2).GetString()) + L". "
                       + GetTextNotRecognizedDevice(2).GetString());
         Dialog->ApplyLanguage(0, Dialog->ApplyLanguageToFirmware);
+    }
+}
+
+// The blocks of the routes behind a version check, sent to an emulated device
+// as the write-back sends them once the check has passed: "12#", an empty
+// number and one of 23 characters, of which the first 20 go out.
+TEST_F(SpeedDialWriteBackTest, BlocksZGoOutByteExactWithTheirEmptyCounts)
+{
+    const std::string twelveHash = " 0031 0032 0023";
+    const std::string twenty = " 002B 0034 0039 0033 0030 0031 0032 0033 0034 0035 0036 0037 0038 0039 0030 0031 0032 "
+                               "0033 0034 0035";
+    struct Case
+    {
+        const char* Name;
+        int ProductCode;
+        std::vector<std::string> Requests;
+    } cases[] = {
+        {"0x4210 group: empty as no word", 0x4210, {"0 5A 3:" + twelveHash, "0 5B 0:", "0 5C 20:" + twenty}},
+        {"0x2030 of the same group", 0x2030, {"0 5A 3:" + twelveHash, "0 5B 0:", "0 5C 20:" + twenty}},
+        {"long list: empty as one zero word", 0x5424, {"0 5A 3:" + twelveHash, "0 5B 1: 0000", "0 5C 20:" + twenty}},
+        {"long list, 0x6036", 0x6036, {"0 5A 3:" + twelveHash, "0 5B 1: 0000", "0 5C 20:" + twenty}},
+        {"blocks 7 8 9", 0x6481, {"0 37 3:" + twelveHash, "0 38 1: 0000", "0 39 20:" + twenty}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetBus();
+        auto device = PlugTwoInterfaceHid(*Bus, c.ProductCode);
+        DeviceConnection connection;
+        ASSERT_TRUE(OpenBothHandles(connection, c.ProductCode));
+        DeviceProfile working;
+        working.SpeedDial[0] = L"12#";
+        working.SpeedDial[1] = L"";
+        working.SpeedDial[2] = L"+4930123456789012345678";
+
+        EXPECT_EQ(SendSpeedDialBlocks(connection, SpeedDialRouteOf(c.ProductCode), working), 1);
+
+        EXPECT_EQ(Requests(*device), c.Requests);
+        const std::vector<HidTraceEntry> trace = device->Trace();
+        for (const HidTraceEntry& entry : trace) {
+            EXPECT_EQ(entry.Byte(0), 0x01);
+            EXPECT_TRUE(TailIsZero(entry)) << "block " << entry.Byte(2);
+        }
+        // "12#" high byte first: 00 31 00 32 00 23.
+        const HidTraceEntry& first = trace.at(0);
+        const int bytes[] = {0x00, 0x31, 0x00, 0x32, 0x00, 0x23};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(first.Byte(4 + i), bytes[i]) << "byte " << 4 + i;
+        CloseBothHandles(connection);
     }
 }
 
