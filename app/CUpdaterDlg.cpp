@@ -190,10 +190,11 @@ void CUpdaterDlg::ResetSubPages()
 
 void CUpdaterDlg::OnWorkerWaitAcknowledged()
 {
-    // A worker-thread update goes on by itself once released; a DFU-library
-    // update starts again, now without the settings archive. That start closes
+    // A worker-thread update goes on by itself once released. An update on the
+    // DFU library road (the inline-switch models too: their device is in update
+    // mode by now) starts again without the settings archive. That start closes
     // and deletes the box whose OK runs this, so it runs after the OK returns.
-    if (FindUpdateProcedure(TargetProduct) == UpdateProcedure::DfuLibrary)
+    if (!IsWorkerProcedure(FindUpdateProcedure(TargetProduct)))
         PostMessage(WM_UPDATE_WITHOUT_BACKUP);
 }
 

@@ -283,15 +283,38 @@ TEST_F(JobWatcherTest, BackupFailureAsksOnceAndAStuckJobEnds)
     EXPECT_EQ(World.Job.Ended, 0);
     EXPECT_EQ(World.Boxes.size(), 1u) << "asked once";
 
-    // An inline-switch model, whose OK starts nothing that goes on.
+    // The DFU road asks too, the inline-switch models included; their OK
+    // starts the job again without the archive (the box closes, the stage
+    // moves on) and the watcher lets it run.
+    for (int code : {0x6020, 0x6022, 0x6024, 0x6480}) {
+        ScriptedSurface world;
+        JobWatcher watcher(world);
+        world.Product = world.Usb = code;
+        OpenJobMessages(world.Job, 3, code);
+        world.Job.Stage = JOB_STAGE_BACKUP_FAILED;
+        world.AckFlag = 1;
+        watcher.Tick();
+        ASSERT_EQ(world.Boxes.size(), 1u) << std::hex << code;
+        EXPECT_EQ(world.Boxes[0], "ok:" + Narrow(GetTextBackupFileFailed(0))) << std::hex << code;
+        world.AckFlag = 0;
+        world.CloseBox();
+        OpenJobMessages(world.Job, 3, code);
+        world.Job.Stage = JOB_STAGE_RECONFIGURE;
+        for (int i = 0; i < 10; ++i)
+            watcher.Tick();
+        EXPECT_EQ(world.Job.Ended, 0) << std::hex << code;
+        EXPECT_EQ(world.Busy, 1) << std::hex << code;
+        EXPECT_EQ(world.Boxes.size(), 1u) << std::hex << code;
+    }
+
+    // An answered box whose job nothing takes on: the job does not wait for ever.
     ScriptedSurface world;
     JobWatcher watcher(world);
-    world.Product = 0x6020;
-    OpenJobMessages(world.Job, 3, 0x6020);
+    world.Product = 0x6480;
+    OpenJobMessages(world.Job, 3, 0x6480);
     world.Job.Stage = JOB_STAGE_BACKUP_FAILED;
     world.AckFlag = 1;
     watcher.Tick();
-    ASSERT_EQ(world.Boxes.size(), 1u) << "the DFU path asks too";
     world.AckFlag = 0;
     for (int i = 0; i < 10 && world.Busy; ++i)
         watcher.Tick();
