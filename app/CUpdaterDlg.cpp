@@ -190,15 +190,27 @@ void CUpdaterDlg::ResetSubPages()
 
 void CUpdaterDlg::OnWorkerWaitAcknowledged()
 {
-    // A worker-thread update goes on by itself once released; a DFU-library
-    // update starts again, now without the settings archive.
-    if (FindUpdateProcedure(TargetProduct) == UpdateProcedure::DfuLibrary)
-        StartUpdateWithoutBackup();
+    // A worker-thread update goes on by itself once released. An update on the
+    // DFU library road (the inline-switch models too: their device is in update
+    // mode by now) starts again without the settings archive. That start closes
+    // and deletes the box whose OK runs this, so it runs after the OK returns.
+    if (!IsWorkerProcedure(FindUpdateProcedure(TargetProduct)))
+        PostMessage(WM_UPDATE_WITHOUT_BACKUP);
 }
 
 void CUpdaterDlg::StartUpdateWithoutBackup()
 {
-    UpdatePage.OnActionWithoutBackup();
+    if (UpdatePage.CurrentJob().Stage == JOB_STAGE_BACKUP_FAILED)
+        UpdatePage.OnActionWithoutBackup();
+}
+
+LRESULT CUpdaterDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_UPDATE_WITHOUT_BACKUP) {
+        StartUpdateWithoutBackup();
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CUpdaterDlg::OnCommand(UINT id, UINT code)

@@ -25,6 +25,10 @@
 #include "settings_list_interaction/GeneralPageListHost.h"
 
 constexpr UINT_PTR TIMER_STARTUP = 1;
+// Posted to the main dialog by the OK of the backup-failure box: the update on
+// the DFU library road goes on without the settings archive once that OK has
+// been handled (the new start closes the box).
+constexpr UINT WM_UPDATE_WITHOUT_BACKUP = WM_APP + 0x41;
 constexpr int MODEL_PICTURE_COUNT = 18;
 
 // The DFU library's callback interface is a base as well; the main dialog
@@ -94,7 +98,9 @@ public:
     void ShowSubPageControls(int count, int selected) override;
 
     // The update page's start of a DFU-library update without the settings
-    // archive (what the user's OK after a failed backup runs for such targets).
+    // archive (what the user's OK after a failed backup runs for such targets,
+    // through WM_UPDATE_WITHOUT_BACKUP); only a job that still waits for that
+    // answer starts again.
     virtual void StartUpdateWithoutBackup();
 
     // --- Navigation ---
@@ -164,6 +170,7 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // The "?" button, the language flag, the details button and the menu's commands.

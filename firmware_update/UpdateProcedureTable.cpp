@@ -47,9 +47,23 @@ constexpr bool EntriesInProcedureOrder()
 }
 static_assert(EntriesInProcedureOrder(), "entries in the order of UpdateProcedure");
 
+const UpdateProcedureEntry* StandIns[UPDATE_PROCEDURE_COUNT] = {};
+
 } // namespace
 
 const UpdateProcedureEntry& FindProcedureEntry(UpdateProcedure procedure)
 {
-    return kEntries[static_cast<int>(procedure)];
+    const int index = static_cast<int>(procedure);
+    return StandIns[index] ? *StandIns[index] : kEntries[index];
+}
+
+ScopedProcedureEntry::ScopedProcedureEntry(const UpdateProcedureEntry& entry)
+    : Entry(entry), Previous(StandIns[static_cast<int>(entry.Procedure)])
+{
+    StandIns[static_cast<int>(Entry.Procedure)] = &Entry;
+}
+
+ScopedProcedureEntry::~ScopedProcedureEntry()
+{
+    StandIns[static_cast<int>(Entry.Procedure)] = Previous;
 }

@@ -13,3 +13,18 @@ struct UpdateProcedureEntry
 
 // The entry of a procedure (both functions nullptr while it is not built).
 const UpdateProcedureEntry& FindProcedureEntry(UpdateProcedure procedure);
+
+// Stands in for one procedure's entry while it lives (on the UI thread), so
+// that a test can see how a build without that procedure ends its jobs.
+class ScopedProcedureEntry
+{
+public:
+    explicit ScopedProcedureEntry(const UpdateProcedureEntry& entry);
+    ~ScopedProcedureEntry();
+    ScopedProcedureEntry(const ScopedProcedureEntry&) = delete;
+    ScopedProcedureEntry& operator=(const ScopedProcedureEntry&) = delete;
+
+private:
+    UpdateProcedureEntry Entry;
+    const UpdateProcedureEntry* Previous;
+};

@@ -12,6 +12,8 @@
 #include "firmware_update/JobWatcher.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"
+#include "resources/MainDialog_rc.h"
+#include "resources/MessageBox_rc.h"
 #include "tests/app/MainDialogFixture.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,38 @@ protected:
     EmulatorBus bus;
 };
 
+// Watches one dialog window: whether it was destroyed while its own OK
+// command was still being handled (its object is then freed under its handler).
+struct OkHandlerWatch
+{
+    static inline WNDPROC Original = nullptr;
+    static inline int InOk = 0;
+    static inline bool Destroyed = false;
+    static inline bool DestroyedInsideOk = false;
+
+    static void Attach(HWND box)
+    {
+        InOk = 0;
+        Destroyed = false;
+        DestroyedInsideOk = false;
+        Original = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OkHandlerWatch::Proc)));
+    }
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCDESTROY) {
+            Destroyed = true;
+            DestroyedInsideOk = InOk > 0;
+        }
+        if (message != WM_COMMAND || LOWORD(wParam) != IDOK)
+            return ::CallWindowProcW(Original, hwnd, message, wParam, lParam);
+        ++InOk;
+        const LRESULT result = ::CallWindowProcW(Original, hwnd, message, wParam, lParam);
+        --InOk;
+        return result;
+    }
+};
+
 struct PageCase
 {
     const char* Name;
@@ -102,6 +136,43 @@ TEST_F(DfuUpdatePageTest, ActionFlashesTheDeviceAndEndsAfterItIsBack)
         std::filesystem::remove_all(std::filesystem::path(ProgramFolder().GetString()) / L"IMG");
         std::filesystem::create_directories(std::filesystem::path(ProgramFolder().GetString()) / L"IMG");
     }
+}
+
+// No "IMG" folder: the settings archive cannot be written, the job asks, and
+// the user's OK (a mouse click on the box's button) lets the update go on
+// without the archive. The box goes only after its OK has been handled.
+TEST_F(DfuUpdatePageTest, OkAfterAFailedArchiveUpdatesWithoutIt)
+{
+    for (int code : {0x6460, 0x6480, 0x6490}) {
+        std::filesystem::remove_all(std::filesystem::path(ProgramFolder().GetString()) / L"IMG");
+        auto device = bus.PlugDfu(MakeDfuRecognitionModel(code));
+        const int version = device->Key(PS_KEY_FIRMWARE_VERSION).at(0);
+        RecogniseAndShow(code, device->UsbProductId(), version / 10, version % 10, STEP_FIRMWARE_UPDATE);
+        const std::vector<uint8_t> image = BuildDfuImage(Identity(code), 8192, code, code);
+        UpdateWith(image);
+        HWND box = guitest::WaitForOwnedDialog(Main(), 20000);
+        ASSERT_NE(box, nullptr) << std::hex << code << ": the backup-failure box opened";
+        const std::wstring text = guitest::GetText(box, IDC_MSGBOX_TEXT);
+        EXPECT_EQ(text.rfind(L"Creating a backup file for FIRMWARE RESTORE has failed.", 0), 0u) << std::hex << code;
+        EXPECT_TRUE(device->FlashedImage().empty()) << std::hex << code << ": nothing flashed before the answer";
+        EXPECT_EQ(Dialog->Busy, 1) << std::hex << code;
+        OkHandlerWatch::Attach(box);
+        ASSERT_TRUE(guitest::MouseClick(box, IDOK)) << std::hex << code;
+        ASSERT_TRUE(guitest::PumpUntil([&] { return Dialog->Busy == 0 && device->ManifestCount() == 1; }, 30000))
+            << std::hex << code << ": " << std::string(Status().begin(), Status().end());
+        EXPECT_TRUE(OkHandlerWatch::Destroyed) << std::hex << code << ": the box is gone with its job";
+        EXPECT_FALSE(OkHandlerWatch::DestroyedInsideOk) << std::hex << code << ": destroyed under its own OK";
+        EXPECT_EQ(device->FlashedImage(), image) << std::hex << code;
+        EXPECT_FALSE(ArchiveWritten(code)) << std::hex << code;
+        EXPECT_EQ(Status(), L"Firmware updated successfully") << std::hex << code;
+        EXPECT_EQ(Dialog->UpdatesWithoutBackup, 1) << std::hex << code;
+        Dialog->UpdatesWithoutBackup = 0;
+        WaitUntilIdle();
+        bus.Unplug(device);
+    }
+    // The program closes as usual afterwards.
+    ASSERT_TRUE(guitest::MouseClick(Main(), IDC_MAIN_CLOSE));
+    EXPECT_TRUE(guitest::PumpUntil([&] { return !Dialog->IsWindowVisible(); }, 5000));
 }
 
 TEST_F(DfuUpdatePageTest, RejectedImageChangesNothingAndClearsBusy)

@@ -285,15 +285,38 @@ TEST_F(JobWatcherTest, BackupFailureAsksOnceAndAStuckJobEnds)
     EXPECT_EQ(World.Job.Ended, 0);
     EXPECT_EQ(World.Boxes.size(), 1u) << "asked once";
 
-    // An inline-switch model, whose OK starts nothing that goes on.
+    // The DFU road asks too, the inline-switch models included; their OK
+    // starts the job again without the archive (the box closes, the stage
+    // moves on) and the watcher lets it run.
+    for (int code : {0x6020, 0x6022, 0x6024, 0x6480}) {
+        ScriptedSurface world;
+        JobWatcher watcher(world);
+        world.Product = world.Usb = code;
+        OpenJobMessages(world.Job, 3, code);
+        world.Job.Stage = JOB_STAGE_BACKUP_FAILED;
+        world.AckFlag = 1;
+        watcher.Tick();
+        ASSERT_EQ(world.Boxes.size(), 1u) << std::hex << code;
+        EXPECT_EQ(world.Boxes[0], "ok:" + Narrow(GetTextBackupFileFailed(0))) << std::hex << code;
+        world.AckFlag = 0;
+        world.CloseBox();
+        OpenJobMessages(world.Job, 3, code);
+        world.Job.Stage = JOB_STAGE_RECONFIGURE;
+        for (int i = 0; i < 10; ++i)
+            watcher.Tick();
+        EXPECT_EQ(world.Job.Ended, 0) << std::hex << code;
+        EXPECT_EQ(world.Busy, 1) << std::hex << code;
+        EXPECT_EQ(world.Boxes.size(), 1u) << std::hex << code;
+    }
+
+    // An answered box whose job nothing takes on: the job does not wait for ever.
     ScriptedSurface world;
     JobWatcher watcher(world);
-    world.Product = 0x6020;
-    OpenJobMessages(world.Job, 3, 0x6020);
+    world.Product = 0x6480;
+    OpenJobMessages(world.Job, 3, 0x6480);
     world.Job.Stage = JOB_STAGE_BACKUP_FAILED;
     world.AckFlag = 1;
     watcher.Tick();
-    ASSERT_EQ(world.Boxes.size(), 1u) << "the DFU path asks too";
     world.AckFlag = 0;
     for (int i = 0; i < 10 && world.Busy; ++i)
         watcher.Tick();
@@ -458,6 +481,168 @@ TEST_F(JobWatcherTest, EstimatesOfTheStartAndTransferPhases)
         for (int i = 0; i < c.TicksRun; ++i)
             watcher.Tick();
         EXPECT_EQ(world.MainProgress, c.Shown) << c.Name;
+        EXPECT_EQ(world.Busy, 1) << c.Name;
+    }
+}
+
+// List B (0x5410: 5/250/10): the transfer estimate stops at 77; after the
+// transfer the last phase runs at End's pace up to 98 and, ten ticks after
+// that with the device back, the job ends as a success.
+TEST_F(JobWatcherTest, ListBTransferCapAndLastPhase)
+{
+    Start(0x5410, JOB_STAGE_DOWNLOADING);
+    Watcher.Tick();
+    EXPECT_EQ(World.Job.Progress, 1 * 100 / 260 + 2);
+    Ticks(149);
+    EXPECT_EQ(World.Job.Progress, 150 * 100 / 260 + 2);
+    Ticks(44);
+    EXPECT_EQ(World.Job.Progress, 76) << "194 * 100 / 260 + 2";
+    Watcher.Tick();
+    EXPECT_EQ(World.Job.Progress, 77) << "195 * 100 / 260 + 2";
+    Watcher.Tick();
+    EXPECT_EQ(World.Job.Progress, 77) << "196 * 100 / 260 + 2 = 78 is capped";
+    Ticks(100);
+    EXPECT_EQ(World.Job.PhaseTicks, 250) << "capped at Transfer";
+    EXPECT_EQ(World.MainProgress, 77);
+
+    // Transfer done: the counters start over (as the worker leaves them).
+    World.Job.Stage = JOB_STAGE_DONE;
+    World.Job.PhaseTicks = 0;
+    World.DeviceBack = true;
+    Watcher.Tick();
+    EXPECT_EQ(World.MainProgress, 98) << "1 * 100 / 10 + 90 passes 98";
+    EXPECT_EQ(World.Finish, 1);
+    Ticks(9);
+    EXPECT_EQ(World.Job.Ended, 0) << "ten ticks at 98 are not yet enough";
+    Watcher.Tick();
+    EXPECT_EQ(World.Job.Ended, 1) << "the eleventh tick at 98 ends the job";
+    EXPECT_EQ(World.Job.Progress, 100);
+    EXPECT_GE(World.DeviceReturnStopped, 1);
+    Watcher.Tick();
+    EXPECT_EQ(World.Busy, 0);
+    EXPECT_EQ(World.RecognitionFollowUp, 3);
+}
+
+// The dual-module code takes the same last-phase rule (End 20): 95, then 98.
+TEST_F(JobWatcherTest, DualModuleLastPhaseRunsAtEndsPace)
+{
+    Start(0x5345, JOB_STAGE_DONE);
+    std::vector<int> shown;
+    for (int i = 0; i < 3; ++i) {
+        Watcher.Tick();
+        shown.push_back(World.Job.Progress);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1 * 100 / 20 + 90, 98, 98}));
+    EXPECT_EQ(World.Finish, 2);
+}
+
+// The camera models leave the first transfer tick after the reconfigure phase
+// and two more ticks of the last phase uncounted; other DFU models count all.
+TEST_F(JobWatcherTest, CameraModelsSkipTheirFirstTicks)
+{
+    struct Case
+    {
+        const char* Name;
+        int Product;
+        int TransferTicksCounted; // of 3
+        int DoneTicksCounted; // of 4
+    };
+    const Case cases[] = {
+        {"0x3010", 0x3010, 2, 2},
+        {"0x3020", 0x3020, 2, 2},
+        {"0x6480 counts every tick", 0x6480, 3, 4},
+    };
+    for (const Case& c : cases) {
+        ScriptedSurface world;
+        JobWatcher watcher(world);
+        world.Product = world.Usb = c.Product;
+        OpenJobMessages(world.Job, 3, c.Product);
+        world.Job.Progress = 0;
+        world.Job.Stage = JOB_STAGE_RECONFIGURE;
+        watcher.Tick();
+        world.Job.Stage = JOB_STAGE_DOWNLOADING;
+        world.Job.PhaseTicks = 0;
+        for (int i = 0; i < 3; ++i)
+            watcher.Tick();
+        EXPECT_EQ(world.Job.PhaseTicks, c.TransferTicksCounted) << c.Name;
+        world.Job.Stage = JOB_STAGE_DONE;
+        world.Job.PhaseTicks = 0;
+        for (int i = 0; i < 4; ++i)
+            watcher.Tick();
+        EXPECT_EQ(world.Job.PhaseTicks, c.DoneTicksCounted) << c.Name;
+    }
+
+    // A reconfigure tick starts the skipping over.
+    Start(0x3020, JOB_STAGE_DOWNLOADING);
+    Ticks(2);
+    EXPECT_EQ(World.Job.PhaseTicks, 1);
+    World.Job.Stage = JOB_STAGE_RECONFIGURE;
+    Watcher.Tick();
+    World.Job.Stage = JOB_STAGE_DOWNLOADING;
+    World.Job.PhaseTicks = 0;
+    Ticks(2);
+    EXPECT_EQ(World.Job.PhaseTicks, 1) << "skipped once more after the reconfigure tick";
+}
+
+TEST_F(JobWatcherTest, ReconfigureEstimateStandsStillWhileABoxIsOpen)
+{
+    Start(0x6480, JOB_STAGE_RECONFIGURE);
+    Ticks(3);
+    EXPECT_EQ(World.Job.PhaseTicks, 3);
+    const int progress = World.Job.Progress;
+    World.BoxOpen = true;
+    Ticks(10);
+    EXPECT_EQ(World.Job.PhaseTicks, 3);
+    EXPECT_EQ(World.Job.Progress, progress);
+    EXPECT_TRUE(World.BoxOpen) << "the reconfigure rule never closes a box";
+    World.BoxOpen = false;
+    Watcher.Tick();
+    EXPECT_EQ(World.Job.PhaseTicks, 4);
+}
+
+// The DFU library's transfer and last phase: a box left open (or, in the
+// transfer, no library step pending) is closed once it has stood for half as
+// long again as the phase; in the last phase that also starts the ten ticks
+// at 98 over.
+TEST_F(JobWatcherTest, DfuRulesCloseABoxThatStaysTooLong)
+{
+    struct Case
+    {
+        const char* Name;
+        int Product;
+        int Stage;
+        int StepPending;
+        bool BoxOpen;
+        int TicksBeforeClose; // the box closes on the tick after these
+    };
+    const Case cases[] = {
+        {"transfer, box open (360 * 3 / 2)", 0x6480, JOB_STAGE_DOWNLOADING, 1, true, 540},
+        {"transfer, no step pending and no box", 0x6460, JOB_STAGE_DOWNLOADING, 0, false, 540},
+        {"transfer of the camera (273 * 3 / 2)", 0x3020, JOB_STAGE_DOWNLOADING, 1, true, 409},
+        {"last phase, box open (20 * 3 / 2)", 0x6490, JOB_STAGE_DONE, 1, true, 30},
+        {"last phase of the two-module model", 0x5310, JOB_STAGE_DONE, 1, true, 30},
+    };
+    for (const Case& c : cases) {
+        ScriptedSurface world;
+        JobWatcher watcher(world);
+        world.Product = world.Usb = c.Product;
+        world.StepPending = c.StepPending;
+        OpenJobMessages(world.Job, 3, c.Product);
+        world.Job.Stage = c.Stage;
+        world.Job.Progress = 20;
+        world.BoxOpen = c.BoxOpen;
+        world.Finish = 5;
+        for (int i = 0; i < c.TicksBeforeClose; ++i)
+            watcher.Tick();
+        EXPECT_EQ(world.BoxOpen, c.BoxOpen) << c.Name;
+        EXPECT_EQ(world.Job.BoxTicks, c.TicksBeforeClose) << c.Name;
+        EXPECT_EQ(world.Job.PhaseTicks, 0) << c.Name << ": no estimate while the box stands";
+        EXPECT_EQ(world.Job.Progress, 20) << c.Name;
+        watcher.Tick();
+        EXPECT_FALSE(world.BoxOpen) << c.Name;
+        EXPECT_EQ(world.BoxesClosed, c.BoxOpen ? 1 : 0) << c.Name;
+        EXPECT_EQ(world.Job.BoxTicks, c.TicksBeforeClose + 1) << c.Name;
+        EXPECT_EQ(world.Finish, c.Stage == JOB_STAGE_DONE ? 0 : 5) << c.Name;
         EXPECT_EQ(world.Busy, 1) << c.Name;
     }
 }

@@ -144,28 +144,35 @@ TEST_F(UpdatePageTest, NothingStartsWhileBusy)
 }
 
 // Codes whose procedure this build does not have end with the failure end,
-// never with success, and leave the wizard usable.
+// never with success, and leave the wizard usable: a worker procedure and the
+// DFU library path, each taken out of the build for the test.
 TEST_F(UpdatePageTest, AProcedureNotBuiltEndsTheJobAsAFailure)
 {
     MakeImageFolder();
-    int tried = 0;
-    for (int code : {0x6461, 0x6460}) {
-        const UpdateProcedureEntry& entry = FindProcedureEntry(FindUpdateProcedure(code));
-        if (entry.Worker || entry.Start)
-            continue;
-        ++tried;
-        RecogniseAndShow(code, code, 1, 0, STEP_FIRMWARE_UPDATE);
+    const struct
+    {
+        const char* Name;
+        int Code;
+        UpdateProcedure Procedure;
+    } cases[] = {
+        {"worker procedure", 0x6461, UpdateProcedure::HidUpdateMode},
+        {"DFU library path", 0x6460, UpdateProcedure::DfuLibrary},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(FindUpdateProcedure(c.Code), c.Procedure) << c.Name;
+        const ScopedProcedureEntry missing({c.Procedure, nullptr, nullptr});
+        RecogniseAndShow(c.Code, c.Code, 1, 0, STEP_FIRMWARE_UPDATE);
+        Dialog->LastFollowUp = 0;
         Page().SetDlgItemText(IDC_UPDATE_FILE_PATH, MakeImage(L"image.img"));
         Dialog->RefreshMainDialog();
-        ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION)) << std::hex << code;
+        ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION)) << c.Name;
         WaitForJobEnd();
-        EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), L"Failed to update firmware. Cannot update firmware") << std::hex << code;
-        EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE) << std::hex << code;
-        EXPECT_NE(Page().Job.Progress, 100) << std::hex << code;
-        EXPECT_EQ(Dialog->LastFollowUp, 0) << std::hex << code << ": no hand-over as after a success";
+        EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), L"Failed to update firmware. Cannot update firmware") << c.Name;
+        EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE) << c.Name;
+        EXPECT_NE(Page().Job.Progress, 100) << c.Name;
+        EXPECT_EQ(Dialog->LastFollowUp, 0) << c.Name << ": no hand-over as after a success";
+        EXPECT_FALSE(Page().IsWorkerRunning()) << c.Name;
     }
-    if (tried == 0)
-        GTEST_SKIP() << "every procedure of the accepted codes is built";
 }
 
 // A worker as a procedure would be: backup, transfer, then the device's return.

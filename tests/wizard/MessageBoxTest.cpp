@@ -214,6 +214,9 @@ TEST_F(MainDialogTest, OkReleasesAWorkerWaitingForTheUser)
     const Case cases[] = {
         {"worker-thread model only releases the worker", 0x6461, 0},
         {"camera model only releases the worker", 0x3110, 0},
+        {"inline-switch model 0x6020 goes on without backup", 0x6020, 1},
+        {"inline-switch model 0x6022 goes on without backup", 0x6022, 1},
+        {"inline-switch model 0x6024 goes on without backup", 0x6024, 1},
         {"DFU-library model also starts the update without backup", 0x6460, 1},
     };
     for (const Case& c : cases) {
@@ -238,6 +241,8 @@ TEST_F(MainDialogTest, OkReleasesAWorkerWaitingForTheUser)
         ASSERT_TRUE(box->CreateModeless(Dialog.get())) << c.Name;
         ASSERT_TRUE(guitest::Click(box->m_hWnd, IDOK)) << c.Name;
         EXPECT_FALSE(box->IsWindowVisible()) << c.Name << ": OK ends the box";
+        // The update starts again once the box's OK has returned.
+        guitest::PumpPending();
         worker.Join();
         EXPECT_TRUE(released) << c.Name;
         EXPECT_EQ(Dialog->UpdatesWithoutBackup, c.UpdatesWithoutBackup) << c.Name;
