@@ -1,7 +1,8 @@
 // The server's lists at the download limit (1 MiB) and a settings archive at
 // the restore page's size limit (8 MiB), each as bare line feeds and as short
-// lines, read by the program's own readers from the raw bytes on. Runs under
-// Wine in the Windows build; prints the median of several runs per case.
+// lines: the decoding of the fetched or read bytes to text, and the program's
+// own readers on that text, measured apart. Runs under Wine in the Windows
+// build; prints the median of several runs per case.
 #include <windows.h>
 
 #include <algorithm>
@@ -75,16 +76,20 @@ void MeasureLists(const char* shape, const std::string& unit)
     query.Archived.Major = 1;
     query.Archived.Minor = 1;
 
+    const std::wstring firmwareText = Decode(firmware);
+    const std::wstring revisionsText = Decode(revisions);
+    const std::wstring softwareText = Decode(software);
+    Measure((std::string("decoding a 1 MiB list of ") + shape).c_str(), [&] { Decode(firmware); });
     Measure((std::string("Firmware, 1 MiB of ") + shape).c_str(), [&] {
-        if (ParseFirmwareList(Decode(firmware), request).SelectedFile != L"a.img")
+        if (ParseFirmwareList(firmwareText, request).SelectedFile != L"a.img")
             std::printf("  wrong selection\n");
     });
     Measure((std::string("Revisions, 1 MiB of ") + shape).c_str(), [&] {
-        if (ScanRevisionList(Decode(revisions), query).SelectedFile != L"a.img")
+        if (ScanRevisionList(revisionsText, query).SelectedFile != L"a.img")
             std::printf("  wrong selection\n");
     });
     Measure((std::string("Software, 1 MiB of ") + shape).c_str(), [&] {
-        if (ParseSoftwareList(Decode(software)).InstallerFile != L"Setup.exe")
+        if (ParseSoftwareList(softwareText).InstallerFile != L"Setup.exe")
             std::printf("  wrong installer\n");
     });
 }
@@ -92,9 +97,12 @@ void MeasureLists(const char* shape, const std::string& unit)
 void MeasureArchive(const char* shape, const std::string& unit)
 {
     const std::string archive = Filled(unit, "keyEDR=3\r\n", kArchiveLimit);
+    const CString text(afx::AnsiToWide(archive));
+    Measure((std::string("decoding an 8 MiB archive of ") + shape).c_str(),
+            [&] { CString decoded(afx::AnsiToWide(archive)); });
     Measure((std::string("settings archive, 8 MiB of ") + shape).c_str(), [&] {
         DeviceProfile profile;
-        ApplyBackupArchiveText(CString(afx::AnsiToWide(archive)), profile);
+        ApplyBackupArchiveText(text, profile);
         if (profile.Edr != 3)
             std::printf("  key not read\n");
     });
