@@ -101,7 +101,6 @@ BOOL CUpdaterDlg::OnInitDialog()
     CDialog::OnInitDialog();
     DevicePicture.SubclassDlgItem(IDC_MAIN_DEVICE_PICTURE, this);
     ToolTip.Create(this, 0);
-    SetupToolTips();
 
     // The system-menu item has no handler; it is kept for the window's look.
     if (HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE)) {
@@ -132,6 +131,8 @@ BOOL CUpdaterDlg::OnInitDialog()
         StepPages[step]->Create(StepPages[step]->m_templateId, frame);
 
     LoadConfig();
+    // The tips speak the language the configuration names.
+    SetupToolTips();
     SetTimer(TIMER_STARTUP, STARTUP_DELAY_MS);
     return TRUE;
 }
