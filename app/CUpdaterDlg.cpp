@@ -11,6 +11,7 @@
 #include "resources/Bitmaps_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "resources/Program_rc.h"
+#include "settings_list/CListCtrlCellWnd.h"
 #include "texts/ProductTexts.h"
 
 namespace {
@@ -244,6 +245,13 @@ BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
                     reinterpret_cast<LPARAM>(Item(IDC_MAIN_SUBPAGE_SECOND)));
         ::SendMessageW(Item(IDC_MAIN_ABOUT), WM_KILLFOCUS, 0, 0);
         ::SendMessageW(Item(IDC_MAIN_CLOSE), WM_KILLFOCUS, 0, 0);
+        return TRUE;
+    }
+    if (msg->message == WM_LBUTTONDOWN && SettingPage.CellPopupOpen && SettingPage.SettingsList.m_hWnd != nullptr
+        && !CListCtrlCellWnd::IsCellPopupWindow(msg->hwnd)) {
+        // A press outside an open cell pop-up of the settings list only
+        // closes the pop-up; presses inside it are its own.
+        SettingPage.SettingsList.CancelCellEdit();
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);
