@@ -28,7 +28,6 @@ constexpr UINT DOWNLOAD_PROGRESS_INTERVAL_MS = 1000;
 // A download that shows no sign of life for this long is given up.
 constexpr unsigned DOWNLOAD_STALL_LIMIT_MS = 120000;
 const SIZE OFFER_BOX_SIZE = {530, 230};
-const SIZE FAILURE_BOX_SIZE = {500, 160};
 
 CString WithFullStop(const CString& text)
 {
@@ -37,22 +36,17 @@ CString WithFullStop(const CString& text)
     return stopped;
 }
 
-// The status line's text of a failed download: the file message when the
-// file could not be written, the server message for every other failure.
+// Why a download was refused, as the status line says it: the file message
+// when the file could not be written, the check that failed for a file that
+// arrived, and the server message for every other failure.
 CString FailureStatusText(int failure, int lang)
-{
-    return WithFullStop(failure == MANAGER_FAILED_FILE ? GetTextCannotOpenFile(lang)
-                                                       : GetTextCannotConnectServer(lang));
-}
-
-// What the message box says of a failed download.
-CString FailureBoxText(int failure, int lang)
 {
     if (failure == MANAGER_FAILED_INCOMPLETE)
         return GetTextManagerUpdateIncomplete(lang);
     if (failure == MANAGER_FAILED_NOT_SIGNED)
         return GetTextManagerUpdateNotSigned(GetInstallerPublisher(), lang);
-    return FailureStatusText(failure, lang);
+    return WithFullStop(failure == MANAGER_FAILED_FILE ? GetTextCannotOpenFile(lang)
+                                                       : GetTextCannotConnectServer(lang));
 }
 
 } // namespace
@@ -186,12 +180,8 @@ void CDialogDeviceSelection::FinishManagerDownload(bool succeeded, int failure)
         for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
             host->SetStatusMessage(FailureStatusText(failure, lang), lang);
         host->ShowStatusMessage(host->GetStatusMessage(), 1);
+        // The status line alone says why; the program stays open.
         EndManagerUpdateCheck();
-        // Why the update did not start; the program stays open.
-        const CString ok = GetCaptionOk(host->UiLanguage);
-        CDialogMessageBox box(host->MainWindow());
-        box.SetContent(FailureBoxText(failure, host->UiLanguage), 1, nullptr, &ok, &FAILURE_BOX_SIZE);
-        box.DoModal();
         return;
     }
     for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)

@@ -3,13 +3,16 @@
 void CMyStatic::OnPaint()
 {
     HBITMAP image = reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP, 0));
-    if (image == nullptr) {
-        // Nothing to draw over: paint like a plain static control.
-        Default();
-        return;
-    }
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(m_hWnd, &paint);
+    if (image == nullptr) {
+        // Nothing to draw: the ground a plain static control shows. (A
+        // picture control without its picture would paint nothing at all and
+        // leave the last picture on the screen.)
+        PaintGround(dc);
+        ::EndPaint(m_hWnd, &paint);
+        return;
+    }
     HDC memory = ::CreateCompatibleDC(dc);
     HGDIOBJ original = nullptr;
 
@@ -32,4 +35,14 @@ void CMyStatic::OnPaint()
     ::SelectObject(memory, original);
     ::DeleteDC(memory);
     ::EndPaint(m_hWnd, &paint);
+}
+
+void CMyStatic::PaintGround(HDC dc)
+{
+    HWND parent = ::GetParent(m_hWnd);
+    HBRUSH ground = reinterpret_cast<HBRUSH>(
+        ::SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_hWnd)));
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    ::FillRect(dc, &client, ground != nullptr ? ground : static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
 }

@@ -14,4 +14,8 @@ public:
 
 protected:
     void OnPaint() override;
+
+private:
+    // Fills the control with the brush its parent gives it.
+    void PaintGround(HDC dc);
 };

@@ -11,6 +11,7 @@
 #include "resources/Bitmaps_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "resources/Program_rc.h"
+#include "settings_list/CListCtrlCellWnd.h"
 #include "texts/ProductTexts.h"
 
 namespace {
@@ -101,7 +102,6 @@ BOOL CUpdaterDlg::OnInitDialog()
     CDialog::OnInitDialog();
     DevicePicture.SubclassDlgItem(IDC_MAIN_DEVICE_PICTURE, this);
     ToolTip.Create(this, 0);
-    SetupToolTips();
 
     // The system-menu item has no handler; it is kept for the window's look.
     if (HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE)) {
@@ -132,6 +132,8 @@ BOOL CUpdaterDlg::OnInitDialog()
         StepPages[step]->Create(StepPages[step]->m_templateId, frame);
 
     LoadConfig();
+    // The tips speak the language the configuration names.
+    SetupToolTips();
     SetTimer(TIMER_STARTUP, STARTUP_DELAY_MS);
     return TRUE;
 }
@@ -255,6 +257,13 @@ BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg)
                     reinterpret_cast<LPARAM>(Item(IDC_MAIN_SUBPAGE_SECOND)));
         ::SendMessageW(Item(IDC_MAIN_ABOUT), WM_KILLFOCUS, 0, 0);
         ::SendMessageW(Item(IDC_MAIN_CLOSE), WM_KILLFOCUS, 0, 0);
+        return TRUE;
+    }
+    if (msg->message == WM_LBUTTONDOWN && SettingPage.CellPopupOpen && SettingPage.SettingsList.m_hWnd != nullptr
+        && !CListCtrlCellWnd::IsCellPopupWindow(msg->hwnd)) {
+        // A press outside an open cell pop-up of the settings list only
+        // closes the pop-up; presses inside it are its own.
+        SettingPage.SettingsList.CancelCellEdit();
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

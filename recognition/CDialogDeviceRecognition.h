@@ -31,6 +31,9 @@ public:
     // NULL writes nothing back; showMessages 0 suppresses the boxes and the
     // result stage of results 4 to 8.
     int RecognizeDevice(const DeviceProfile* savedProfile, int showMessages);
+    // The routine's last stage: the status texts, box and next step of a
+    // result (also reachable alone, for results no connected device gives).
+    void ShowResult(int result, int showMessages, bool writeBackFailed);
 
     // Texts of the page in the UI language.
     CString FormatPressNextStep(int n) const;
@@ -73,7 +76,6 @@ private:
     // Routine stages.
     int RunRecognitionPaths(RecognitionContext& context);
     bool VendorHidPreCheckFails(int targetProduct);
-    void ShowResult(int result, int showMessages, bool writeBackFailed);
     void ShowRecognisedResult(int result, bool writeBackFailed);
     void StoreFailureTexts(int result);
     void ShowInterfaceBox(int result);

@@ -124,13 +124,20 @@ BOOL CDialogDeviceSetting::PreTranslateMessage(MSG* msg)
 {
     const bool press = (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST)
         || (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST);
-    // A cell pop-up handles its own keys and clicks.
+    // A cell pop-up handles its own keys and clicks. (A press elsewhere while
+    // one is open is the main window's to handle: it only closes the pop-up.)
     if (press && CListCtrlCellWnd::IsCellPopupWindow(msg->hwnd))
         return FALSE;
-    // A click anywhere else closes an open pop-up without a choice.
-    if (msg->message == WM_LBUTTONDOWN && CellPopupOpen && SettingsList.m_hWnd != nullptr)
-        SettingsList.CancelCellEdit();
     return SettingsPageShell::PreTranslateMessage(msg);
+}
+
+void CDialogDeviceSetting::OnShowWindow(BOOL show, UINT status)
+{
+    // A cell pop-up is a window of its own: it must not stay on the screen
+    // once its page is hidden.
+    if (!show && CellPopupOpen && SettingsList.m_hWnd != nullptr)
+        SettingsList.CancelCellEdit();
+    SettingsPageShell::OnShowWindow(show, status);
 }
 
 void CDialogDeviceSetting::ActivateSettingPage()

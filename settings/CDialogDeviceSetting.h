@@ -52,6 +52,7 @@ protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(UINT id, UINT code) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+    void OnShowWindow(BOOL show, UINT status) override;
 
 private:
     static constexpr int kHelpButtonCount = 14;

@@ -81,9 +81,9 @@ const Wordings kDownloaded = {
 
 const Wordings kIncomplete = {
     L"The update file was not downloaded completely. It was deleted and not started.",
-    L"Le fichier de mise à jour n'a pas été téléchargé entièrement. Il a été supprimé et n'a pas été lancé.",
-    L"Die Update-Datei wurde nicht vollständig heruntergeladen. Sie wurde gelöscht und nicht gestartet.",
-    L"Il file di aggiornamento non è stato scaricato completamente. È stato eliminato e non è stato avviato.",
+    L"Le fichier de mise à jour est incomplet. Il a été supprimé et n'a pas été lancé.",
+    L"Die Update-Datei ist unvollständig. Sie wurde gelöscht und nicht gestartet.",
+    L"Il file di aggiornamento è incompleto. È stato eliminato e non è stato avviato.",
     L"更新ファイルを最後までダウンロードできませんでした。ファイルは削除され、起動されていません。",
     L"업데이트 파일을 완전히 다운로드하지 못했습니다. 파일은 삭제되었으며 실행되지 않았습니다.",
     L"El archivo de actualización no se descargó por completo. Se ha eliminado y no se ha iniciado.",
@@ -97,13 +97,13 @@ const Wordings kIncomplete = {
 
 const Wordings kNotSigned = {
     L"The update file does not carry a valid signature of %s. It was deleted and not started.",
-    L"Le fichier de mise à jour ne porte pas de signature valide de %s. Il a été supprimé et n'a pas été lancé.",
+    L"Le fichier de mise à jour n'a pas de signature valide de %s. Supprimé, non lancé.",
     L"Die Update-Datei trägt keine gültige Signatur von %s. Sie wurde gelöscht und nicht gestartet.",
-    L"Il file di aggiornamento non ha una firma valida di %s. È stato eliminato e non è stato avviato.",
+    L"Il file di aggiornamento non ha una firma valida di %s. Eliminato, non avviato.",
     L"更新ファイルに%sの有効な署名がありません。ファイルは削除され、起動されていません。",
     L"업데이트 파일에 %s의 유효한 서명이 없습니다. 파일은 삭제되었으며 실행되지 않았습니다.",
-    L"El archivo de actualización no tiene una firma válida de %s. Se ha eliminado y no se ha iniciado.",
-    L"Het updatebestand heeft geen geldige handtekening van %s. Het is verwijderd en niet gestart.",
+    L"El archivo de actualización no tiene una firma válida de %s. Eliminado, no iniciado.",
+    L"Het updatebestand heeft geen geldige handtekening van %s. Verwijderd, niet gestart.",
     L"Файл обновления не имеет действительной подписи %s. Он удалён и не был запущен.",
     L"更新文件没有%s的有效签名。文件已删除，未启动。",
     L"Päivitystiedostossa ei ole kelvollista allekirjoitusta (%s). Se poistettiin eikä sitä käynnistetty.",

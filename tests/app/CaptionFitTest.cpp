@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "app/CaptionFit.h"
+#include "app/InstallerSignature.h"
 #include "device/model/ModelCatalogue.h"
 #include "tests/app/MainDialogFixture.h"
 #include "texts/Captions.h"
 #include "texts/MainDialogCaptions.h"
+#include "texts/ManagerUpdateTexts.h"
 #include "texts/StepTexts.h"
 #include "texts/SubPageCaption.h"
+#include "texts/UpdateTexts.h"
 #include "texts/Wordings.h"
 #include "wizard/WizardSteps.h"
 
@@ -48,6 +51,12 @@ std::vector<Caption> CaptionsIn(int lang)
         for (int usbStatus : {0, 0x8000})
             list.push_back({IDC_MAIN_STATUS_TEXT, GetTextStepPrompt(step, usbStatus, lang)});
     }
+    // The program's self-update tells how its download went on the status line alone.
+    for (const CString& text :
+         {GetTextManagerUpdateDownloading(lang), GetTextManagerUpdateDownloaded(lang),
+          GetTextCannotConnectServer(lang) + L".", GetTextCannotOpenFile(lang) + L".",
+          GetTextManagerUpdateIncomplete(lang), GetTextManagerUpdateNotSigned(GetInstallerPublisher(), lang)})
+        list.push_back({IDC_MAIN_STATUS_TEXT, text});
     return list;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/afx/CFile.h"
 #include "platform/afx/TextConversion.h"
 #include "resources/ContextMenu_rc.h"
+#include "texts/Captions.h"
+#include "texts/MainDialogTexts.h"
 #include "texts/StepTexts.h"
 
 namespace {
@@ -100,6 +102,44 @@ TEST_F(GarbageConfigurationTest, UnreadableContentLeavesTheDefaults)
     EXPECT_EQ(Dialog->CurrentPath, CString(L""));
 }
 
+// The tips of the flag, "X" and "?" are in the language the file names from
+// the first moment on, not only after the language dialog was used.
+TEST_F(ConfigurationTest, ToolTipsStartInTheStoredLanguage)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Stored;
+        int Language;
+    };
+    const Case cases[] = {{"French", "French", 1}, {"German", "german", 2}, {"Japanese", "Japanese", 4}};
+    for (const Case& c : cases) {
+        Dialog->DestroyWindow();
+        WriteBytes(ConfigPath(), std::string("keyManagerLanguage=") + c.Stored + "\r\n");
+        Dialog = std::make_unique<TestUpdaterDlg>();
+        ASSERT_TRUE(Dialog->Create(IDD_MAIN_DIALOG, nullptr)) << c.Name;
+        Dialog->ShowWindow(SW_SHOW);
+        WaitForWelcome();
+        ASSERT_EQ(Dialog->UiLanguage, c.Language) << c.Name;
+        const struct
+        {
+            int Id;
+            const wchar_t* English;
+            CString Text;
+        } tips[] = {
+            {IDC_MAIN_LANGUAGE_FLAG, L"Manager Software Language", GetCaptionManagerLanguage(c.Language)},
+            {IDC_MAIN_CLOSE, L"Close", GetCaptionClose(c.Language)},
+            {IDC_MAIN_ABOUT, L"About...", GetCaptionAbout(c.Language)},
+        };
+        for (const auto& tip : tips) {
+            const CString shown = Dialog->ToolTip.GetToolText(CWnd::FromHandle(::GetDlgItem(Main(), tip.Id)));
+            EXPECT_EQ(shown, tip.Text) << c.Name << ": tip of " << tip.Id;
+            EXPECT_NE(shown, CString(tip.English)) << c.Name << ": tip of " << tip.Id << " in English";
+        }
+        EXPECT_EQ(Dialog->ToolTip.GetToolCount(), 3) << c.Name;
+    }
+}
+
 // Fixed facts so the report does not change with the machine or Wine.
 class FixedFacts : public DiagnosticSystemFacts
 {
@@ -175,10 +215,25 @@ TEST_F(DiagnosticLogTest, CancelChangesNothingAndTheDialogOpensInTheLastFolder)
     WaitForWelcome();
     Dialog->CurrentPath = L"";
     std::wstring offered;
-    guitest::RunLater(30, [&] { offered = AnswerFileDialog(Main(), L""); });
+    std::wstring folder;
+    guitest::RunLater(30, [&] { offered = AnswerFileDialog(Main(), L"", 8000, &folder); });
     Command(ID_MENU_DIAGNOSTIC_LOG);
     EXPECT_EQ(offered, L"20240131154502_DiagnosticLog.qanrtlog");
+    EXPECT_EQ(CanonicalFolder(folder), CanonicalFolder((ProgramFolder() + L"IMG").GetString()))
+        << "no folder used yet: the program's IMG folder";
     EXPECT_EQ(Dialog->CurrentPath, CString(L""));
+
+    // Saved once in another folder, the next dialog opens there.
+    const CString logs = ProgramFolder() + L"logs";
+    ASSERT_TRUE(::CreateDirectoryW(logs, nullptr));
+    guitest::RunLater(30, [&] { AnswerFileDialog(Main(), (logs + L"\\first.qanrtlog").GetString()); });
+    Command(ID_MENU_DIAGNOSTIC_LOG);
+    EXPECT_EQ(Dialog->CurrentPath, logs + L"\\");
+    folder.clear();
+    guitest::RunLater(30, [&] { AnswerFileDialog(Main(), L"", 8000, &folder); });
+    Command(ID_MENU_DIAGNOSTIC_LOG);
+    EXPECT_EQ(CanonicalFolder(folder), CanonicalFolder(logs.GetString())) << "the last folder used";
+    EXPECT_EQ(Dialog->CurrentPath, logs + L"\\") << "cancel changes nothing";
 }
 
 TEST(DiagnosticSystemFactsTest, TheSystemReportsItsRealVersionAndBitness)

@@ -4,6 +4,7 @@
 
 #include "texts/MainDialogCaptions.h"
 #include "device/model/ModelCatalogue.h"
+#include "resources/DeviceSelection_rc.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "texts/Captions.h"
 #include "texts/StepTexts.h"
@@ -220,6 +221,30 @@ TEST_F(MainDialogTest, NextOnWelcomeAlwaysTargetsTheDefaultModel)
     EXPECT_TRUE(Enabled(IDC_MAIN_BACK));
 }
 
+// The WELCOME picture leads on like NEXT: whatever target was there before,
+// the default model is the target and DEVICE RECOGNITION shows.
+TEST_F(MainDialogTest, APressOnTheWelcomePictureTargetsTheDefaultModel)
+{
+    WaitForWelcome();
+    for (int target : {0, 0x6461, 0x4D10, 0x3550}) {
+        SCOPED_TRACE(target);
+        Dialog->ShowWelcomeStep();
+        WaitForWelcome();
+        Dialog->TargetProduct = target;
+        HWND picture = ::GetDlgItem(Dialog->SelectionPage.m_hWnd, IDC_SELECTION_PICTURE);
+        ASSERT_TRUE(::IsWindowVisible(picture));
+        ASSERT_EQ(guitest::MouseClickAtScreen(guitest::ScreenCentre(picture)), picture);
+        WaitUntilIdle();
+        EXPECT_EQ(Dialog->TargetProduct, 0x4D10);
+        EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_RECOGNITION);
+        EXPECT_TRUE(Dialog->RecognitionPage.IsWindowVisible());
+        EXPECT_FALSE(Dialog->SelectionPage.IsWindowVisible());
+        EXPECT_TRUE(Pushed(IDC_MAIN_TAB_RECOGNITION));
+        EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring(GetTextStepPrompt(STEP_DEVICE_RECOGNITION, 0, 0)));
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(Main(), IDC_MAIN_NEXT)) << "the focus is on NEXT";
+    }
+}
+
 TEST_F(MainDialogTest, NavigationIsRefusedWhileBusyOrWhileTheListIsOpen)
 {
     RecogniseAndShow(0x4D10, 0x4D10, 1, 0, STEP_FIRMWARE_UPDATE);
@@ -269,36 +294,98 @@ TEST_F(MainDialogTest, TwoSubPagesSwitchWithTheirButtons)
     EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING);
 }
 
+// A real press (through the message queue and PreTranslateMessage) at the
+// centre of a control of the main dialog; the window it reached.
+HWND PressOn(HWND main, int id)
+{
+    return guitest::MouseClickAtScreen(guitest::ScreenCentre(::GetDlgItem(main, id)));
+}
+
+// A real press on an entry of the sub-page list.
+HWND PressListEntry(HWND main, int index)
+{
+    HWND list = ::GetDlgItem(main, IDC_MAIN_SUBPAGE_LIST);
+    RECT item = {};
+    ::SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ::ClientToScreen(list, &centre);
+    return guitest::MouseClickAtScreen(centre);
+}
+
 TEST_F(MainDialogTest, ThreeSubPagesUseTheList)
 {
     RecogniseWithAllThreeSubPages();
     Dialog->ShowDeviceSettingStep(1);
     WaitUntilIdle();
+    HWND list = ::GetDlgItem(Main(), IDC_MAIN_SUBPAGE_LIST);
+    HWND more = ::GetDlgItem(Main(), IDC_MAIN_SUBPAGE_SECOND);
     EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_SECOND), std::wstring(SubPageNameMore[0]));
-    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_SECOND));
+    ASSERT_EQ(PressOn(Main(), IDC_MAIN_SUBPAGE_SECOND), more);
     EXPECT_EQ(Dialog->SubPageListOpen, 1);
     EXPECT_TRUE(Visible(IDC_MAIN_SUBPAGE_LIST));
     EXPECT_FALSE(Dialog->SettingPage.IsWindowVisible()) << "a still picture replaces the page";
-    EXPECT_EQ(::SendDlgItemMessageW(Main(), IDC_MAIN_SUBPAGE_LIST, LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(::SendMessageW(list, LB_GETCOUNT, 0, 0), 3);
 
-    // NEXT is refused while the list is open.
-    guitest::Click(Main(), IDC_MAIN_NEXT);
-    EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING);
-
-    // Choosing the current entry closes the list and shows the same page.
-    ::SendDlgItemMessageW(Main(), IDC_MAIN_SUBPAGE_LIST, LB_SETCURSEL, 0, 0);
-    Command(IDC_MAIN_SUBPAGE_LIST, LBN_SELCHANGE);
+    // A press on the "More..." button again closes the list through its own command.
+    ASSERT_EQ(PressOn(Main(), IDC_MAIN_SUBPAGE_SECOND), more);
     EXPECT_EQ(Dialog->SubPageListOpen, 0);
     EXPECT_FALSE(Visible(IDC_MAIN_SUBPAGE_LIST));
     EXPECT_TRUE(Dialog->SettingPage.IsWindowVisible());
 
-    // Choosing another entry goes to its page.
-    ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_SUBPAGE_SECOND));
-    ::SendDlgItemMessageW(Main(), IDC_MAIN_SUBPAGE_LIST, LB_SETCURSEL, 1, 0);
-    Command(IDC_MAIN_SUBPAGE_LIST, LBN_SELCHANGE);
+    // A press on the entry already chosen closes the list and shows the same page.
+    ASSERT_EQ(PressOn(Main(), IDC_MAIN_SUBPAGE_SECOND), more);
+    ASSERT_EQ(PressListEntry(Main(), 0), list);
+    EXPECT_EQ(Dialog->SubPageListOpen, 0);
+    EXPECT_FALSE(Visible(IDC_MAIN_SUBPAGE_LIST));
+    EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING);
+    EXPECT_TRUE(Dialog->SettingPage.IsWindowVisible());
+
+    // A press on another entry goes to its page.
+    ASSERT_EQ(PressOn(Main(), IDC_MAIN_SUBPAGE_SECOND), more);
+    ASSERT_EQ(PressListEntry(Main(), 1), list);
     EXPECT_EQ(Dialog->WizardStep, STEP_FM_PRESETS);
     EXPECT_EQ(Dialog->SelectedSubPage, 1);
     EXPECT_EQ(Text(IDC_MAIN_SUBPAGE_FIRST), std::wstring(GetSubPageCaption(SUB_PAGE_FM_RADIO, 0)));
+}
+
+// While the sub-page list is open, a press anywhere but on the list or its
+// button only closes the list: NEXT, BACK and the tabs do not act.
+TEST_F(MainDialogTest, APressOutsideTheOpenSubPageListOnlyClosesIt)
+{
+    RecogniseWithAllThreeSubPages();
+    Dialog->ShowDeviceSettingStep(1);
+    WaitUntilIdle();
+    struct Case
+    {
+        const char* Name;
+        int Id; // the control pressed; 0: the page frame's still picture
+    };
+    const Case cases[] = {
+        {"NEXT", IDC_MAIN_NEXT},
+        {"BACK", IDC_MAIN_BACK},
+        {"WELCOME tab", IDC_MAIN_TAB_WELCOME},
+        {"FIRMWARE UPDATE tab", IDC_MAIN_TAB_UPDATE},
+        {"still picture of the page", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(PressOn(Main(), IDC_MAIN_SUBPAGE_SECOND), ::GetDlgItem(Main(), IDC_MAIN_SUBPAGE_SECOND));
+        ASSERT_EQ(Dialog->SubPageListOpen, 1);
+        // The frame is a picture: a press there reaches the main window itself.
+        HWND expected = c.Id != 0 ? ::GetDlgItem(Main(), c.Id) : Main();
+        POINT where = guitest::ScreenCentre(::GetDlgItem(Main(), c.Id != 0 ? c.Id : IDC_MAIN_PAGE_FRAME));
+        if (c.Id == 0) {
+            RECT frame;
+            ::GetWindowRect(::GetDlgItem(Main(), IDC_MAIN_PAGE_FRAME), &frame);
+            where = POINT{frame.right - 4, frame.bottom - 4};
+        }
+        EXPECT_EQ(guitest::MouseClickAtScreen(where), expected);
+        guitest::PumpFor(50);
+        EXPECT_EQ(Dialog->SubPageListOpen, 0);
+        EXPECT_FALSE(Visible(IDC_MAIN_SUBPAGE_LIST));
+        EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING) << "the press did nothing else";
+        EXPECT_TRUE(Dialog->SettingPage.IsWindowVisible());
+    }
 }
 
 // The restore page's archive has sub-pages of its own: the same buttons and

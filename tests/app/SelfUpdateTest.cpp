@@ -270,26 +270,27 @@ TEST_F(SelfUpdateTest, SignedCompleteInstallerIsStartedAndTheProgramCloses)
     }
 }
 
+// A refused download says why on the status line alone, in the error colour:
+// no box interrupts the user.
 TEST_F(SelfUpdateTest, RefusedDownloadsSayWhyAndKeepTheEarlierFile)
 {
     const CString publisher = GetInstallerPublisher();
-    const CString server = GetTextCannotConnectServer(0) + L".";
+    const CString server = L"Cannot connect to the server.";
     struct Case
     {
         const char* Name;
         const wchar_t* Served;
         CString Status;
-        CString Box;
         bool ServerGoesDown = false;
     };
     const Case cases[] = {
-        {"server down once the list is read", L"Setup.exe", server, server, true},
-        {"unsigned", L"Plain.exe", server, GetTextManagerUpdateNotSigned(publisher, 0)},
-        {"signed by someone else", L"Other.exe", server, GetTextManagerUpdateNotSigned(publisher, 0)},
-        {"changed after signing", L"Changed.exe", server, GetTextManagerUpdateNotSigned(publisher, 0)},
-        {"truncated", L"Trunc.exe", server, GetTextManagerUpdateIncomplete(0)},
-        {"missing on the server", L"Gone.exe", server, server},
-        {"file cannot be written", L"Locked.exe", GetTextCannotOpenFile(0) + L".", GetTextCannotOpenFile(0) + L"."},
+        {"server down once the list is read", L"Setup.exe", server, true},
+        {"unsigned", L"Plain.exe", GetTextManagerUpdateNotSigned(publisher, 0)},
+        {"signed by someone else", L"Other.exe", GetTextManagerUpdateNotSigned(publisher, 0)},
+        {"changed after signing", L"Changed.exe", GetTextManagerUpdateNotSigned(publisher, 0)},
+        {"truncated", L"Trunc.exe", GetTextManagerUpdateIncomplete(0)},
+        {"missing on the server", L"Gone.exe", server},
+        {"file cannot be written", L"Locked.exe", L"Cannot open file."},
     };
     // The partial file of this one cannot be created: a folder has its name.
     ASSERT_TRUE(::CreateDirectoryW(PartialDownloadPath(ProgramFolder() + L"Locked.exe"), nullptr));
@@ -310,10 +311,10 @@ TEST_F(SelfUpdateTest, RefusedDownloadsSayWhyAndKeepTheEarlierFile)
         ASSERT_TRUE(WaitForUpdateEnd()) << c.Name;
         User.BeforeSave = nullptr;
         SetServerBaseUrl(TestServerBaseUrl());
-        guitest::PumpUntil([&] { return User.FailureBoxes > 0; }, 3000);
+        // Long enough for the user's timer to have met a box, were there one.
+        guitest::PumpFor(300);
         EXPECT_EQ(User.Offers, static_cast<int>(offers) + 1) << c.Name;
-        EXPECT_EQ(User.FailureBoxes, 1) << c.Name;
-        EXPECT_EQ(User.FailureText, std::wstring(c.Box.GetString())) << c.Name;
+        EXPECT_EQ(User.FailureBoxes, 0) << c.Name << ": " << CStringA(User.FailureText.c_str()).GetString();
         EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring(c.Status.GetString())) << c.Name;
         EXPECT_EQ(Dialog->StatusIsNormal, 0) << c.Name << ": shown as an error";
         EXPECT_TRUE(Shell.Opened.empty()) << c.Name << ": nothing started";
@@ -337,9 +338,10 @@ TEST_F(SelfUpdateTest, StalledDownloadIsGivenUpAndPutsNothingInPlace)
     SetList(L"Stall.exe", "v1.5", 0);
     FetchAgain();
     ASSERT_TRUE(WaitForUpdateEnd());
-    guitest::PumpUntil([&] { return User.FailureBoxes > 0; }, 3000);
-    EXPECT_EQ(User.FailureBoxes, 1);
-    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), std::wstring((GetTextCannotConnectServer(0) + L".").GetString()));
+    guitest::PumpFor(300);
+    EXPECT_EQ(User.FailureBoxes, 0) << "the status line alone says why";
+    EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), L"Cannot connect to the server.");
+    EXPECT_EQ(Dialog->StatusIsNormal, 0);
     // The thread ends once the server sends the rest; it must not put the
     // installer in place or start it.
     guitest::PumpUntil([&] { return ReadBytes(PartialDownloadPath(path)) == "<missing>"; }, 15000);

@@ -2,12 +2,20 @@
 
 #include "tests/guikit/GuiTestKit.h"
 
-std::wstring AnswerFileDialog(HWND except, const std::wstring& path, unsigned timeoutMs)
+#include <commdlg.h>
+#include <cwctype>
+
+std::wstring AnswerFileDialog(HWND except, const std::wstring& path, unsigned timeoutMs, std::wstring* folder)
 {
     HWND dialog = nullptr;
     guitest::PumpUntil([&] { return (dialog = FindFileDialog(except)) != nullptr; }, timeoutMs);
     if (dialog == nullptr)
         return L"<none>";
+    if (folder != nullptr) {
+        wchar_t opened[MAX_PATH] = {};
+        ::SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(opened));
+        *folder = opened;
+    }
     HWND name = FileNameBoxOf(dialog);
     const std::wstring offered = guitest::GetText(name);
     if (path.empty()) {
@@ -17,4 +25,17 @@ std::wstring AnswerFileDialog(HWND except, const std::wstring& path, unsigned ti
         ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     }
     return offered;
+}
+
+std::wstring CanonicalFolder(const std::wstring& folder)
+{
+    wchar_t full[MAX_PATH] = {};
+    if (::GetLongPathNameW(folder.c_str(), full, MAX_PATH) == 0)
+        return L"<" + folder + L">";
+    std::wstring canonical = full;
+    while (!canonical.empty() && canonical.back() == L'\\')
+        canonical.pop_back();
+    for (wchar_t& ch : canonical)
+        ch = static_cast<wchar_t>(::towlower(ch));
+    return canonical;
 }

@@ -33,5 +33,11 @@ public:
 
 // Waits (bounded) for a file dialog; then either types the path and presses
 // Save, or presses Cancel when path is empty. Returns the name the dialog
-// offered at first (its default file name), or "<none>" when none appeared.
-std::wstring AnswerFileDialog(HWND except, const std::wstring& path, unsigned timeoutMs = 8000);
+// offered at first (its default file name), or "<none>" when none appeared;
+// `folder`, when given, receives the folder the dialog opened in.
+std::wstring AnswerFileDialog(HWND except, const std::wstring& path, unsigned timeoutMs = 8000,
+                              std::wstring* folder = nullptr);
+
+// A folder path as the file system names it, for comparing two spellings
+// (case, short names, a closing backslash).
+std::wstring CanonicalFolder(const std::wstring& folder);

@@ -180,6 +180,27 @@ bool MouseClick(HWND dialog, int id)
     return MouseClickAt(control, centre);
 }
 
+HWND MouseClickAtScreen(POINT screenPoint)
+{
+    HWND target = ::WindowFromPoint(screenPoint);
+    if (target == nullptr || ::GetWindowThreadProcessId(target, nullptr) != ::GetCurrentThreadId())
+        return nullptr;
+    POINT client = screenPoint;
+    ::ScreenToClient(target, &client);
+    LPARAM where = MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y));
+    ::PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    ::PostMessageW(target, WM_LBUTTONUP, 0, where);
+    PumpPending();
+    return target;
+}
+
+POINT ScreenCentre(HWND window)
+{
+    RECT rect = {};
+    ::GetWindowRect(window, &rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 void PressKey(UINT virtualKey)
 {
     HWND target = ::GetFocus();

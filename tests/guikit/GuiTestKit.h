@@ -54,6 +54,14 @@ bool Click(HWND control);
 // missing, hidden or disabled.
 bool MouseClick(HWND dialog, int id);
 bool MouseClickAt(HWND window, POINT clientPoint);
+// Presses and releases the left button at a point of the screen as a user
+// would: the press goes to whichever window is there (a pop-up over the
+// point takes it, a disabled or transparent control leaves it to the window
+// below), through the message queue; then pumps. Returns the window pressed
+// (null when none of this thread's windows is there).
+HWND MouseClickAtScreen(POINT screenPoint);
+// The centre of a window on the screen.
+POINT ScreenCentre(HWND window);
 // Sends a key press (WM_KEYDOWN, WM_CHAR for printable keys, WM_KEYUP) to
 // the window with the focus through the message loop, then pumps.
 void PressKey(UINT virtualKey);

@@ -24,6 +24,8 @@ public:
         std::wstring Text;
         int Width = 0;
         int Height = 0;
+        // The main window's status line while the box was up.
+        std::wstring Status;
     };
     const std::vector<Box>& Boxes() const { return boxes_; }
 
@@ -37,7 +39,8 @@ private:
             if (HWND box = guitest::FindOwnedDialog(main_)) {
                 RECT r;
                 ::GetWindowRect(box, &r);
-                boxes_.push_back(Box{guitest::GetText(box, IDC_MSGBOX_TEXT), r.right - r.left, r.bottom - r.top});
+                boxes_.push_back(Box{guitest::GetText(box, IDC_MSGBOX_TEXT), r.right - r.left, r.bottom - r.top,
+                                     guitest::GetText(main_, IDC_MAIN_STATUS_TEXT)});
                 ::SendMessageW(box, WM_COMMAND, button_, 0);
             }
             Arm();

@@ -132,6 +132,128 @@ TEST_F(RecognitionRoutineTest, OkOnTheBoxSendsNoMail)
     EXPECT_TRUE(shell.Opened().empty());
 }
 
+// The interface-count and odd-interface results as the user meets them: the
+// failure on the status line while the box is up (" [2]" marks the library's
+// own count), the box, then WELCOME. Results no plugged device gives here
+// run the routine's result stage alone.
+TEST_F(RecognitionRoutineTest, InterfaceResultsShowTheirStatusWhileTheBoxIsUp)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(EmulatorBus&)> Plug; // null: the result stage alone with Result
+        int Result;
+        std::wstring Status;
+        std::wstring BoxStart;
+    };
+    const std::wstring failed = L"Failed to recognize device. ";
+    const Case cases[] = {
+        {"fewer obtained", nullptr, RECOGNITION_FEWER_INTERFACES_OBTAINED, failed + L"less USB interface(s)",
+         L"USB interface(s) less than expected is(are) obtained.\n"},
+        {"more obtained",
+         [](EmulatorBus& b) {
+             b.PlugDfu(MakeDfuRecognitionModel(0x6460));
+             b.AddUsbDevice(MAKER_USB_6460);
+         },
+         RECOGNITION_MORE_INTERFACES_OBTAINED, failed + L"more USB interface(s)",
+         L"USB interface(s) more than expected is(are) obtained.\n"},
+        {"fewer found", nullptr, RECOGNITION_FEWER_INTERFACES_FOUND, failed + L"less USB interface(s) [2]",
+         L"USB interface(s) less than expected is(are) found.\n"},
+        {"more found",
+         [](EmulatorBus& b) {
+             b.PlugDfu(MakeDfuRecognitionModel(0x6460));
+             b.PlugDfu(MakeDfuRecognitionModel(0x6460));
+         },
+         RECOGNITION_MORE_INTERFACES_FOUND, failed + L"more USB interface(s) [2]",
+         L"USB interface(s) more than expected is(are) found.\n"},
+        {"odd interfaces: a unit listed under its management id answers as a normal one",
+         [](EmulatorBus& b) { b.PlugDfu(MakeDfuDeviceOfCode(0xE460, 0x6460, 10, 0x100000, "Unit")); },
+         RECOGNITION_ODD_INTERFACES, failed + L"odd USB interface(s)", L"There is problem in the USB interface.\n"},
+    };
+    WaitForWelcome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bus = std::make_unique<EmulatorBus>();
+        bus->Install();
+        if (c.Plug)
+            c.Plug(*bus);
+        GoToRecognition();
+        BoxCloser closer(Main(), IDOK);
+        if (c.Plug) {
+            PressNextAndSettle();
+        } else {
+            Dialog->RecognitionPage.ShowResult(c.Result, 1, false);
+            WaitUntilIdle();
+        }
+        ASSERT_EQ(closer.Boxes().size(), 1u);
+        const BoxCloser::Box& box = closer.Boxes()[0];
+        EXPECT_EQ(box.Status, c.Status);
+        EXPECT_EQ(box.Text.substr(0, c.BoxStart.size()), c.BoxStart) << English(box.Text.c_str());
+        EXPECT_EQ(box.Width, 520);
+        EXPECT_EQ(box.Height, 180);
+        EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME);
+        EXPECT_EQ(Status(), English(GetTextStepPrompt(STEP_WELCOME, 0, 0))) << "WELCOME's prompt replaces the failure";
+    }
+}
+
+// An activated device is to be recognised again: the status says so, a box
+// lists the steps and the page stays, now in the mode whose first step is
+// to unplug the cable. The box's text is made before the mode changes, so
+// the first activation's box still names the mode the page was in.
+TEST_F(RecognitionRoutineTest, ActivatedResultAsksForAnotherRecognition)
+{
+    WaitForWelcome();
+    GoToRecognition();
+    const std::wstring before = Status();
+    {
+        // Without messages nothing follows the path.
+        BoxCloser closer(Main(), IDOK);
+        Dialog->RecognitionPage.ShowResult(RECOGNITION_ACTIVATED, 0, false);
+        guitest::PumpFor(100);
+        EXPECT_TRUE(closer.Boxes().empty());
+        EXPECT_EQ(Status(), before);
+        EXPECT_EQ(Dialog->RecognitionPage.InstructionMode, 0);
+    }
+    const std::wstring activated = L"Device has successfully been activated upon recognition.\n"
+                                   L"Follow the instructions to recognize the device again.\n\n";
+    const std::wstring steps = L"2. Power off your Velacor product and connect it with PC \n    by the USB cable.\n\n"
+                               L"3. Power on your Velacor product.\n\n\n"
+                               L"4. Press the [NEXT >] button.\r\n";
+    const struct
+    {
+        const char* Name;
+        std::wstring FirstStep;
+    } cases[] = {
+        {"first activation", L"1. Disconnect all Bluetooth devices from PC.\n\n"},
+        {"again on the same page", L"1. Unplug the USB cable from PC.\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialog->ProgressPercent = 30;
+        BoxCloser closer(Main(), IDOK);
+        int modeWhileBoxUp = -1;
+        guitest::RunLater(10, [&] { modeWhileBoxUp = Dialog->RecognitionPage.InstructionMode; });
+        Dialog->RecognitionPage.ShowResult(RECOGNITION_ACTIVATED, 1, false);
+        WaitUntilIdle();
+        ASSERT_EQ(closer.Boxes().size(), 1u);
+        const BoxCloser::Box& box = closer.Boxes()[0];
+        EXPECT_EQ(box.Text, activated + c.FirstStep + steps);
+        EXPECT_EQ(box.Width, 550);
+        EXPECT_EQ(box.Height, 290);
+        EXPECT_EQ(box.Status, L"Device activated. " + English(GetTextStepPrompt(STEP_DEVICE_RECOGNITION, 1, 0)));
+        EXPECT_EQ(modeWhileBoxUp, 1);
+        EXPECT_EQ(Dialog->RecognitionPage.InstructionMode, 1);
+        EXPECT_EQ(Dialog->ProgressPercent, -1);
+        EXPECT_EQ(Dialog->StatusIsNormal, 1);
+        EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_RECOGNITION) << "the page stays";
+        const std::wstring atRest =
+            L"1. Power off your product and connect it to your PC using the supplied USB cable.\n\n";
+        EXPECT_EQ(guitest::GetText(Dialog->RecognitionPage.m_hWnd, IDC_RECOGNITION_TEXT).substr(0, atRest.size()),
+                  atRest)
+            << "the page shows its connection instructions";
+    }
+}
+
 TEST_F(RecognitionRoutineTest, OtherDeviceBoxNamesTheTarget)
 {
     WaitForWelcome();

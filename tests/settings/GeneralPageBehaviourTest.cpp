@@ -10,6 +10,8 @@
 #include "resources/DeviceSetting_rc.h"
 #include "resources/MessageBox_rc.h"
 #include "settings/ClassicRowValues.h"
+#include "settings_list/CListCtrlCellWnd.h"
+#include "settings_list/CPopUpScrollList.h"
 #include "tests/guikit/WindowPicture.h"
 #include "texts/Captions.h"
 #include "texts/HelpTextsAudio.h"
@@ -20,6 +22,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -335,25 +338,162 @@ TEST_F(GeneralPageBehaviourTest, PicturesOfThreeClassicLayoutsInThreeLanguages)
 
 namespace {
 
-TEST_F(GeneralPageBehaviourTest, ClickOutsideAnOpenCellPopupClosesIt)
+BOOL CALLBACK FindVisibleCellPopup(HWND window, LPARAM found)
 {
-    ShowGeneralPage(0x4210, 1, 2);
-    HWND list = Control(IDC_SETTING_LIST);
-    const int rows = guitest::ListViewRowCount(PageWindow(), IDC_SETTING_LIST);
-    // The first value cell whose click opens a pop-up (a combo cell).
-    for (int row = 0; row < rows && Dialog->SettingPage.CellPopupOpen == 0; ++row) {
-        RECT cell = {LVIR_LABEL, 2, 0, 0};
-        ::SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-        guitest::MouseClickAt(list, POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
-        guitest::PumpUntil([this] { return Dialog->SettingPage.CellPopupOpen != 0; }, 300);
+    if (::IsWindowVisible(window) && CListCtrlCellWnd::IsCellPopupWindow(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
     }
-    ASSERT_EQ(1, Dialog->SettingPage.CellPopupOpen) << "no value cell of 0x4210 opened a pop-up";
+    return TRUE;
+}
 
-    const DWORD where = MAKELPARAM(5, 5);
-    ::PostMessageW(PageWindow(), WM_LBUTTONDOWN, MK_LBUTTON, where);
-    ::PostMessageW(PageWindow(), WM_LBUTTONUP, 0, where);
-    EXPECT_TRUE(guitest::PumpUntil([this] { return Dialog->SettingPage.CellPopupOpen == 0; }))
-        << "a click on the page closes the pop-up";
+// A cell pop-up of this thread that is on the screen, or null.
+HWND VisibleCellPopup()
+{
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindVisibleCellPopup, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+class CellPopupTest : public GeneralPageBehaviourTest
+{
+protected:
+    HWND List() const { return Control(IDC_SETTING_LIST); }
+    POINT ValueCellCentre(int row) const
+    {
+        RECT cell = {LVIR_LABEL, 2, 0, 0};
+        ::SendMessageW(List(), LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+        POINT centre = {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        ::ClientToScreen(List(), &centre);
+        return centre;
+    }
+    // Shows a list model's page and opens the first value cell whose press
+    // opens a pop-up; returns its row (-1 when none did).
+    int OpenACellPopup()
+    {
+        ShowGeneralPage(0x4210, 1, 2);
+        const int rows = guitest::ListViewRowCount(PageWindow(), IDC_SETTING_LIST);
+        for (int row = 0; row < rows; ++row) {
+            if (guitest::MouseClickAtScreen(ValueCellCentre(row)) != List())
+                continue;
+            if (guitest::PumpUntil([this] { return Dialog->SettingPage.CellPopupOpen != 0; }, 300))
+                return VisibleCellPopup() != nullptr ? row : -1;
+        }
+        return -1;
+    }
+    // The centre of a value cell other than `except` that the pop-up does not cover.
+    POINT UncoveredValueCell(int except) const
+    {
+        const int rows = guitest::ListViewRowCount(PageWindow(), IDC_SETTING_LIST);
+        for (int row = 0; row < rows; ++row) {
+            const POINT centre = ValueCellCentre(row);
+            if (row != except && ::WindowFromPoint(centre) == List())
+                return centre;
+        }
+        return POINT{-1, -1};
+    }
+    // A point of the page where no control lies.
+    POINT EmptySpotOfThePage() const
+    {
+        RECT client;
+        ::GetClientRect(PageWindow(), &client);
+        for (int y = client.bottom - 3; y > 0; y -= 4) {
+            for (int x = 3; x < client.right; x += 4) {
+                POINT point = {x, y};
+                POINT screen = point;
+                ::ClientToScreen(PageWindow(), &screen);
+                if (::ChildWindowFromPointEx(PageWindow(), point, CWP_SKIPINVISIBLE) == PageWindow()
+                    && ::WindowFromPoint(screen) == PageWindow())
+                    return screen;
+            }
+        }
+        return POINT{-1, -1};
+    }
+};
+
+// While a cell pop-up is open, a press anywhere else in the window only
+// closes the pop-up: NEXT, BACK and the tabs do not act, and the list does
+// not take the press as its own.
+TEST_F(CellPopupTest, APressElsewhereOnlyClosesThePopup)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<POINT(int openRow)> Where;
+        std::function<HWND()> Target;
+    };
+    const Case cases[] = {
+        {"NEXT", [this](int) { return guitest::ScreenCentre(::GetDlgItem(Main(), IDC_MAIN_NEXT)); },
+         [this] { return ::GetDlgItem(Main(), IDC_MAIN_NEXT); }},
+        {"BACK", [this](int) { return guitest::ScreenCentre(::GetDlgItem(Main(), IDC_MAIN_BACK)); },
+         [this] { return ::GetDlgItem(Main(), IDC_MAIN_BACK); }},
+        {"WELCOME tab", [this](int) { return guitest::ScreenCentre(::GetDlgItem(Main(), IDC_MAIN_TAB_WELCOME)); },
+         [this] { return ::GetDlgItem(Main(), IDC_MAIN_TAB_WELCOME); }},
+        {"empty spot of the page", [this](int) { return EmptySpotOfThePage(); }, [this] { return PageWindow(); }},
+        {"another value cell", [this](int openRow) { return UncoveredValueCell(openRow); }, [this] { return List(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int row = OpenACellPopup();
+        ASSERT_GE(row, 0) << "no value cell of 0x4210 opened a pop-up";
+        const POINT where = c.Where(row);
+        ASSERT_EQ(::WindowFromPoint(where), c.Target()) << "the press would land elsewhere";
+
+        EXPECT_EQ(guitest::MouseClickAtScreen(where), c.Target());
+        guitest::PumpFor(100);
+        EXPECT_EQ(Dialog->SettingPage.CellPopupOpen, 0);
+        EXPECT_EQ(VisibleCellPopup(), nullptr) << "the pop-up is off the screen";
+        EXPECT_EQ(Dialog->WizardStep, STEP_DEVICE_SETTING) << "the press did nothing else";
+        EXPECT_TRUE(Dialog->SettingPage.IsWindowVisible());
+        EXPECT_EQ(Dialog->SettingPage.IsSettingsModified(), 0) << "no value changed";
+        EXPECT_EQ(guitest::FindOwnedDialog(Main()), nullptr) << "no box";
+    }
+}
+
+// A press inside the pop-up stays the pop-up's: it chooses the row under the mouse.
+TEST_F(CellPopupTest, APressInsideThePopupChoosesItsRow)
+{
+    ASSERT_GE(OpenACellPopup(), 0) << "no value cell of 0x4210 opened a pop-up";
+    HWND popup = VisibleCellPopup();
+    auto* list = dynamic_cast<CPopUpScrollList*>(CWnd::FromHandlePermanent(popup));
+    ASSERT_NE(list, nullptr);
+    RECT client;
+    ::GetClientRect(popup, &client);
+    const int highlighted = list->GetHighlightedRow();
+    POINT other = {client.right / 3, highlighted == 0 ? client.bottom - 4 : 4};
+    ::PostMessageW(popup, WM_MOUSEMOVE, 0, MAKELPARAM(other.x, other.y));
+    guitest::PumpPending();
+    ASSERT_NE(list->GetHighlightedRow(), highlighted) << "the pop-up has a single row";
+    ::ClientToScreen(popup, &other);
+    EXPECT_EQ(guitest::MouseClickAtScreen(other), popup);
+    guitest::PumpFor(50);
+    EXPECT_EQ(Dialog->SettingPage.CellPopupOpen, 0);
+    EXPECT_EQ(VisibleCellPopup(), nullptr);
+    EXPECT_EQ(Dialog->SettingPage.IsSettingsModified(), 1) << "the row pressed was chosen";
+}
+
+// The pop-up is a window of its own: it must not outlive its page on the
+// screen, however the page is left.
+TEST_F(CellPopupTest, ThePopupGoesWithItsPage)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(CUpdaterDlg&)> Leave;
+    };
+    const Case cases[] = {
+        {"WELCOME", [](CUpdaterDlg& d) { d.ShowWelcomeStep(); }},
+        {"FIRMWARE UPDATE", [](CUpdaterDlg& d) { d.ShowFirmwareUpdateStep(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_GE(OpenACellPopup(), 0) << "no value cell of 0x4210 opened a pop-up";
+        c.Leave(*Dialog);
+        guitest::PumpFor(50);
+        EXPECT_NE(Dialog->WizardStep, STEP_DEVICE_SETTING);
+        EXPECT_EQ(VisibleCellPopup(), nullptr) << "the pop-up stays on the screen";
+        EXPECT_EQ(Dialog->SettingPage.CellPopupOpen, 0);
+    }
 }
 
 } // namespace
