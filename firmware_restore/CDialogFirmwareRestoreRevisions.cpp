@@ -136,6 +136,12 @@ void CDialogFirmwareRestore::FetchRevisions()
     WizardHost* host = Host();
     if (!host)
         return;
+    if (LanguageRefetchDue) {
+        // What the page showed since the language change gives way to the list's.
+        ResetJob();
+        SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        LanguageRefetchDue = false;
+    }
     Job.Stage = JOB_STAGE_IDLE;
     Job.DetailsVisible = ReadBackupArchive();
     CString status[LANGUAGE_COUNT];

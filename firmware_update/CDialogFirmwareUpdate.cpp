@@ -102,6 +102,8 @@ void CDialogFirmwareUpdate::ResetUpdatePage()
     SetDlgItemText(IDC_UPDATE_FILE_PATH, L"");
     SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
     host->Busy = 1;
+    ListFetchDue = true;
+    LanguageRefetchDue = false;
     host->RefreshMainDialog();
     RefreshUpdatePageLabels();
     SetTimer(TIMER_FETCH_FIRMWARE_LIST, 500);
@@ -159,7 +161,7 @@ CString CDialogFirmwareUpdate::LatestVersionLine(bool* voiceChoice)
     const int code = host ? host->TargetProduct : 0;
     *voiceChoice = false;
     if (!Job.HasLatestVersion())
-        return GetTextCannotConnectServer(lang);
+        return ListFetchDue ? CString() : GetTextCannotConnectServer(lang);
     const int* v = Job.LatestVersion;
     CString suffix;
     if (v[3] != 0)
@@ -256,14 +258,24 @@ void CDialogFirmwareUpdate::OnLanguageChanged(int applyToFirmware)
 {
     if (SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
         // Fetch the list again so the voice-prompt language follows; that
-        // fetch offers no new firmware.
+        // fetch offers no new firmware. Until it runs the page shows what it
+        // has, in the new language.
         NewFirmwareCheckEnabled = 0;
-        ResetJob(3);
-        SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        ListFetchDue = true;
+        LanguageRefetchDue = true;
         SetTimer(TIMER_FETCH_FIRMWARE_LIST, 10);
-    } else {
-        RefreshUpdatePageLabels();
     }
+    RefreshUpdatePageLabels();
+}
+
+void CDialogFirmwareUpdate::CancelLanguageRefetch()
+{
+    if (!LanguageRefetchDue)
+        return;
+    KillTimer(TIMER_FETCH_FIRMWARE_LIST);
+    LanguageRefetchDue = false;
+    ListFetchDue = false;
+    NewFirmwareCheckEnabled = 1;
 }
 
 bool CDialogFirmwareUpdate::IsActionEnabled()
@@ -305,7 +317,9 @@ void CDialogFirmwareUpdate::RunAction(int withBackup)
     StopDeviceReturnTimer();
     DeviceReturnArmed = 0;
     // A list fetch still due would end the busy state and the stage under the job.
+    CancelLanguageRefetch();
     KillTimer(TIMER_FETCH_FIRMWARE_LIST);
+    ListFetchDue = false;
     FirmwareJobStatus& job = CurrentJob();
     job.Stage = JOB_STAGE_STARTING;
     job.ClearMessages();
