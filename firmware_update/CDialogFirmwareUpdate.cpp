@@ -18,6 +18,8 @@ namespace {
 // The latest-version line in orange while the server gave no version.
 constexpr COLORREF NO_SERVER_COLOUR = RGB(255, 112, 0);
 constexpr int CAMERA_PRODUCT_CODE = 0x3020;
+// The gap between the language choice and the Download button below it.
+constexpr int DOWNLOAD_ROW_GAP_DLU = 2;
 constexpr int BOLD_CONTROLS[] = {IDC_UPDATE_FILE_CAPTION,   IDC_UPDATE_FILE_PATH,  IDC_UPDATE_BROWSE,
                                  IDC_UPDATE_LATEST_VERSION, IDC_UPDATE_DOWNLOAD,   IDC_UPDATE_VOICE_LANGUAGES,
                                  IDC_UPDATE_VOICE_CAPTION,  IDC_UPDATE_INSTRUCTION};
@@ -141,8 +143,11 @@ void CDialogFirmwareUpdate::RefreshUpdatePageLabels()
         ShowControl(m_hWnd, id, voiceChoice);
     if (voiceChoice) {
         SetDlgItemText(IDC_UPDATE_VOICE_CAPTION, PickWording(SettingNameVoicePrompt, lang));
-        // Download moves one row down, below the language choice.
-        const int shift = combo.bottom - browse.bottom;
+        // Download moves one row down, just below the language choice and
+        // above the instructions, which name it.
+        RECT gap = {0, 0, 0, DOWNLOAD_ROW_GAP_DLU};
+        ::MapDialogRect(m_hWnd, &gap);
+        const int shift = combo.bottom + gap.bottom - download.top;
         download.top += shift;
         download.bottom += shift;
     }
