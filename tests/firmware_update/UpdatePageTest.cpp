@@ -169,6 +169,26 @@ TEST_F(UpdatePageTest, DownloadKeepsItsRowClearOfTheChoiceAndTheInstructions)
     }
 }
 
+// A page the wizard has hidden stays hidden when it refreshes itself (its
+// timers go on after its step is left): none of its controls shows through
+// the page of another step.
+TEST_F(UpdatePageTest, PagesRefreshedWhileHiddenStayHidden)
+{
+    RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_FIRMWARE_UPDATE);
+    ASSERT_TRUE(::IsWindowVisible(Page().m_hWnd));
+    Dialog->ShowWelcomeStep();
+    WaitUntilIdle();
+    ASSERT_FALSE(::IsWindowVisible(Page().m_hWnd));
+    Page().RefreshUpdatePageLabels();
+    EXPECT_FALSE(::IsWindowVisible(Page().m_hWnd)) << "the update page";
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(Page().m_hWnd, IDC_UPDATE_BROWSE)));
+    CDialogFirmwareRestore& restore = Dialog->RestorePage;
+    restore.ArchiveRead = 1;
+    restore.RefreshRestorePage();
+    EXPECT_FALSE(::IsWindowVisible(restore.m_hWnd)) << "the restore page";
+    restore.ArchiveRead = 0;
+}
+
 TEST_F(UpdatePageTest, BrowsePicksALocalImage)
 {
     MakeImageFolder();
