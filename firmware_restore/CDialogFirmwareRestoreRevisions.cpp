@@ -164,21 +164,19 @@ void CDialogFirmwareRestore::FetchRevisions()
 
     const HWND combo = ::GetDlgItem(m_hWnd, IDC_RESTORE_VOICE_LANGUAGES);
     if (Job.DetailsVisible == 1) {
-        if (::SendMessageW(combo, CB_GETCOUNT, 0, 0) > 0) {
-            if (host->ApplyLanguageToFirmware) {
-                const int match = Job.FindRevisionLanguage(GetLanguageNameIn(host->UiLanguage, 0));
-                if (match >= 0) {
-                    ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(match), 0);
-                    Job.SetSelectedFile(Job.RevisionFile(match));
-                }
+        const LRESULT choices = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
+        if (choices > 0 && host->ApplyLanguageToFirmware) {
+            const int match = Job.FindRevisionLanguage(GetLanguageNameIn(host->UiLanguage, 0));
+            if (match >= 0) {
+                ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(match), 0);
+                Job.SetSelectedFile(Job.RevisionFile(match));
             }
-            if (ShowStatus == 1) {
-                for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
-                    status[lang] = GetTextPressRestoreAfterLanguage(lang);
-            }
-        } else if (ShowStatus == 1) {
+        }
+        // The page shows a choice of languages from two on: only then does
+        // the instruction ask the user to select one.
+        if (ShowStatus == 1) {
             for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
-                status[lang] = GetTextPressRestore(lang);
+                status[lang] = choices > 1 ? GetTextPressRestoreAfterLanguage(lang) : GetTextPressRestore(lang);
         }
     }
     // Without an instruction or a failure the status line keeps its text and

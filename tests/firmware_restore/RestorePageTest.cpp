@@ -313,6 +313,36 @@ TEST_F(RestorePageTest, LanguageChosenInTheDialogKeepsThePageReadyInIt)
     EXPECT_EQ(CStringA(Dialog->RestorePage.Job.GetSelectedFile()).GetString(), std::string("fr.img"));
 }
 
+// The instruction asks for a voice-prompt language only where the page offers
+// a choice of one, which it does from two languages on.
+TEST_F(RestorePageTest, InstructionAsksForALanguageOnlyWhereTheChoiceShows)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string List;
+        bool ChoiceShown;
+        const wchar_t* Status;
+    };
+    const Case cases[] = {
+        {"one image", Line(":v1.1:one.img\n"), false, L"Press the [RESTORE] button"},
+        {"one language", Line(":v1.1:English:en.img\n"), false, L"Press the [RESTORE] button"},
+        {"two languages", Line(":v1.1:English:en.img\n") + Line(":v1.1:French:fr.img\n"), true,
+         L"Press the [RESTORE] button after selecting voice prompt language"},
+    };
+    for (const Case& c : cases) {
+        WriteArchive();
+        WriteRevisions(c.List);
+        EnterRestoreStep();
+        EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name;
+        EXPECT_EQ(PageShows(IDC_RESTORE_VOICE_LANGUAGES), c.ChoiceShown) << c.Name;
+        EXPECT_EQ(PageShows(IDC_RESTORE_VOICE_LABEL), c.ChoiceShown) << c.Name;
+        EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), c.Status) << c.Name;
+        Dialog->ShowWelcomeStep();
+        WaitUntilIdle();
+    }
+}
+
 TEST_F(RestorePageTest, ListsWithoutTheArchivedVersionOfferNothing)
 {
     struct Case
