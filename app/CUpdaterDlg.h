@@ -8,6 +8,7 @@
 
 #include "app/CDialogDeviceSelection.h"
 #include "app/CMyStatic.h"
+#include "app/CaptionFit.h"
 #include "wizard/WizardFrame.h"
 #include "wizard/WizardHost.h"
 #include "firmware_restore/CDialogFirmwareRestore.h"
@@ -156,6 +157,8 @@ public:
     // --- Owner-drawn captions ---
     // The part of an owner-drawn control's rectangle its caption is drawn in.
     static RECT CaptionArea(HWND control, const RECT& rect);
+    // How that area's ends are rounded (the shape of a rounded button).
+    static CaptionEnds CaptionRoundedEnds(HWND control, const RECT& rect);
 
 protected:
     BOOL OnInitDialog() override;

@@ -20,8 +20,18 @@ constexpr COLORREF PALE = RGB(244, 244, 234);
 
 // The rounded shape's distance from the button's edge, and the step tabs'
 // frame width: captions stay inside both.
-constexpr int ROUND_BUTTON_INSET = 5;
+constexpr int ROUND_BUTTON_INSET = 3;
 constexpr int TAB_FRAME = 3;
+// A rounded button's caption keeps this far inside the shape's edge, on which
+// the 3-pixel outline and the dotted focus line are drawn: clear of both.
+constexpr int ROUND_CAPTION_MARGIN = 3;
+constexpr int ROUND_CAPTION_MARGIN_Y = 3;
+
+// The corner diameter of a rounded button's shape of this height.
+int RoundCorner(int shapeHeight)
+{
+    return shapeHeight - 3;
+}
 
 constexpr int LANGUAGE_FRENCH = 1;
 constexpr int LANGUAGE_GERMAN = 2;
@@ -106,7 +116,7 @@ RECT CUpdaterDlg::CaptionArea(HWND control, const RECT& rect)
     const int id = ::GetDlgCtrlID(control);
     RECT area = rect;
     if (IsRoundButton(id))
-        ::InflateRect(&area, -ROUND_BUTTON_INSET, -ROUND_BUTTON_INSET);
+        ::InflateRect(&area, -(ROUND_BUTTON_INSET + ROUND_CAPTION_MARGIN), -(ROUND_BUTTON_INSET + ROUND_CAPTION_MARGIN_Y));
     else if (IsTabLike(id))
         ::InflateRect(&area, -TAB_FRAME, -TAB_FRAME);
     // NEXT lies over the right end of the restore link: a caption drawn there
@@ -120,6 +130,20 @@ RECT CUpdaterDlg::CaptionArea(HWND control, const RECT& rect)
             area.right = over.left > area.left ? over.left : area.left;
     }
     return area;
+}
+
+CaptionEnds CUpdaterDlg::CaptionRoundedEnds(HWND control, const RECT& rect)
+{
+    CaptionEnds ends;
+    if (!IsRoundButton(::GetDlgCtrlID(control)))
+        return ends;
+    const int shapeHeight = (rect.bottom - rect.top) - 2 * ROUND_BUTTON_INSET;
+    const int radius = RoundCorner(shapeHeight) / 2 - ROUND_CAPTION_MARGIN;
+    ends.Left = radius > 0 ? radius : 0;
+    // An area cut short by NEXT ends where NEXT begins, not at the rounding.
+    const RECT area = CaptionArea(control, rect);
+    ends.Right = area.right < rect.right - (ROUND_BUTTON_INSET + ROUND_CAPTION_MARGIN) ? 0 : ends.Left;
+    return ends;
 }
 
 // --- Colours of the text controls ---
@@ -254,7 +278,7 @@ void CUpdaterDlg::DrawCentredText(HDC dc, HWND control, const RECT& rect, UINT a
     ::SetBkColor(dc, ground);
     ::SetBkMode(dc, TRANSPARENT);
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
-    DrawFittedCaption(dc, font, text, CaptionArea(control, rect), align);
+    DrawFittedCaption(dc, font, text, CaptionArea(control, rect), align, CaptionRoundedEnds(control, rect));
 }
 
 void CUpdaterDlg::DrawRoundButton(int id, const DRAWITEMSTRUCT& item)
@@ -269,7 +293,7 @@ void CUpdaterDlg::DrawRoundButton(int id, const DRAWITEMSTRUCT& item)
     ::FillRect(dc, &item.rcItem, WhiteBrush);
     RECT shape = item.rcItem;
     ::InflateRect(&shape, -ROUND_BUTTON_INSET, -ROUND_BUTTON_INSET);
-    const int corner = (shape.bottom - shape.top) - 3;
+    const int corner = RoundCorner(shape.bottom - shape.top);
 
     HPEN pen = ::CreatePen(PS_SOLID, 3, look.Outline);
     HBRUSH face = ::CreateSolidBrush(look.Face);

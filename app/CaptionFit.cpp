@@ -1,6 +1,7 @@
 #include "app/CaptionFit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -46,11 +47,44 @@ private:
     HGDIOBJ Old;
 };
 
-// The two lines of text broken at position i (a blank, which goes, or just
-// after a hyphen, which stays), or false when i is no break.
+// Whether a line holds a letter or a digit: an arrow alone is no line.
+bool HasWord(const CString& line)
+{
+    for (int i = 0; i < line.GetLength(); ++i) {
+        if (::IsCharAlphaNumericW(line[i]))
+            return true;
+    }
+    return false;
+}
+
+// How far in from each end of an area with rounded ends a block of lines
+// `height` high, centred, must keep to stay inside the rounding.
+LONG RoundingInset(int radius, int height)
+{
+    if (radius <= 0)
+        return 0;
+    const double half = std::min(static_cast<double>(radius), height / 2.0);
+    return static_cast<LONG>(std::ceil(radius - std::sqrt(static_cast<double>(radius) * radius - half * half)));
+}
+
+// The two lines of text broken at position i (a blank, which goes, just
+// after a hyphen, which stays, or between two Chinese or Japanese
+// characters), or false when i is no break.
+bool IsEastAsian(wchar_t c)
+{
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3);
+}
+
 bool SplitAt(const CString& text, int i, CString& first, CString& second)
 {
-    if (text[i] == L' ') {
+    if (i > 0 && IsEastAsian(text[i - 1]) && IsEastAsian(text[i]) && text[i] != 0x30FC) {
+        // Chinese and Japanese break between characters, never before a
+        // length mark; Korean words are kept whole by their blanks.
+        if (text[i] >= 0xAC00)
+            return false;
+        first = text.Left(i);
+        second = text.Mid(i);
+    } else if (text[i] == L' ') {
         first = text.Left(i);
         second = text.Mid(i + 1);
     } else if (text[i] == L'-' && i + 1 < text.GetLength()) {
@@ -62,7 +96,7 @@ bool SplitAt(const CString& text, int i, CString& first, CString& second)
     // The blanks at the break go; those that place an arrow at an end stay.
     first.TrimRight();
     second.TrimLeft();
-    return !first.IsEmpty() && !second.IsEmpty();
+    return HasWord(first) && HasWord(second);
 }
 
 // The most even break of text into two lines no wider than width, if any.
@@ -100,7 +134,7 @@ HFONT CreateCaptionFont(HFONT font, int charHeight)
     return ::CreateFontIndirectW(&description);
 }
 
-CaptionFit FitCaption(HDC dc, HFONT font, const CString& text, const RECT& area)
+CaptionFit FitCaption(HDC dc, HFONT font, const CString& text, const RECT& area, CaptionEnds ends)
 {
     const int full = CharHeightOf(font ? font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
     const int floor = CaptionFloorHeight(full);
@@ -109,21 +143,28 @@ CaptionFit FitCaption(HDC dc, HFONT font, const CString& text, const RECT& area)
     // The largest size that fits wins, on one line if it can.
     for (int size = full; size >= floor; --size) {
         LineMeter meter(dc, font, size);
-        if (meter.Width(text) <= width && meter.LineHeight <= height)
+        const LONG oneLine =
+            width - RoundingInset(ends.Left, meter.LineHeight) - RoundingInset(ends.Right, meter.LineHeight);
+        if (meter.Width(text) <= oneLine && meter.LineHeight <= height)
             return {size, text, CString(), false};
         CaptionFit fit{size, CString(), CString(), false};
-        if (2 * meter.LineHeight <= height && BreakInTwo(meter, text, width, fit))
+        const LONG twoLines =
+            width - RoundingInset(ends.Left, 2 * meter.LineHeight) - RoundingInset(ends.Right, 2 * meter.LineHeight);
+        if (2 * meter.LineHeight <= height && BreakInTwo(meter, text, twoLines, fit))
             return fit;
     }
     return {floor, text, CString(), true};
 }
 
-void DrawFittedCaption(HDC dc, HFONT font, const CString& text, const RECT& area, UINT align)
+void DrawFittedCaption(HDC dc, HFONT font, const CString& text, const RECT& area, UINT align, CaptionEnds ends)
 {
-    const CaptionFit fit = FitCaption(dc, font, text, area);
+    const CaptionFit fit = FitCaption(dc, font, text, area, ends);
     LineMeter meter(dc, font, fit.CharHeight);
     const UINT format = align | DT_SINGLELINE | DT_NOPREFIX | (fit.Ellipsis ? DT_END_ELLIPSIS : 0);
     RECT place = area;
+    const int block = (fit.Second.IsEmpty() ? 1 : 2) * meter.LineHeight;
+    place.left += RoundingInset(ends.Left, block);
+    place.right -= RoundingInset(ends.Right, block);
     if (fit.Second.IsEmpty()) {
         ::DrawTextW(dc, fit.First, fit.First.GetLength(), &place, format | DT_VCENTER);
         return;

@@ -23,12 +23,23 @@ struct CaptionFit
 // character height.
 int CaptionFloorHeight(int charHeight);
 
-// How text fits area with font (the control's own).
-CaptionFit FitCaption(HDC dc, HFONT font, const CString& text, const RECT& area);
+// The radii with which an area's left and right ends are rounded (a rounded
+// button's face); 0: a square end.
+struct CaptionEnds
+{
+    int Left = 0;
+    int Right = 0;
+};
+
+// How text fits area with font (the control's own). Rounded ends leave a
+// block of lines less width the taller it is. A break into two lines never
+// leaves a line without a letter or digit (a lone arrow).
+CaptionFit FitCaption(HDC dc, HFONT font, const CString& text, const RECT& area, CaptionEnds ends = {});
 
 // Draws text as FitCaption lays it out, vertically centred in area; align is
 // DT_LEFT, DT_CENTER or DT_RIGHT. The caller sets colours and background mode.
-void DrawFittedCaption(HDC dc, HFONT font, const CString& text, const RECT& area, UINT align);
+void DrawFittedCaption(HDC dc, HFONT font, const CString& text, const RECT& area, UINT align,
+                       CaptionEnds ends = {});
 
 // The control's font at another character height (the caller deletes it).
 HFONT CreateCaptionFont(HFONT font, int charHeight);

@@ -1,7 +1,7 @@
 // The demo program: the real wizard with an emulated device plugged in and the
 // firmware server on the loopback address (tools/ serves it).
 //   VelacorDemo.exe [--product-code CODE] [--program-folder DIR] [--walk DIR]
-//                   [--walk-languages all] [--startup-time FILE]
+//                   [--startup-time FILE]
 //                   [--idle-at STAGE --idle-time FILE [--idle-seconds N]]
 // --product-code: the emulated device, one of the six accepted product codes
 //   (0x6461, 0x6481, 0x6491 over vendor HID; 0x6460, 0x6480, 0x6490 over the
@@ -9,7 +9,6 @@
 // --program-folder: where the configuration file is read and written (its
 //   "IMG" folder), instead of the executable's folder;
 // --walk: walks the main road unattended, pictures of each step into DIR;
-// --walk-languages all: the walk pictures each step in all 13 languages;
 // --startup-time: writes the milliseconds from process start to the first
 //   paint and to WELCOME shown into FILE and ends (the start-up benchmark);
 // --idle-at with --walk: walks to stage STAGE (1 WELCOME, 2 recognition, 3 the
@@ -154,7 +153,6 @@ private:
         if (args == nullptr)
             return;
         CString walkFolder;
-        bool allLanguages = false;
         int idleStage = 0;
         int idleSeconds = 0;
         CString idleFile;
@@ -163,8 +161,6 @@ private:
                 SetProgramFolder(WithBackslash(args[i + 1]));
             else if (lstrcmpW(args[i], L"--walk") == 0)
                 walkFolder = WithBackslash(args[i + 1]);
-            else if (lstrcmpW(args[i], L"--walk-languages") == 0)
-                allLanguages = lstrcmpW(args[i + 1], L"all") == 0;
             else if (lstrcmpW(args[i], L"--startup-time") == 0)
                 StartDemoStartupProbe(args[i + 1]);
             else if (lstrcmpW(args[i], L"--idle-at") == 0)
@@ -181,7 +177,7 @@ private:
             SetDemoIdleProbe(idleFile, idleSeconds);
             StartDemoWalkTo(walkFolder, idleStage, &StartDemoIdleProbe);
         } else {
-            StartDemoWalk(walkFolder, allLanguages);
+            StartDemoWalk(walkFolder);
         }
     }
 

@@ -14,7 +14,6 @@
 #include "resources/MainDialog_rc.h"
 #include "resources/MessageBox_rc.h"
 #include "resources/NewUpdateFound_rc.h"
-#include "texts/Wordings.h"
 #include "wizard/WizardSteps.h"
 
 namespace {
@@ -32,15 +31,10 @@ constexpr int UPDATE_STAGE_TICKS = 1800;
 // The speed dial the walk types in and saves.
 constexpr wchar_t WALK_SPEED_DIAL[] = L"+4930123456";
 
-// File name prefixes of the languages, in language-index order.
-const wchar_t* const kLanguageCodes[LANGUAGE_COUNT] = {L"en", L"fr", L"de", L"it", L"ja", L"ko", L"es",
-                                                       L"nl", L"ru", L"zh", L"fi", L"cs", L"pl"};
-
 // What the walk pictures when a stage is reached.
 enum class Picture {
     None,
-    Step, // the main window, in every language when asked for
-    StepOnce, // the main window as it is (a job runs: no language change)
+    Step, // the main window
     Offer, // the offer of newer firmware, a window of its own
 };
 
@@ -71,7 +65,6 @@ struct Stage
 struct WalkState
 {
     CString Folder;
-    bool AllLanguages = false;
     size_t Stage = 0;
     int Ticks = 0;
     int Pictures = 0;
@@ -278,7 +271,7 @@ const Stage kStages[] = {
     {L"new-firmware-offered", Picture::Offer, STAGE_TICKS, OfferShown, AcceptOffer, true, AT_STEP_AFTER},
     {nullptr, Picture::None, STAGE_TICKS, SaveDialogShown, SaveOffered},
     // A transfer too quick to be caught midway is still waited for.
-    {L"firmware-update-transfer", Picture::StepOnce, UPDATE_STAGE_TICKS, Transferring, nullptr, true, AT_UPDATED},
+    {L"firmware-update-transfer", Picture::Step, UPDATE_STAGE_TICKS, Transferring, nullptr, true, AT_UPDATED},
     {L"firmware-updated", Picture::Step, UPDATE_STAGE_TICKS, Updated, NextStep, false, 0, nullptr, AT_DEVICE_SETTINGS,
      3},
     {nullptr, Picture::Step, STAGE_TICKS, PastTheLastStep, NextStep, false, 0, nullptr, 0, 3},
@@ -286,7 +279,7 @@ const Stage kStages[] = {
     {nullptr, Picture::Step, OPTIONAL_STAGE_TICKS, OnDeviceSettings, TypeSpeedDial, true, AT_GENERAL_SETTINGS, nullptr,
      0, 4},
     // Not the speed-dial page: nothing to type and save.
-    {L"speed-dial-edited", Picture::StepOnce, OPTIONAL_STAGE_TICKS, SpeedDialTyped, SaveSpeedDial, true,
+    {L"speed-dial-edited", Picture::Step, OPTIONAL_STAGE_TICKS, SpeedDialTyped, SaveSpeedDial, true,
      AT_GENERAL_SETTINGS},
     {L"speed-dial-saved", Picture::Step, UPDATE_STAGE_TICKS, SpeedDialSaved, nullptr},
     // Settings closed to the page's own tab: FIRMWARE RESTORE all the same.
@@ -315,26 +308,6 @@ void Fail(const CString& reason)
     ::ExitProcess(1);
 }
 
-// Pictures the window as it shows now: in its language, or in each of the 13
-// and then in its own again. False with the name of the picture that failed.
-bool PictureWindow(CUpdaterDlg& dialog, HWND window, bool everyLanguage, const CString& name, CString& failed)
-{
-    if (!Walk.AllLanguages || !everyLanguage) {
-        failed = name;
-        const CString prefix = Walk.AllLanguages ? CString(kLanguageCodes[dialog.UiLanguage]) + L"-" : CString();
-        return SaveWindowPicture(window, Walk.Folder + prefix + name + L".bmp");
-    }
-    const int own = dialog.UiLanguage;
-    bool saved = true;
-    for (int lang = 0; lang < LANGUAGE_COUNT && saved; ++lang) {
-        dialog.ApplyLanguage(lang, dialog.ApplyLanguageToFirmware);
-        failed = CString(kLanguageCodes[lang]) + L"-" + name;
-        saved = SaveWindowPicture(window, Walk.Folder + failed + L".bmp");
-    }
-    dialog.ApplyLanguage(own, dialog.ApplyLanguageToFirmware);
-    return saved;
-}
-
 bool PictureStage(CUpdaterDlg& dialog, const Stage& stage, CString& name, CString& failed)
 {
     name.Format(L"%d-%s", ++Walk.Pictures, stage.Name != nullptr ? stage.Name : StepFileName(dialog.WizardStep));
@@ -343,9 +316,8 @@ bool PictureStage(CUpdaterDlg& dialog, const Stage& stage, CString& name, CStrin
         --Walk.Pictures;
         name.Empty();
         return true;
-    case Picture::Step: return PictureWindow(dialog, dialog.m_hWnd, true, name, failed);
-    case Picture::StepOnce: return PictureWindow(dialog, dialog.m_hWnd, false, name, failed);
-    case Picture::Offer: return PictureWindow(dialog, OfferWindow(), false, name, failed);
+    case Picture::Step: failed = name; return SaveWindowPicture(dialog.m_hWnd, Walk.Folder + name + L".bmp");
+    case Picture::Offer: failed = name; return SaveWindowPicture(OfferWindow(), Walk.Folder + name + L".bmp");
     }
     return false;
 }
@@ -447,10 +419,9 @@ void Start(const CString& folder)
 
 } // namespace
 
-void StartDemoWalk(const CString& folder, bool allLanguages)
+void StartDemoWalk(const CString& folder)
 {
     Walk = WalkState();
-    Walk.AllLanguages = allLanguages;
     Start(folder);
 }
 

@@ -9,11 +9,11 @@
 // thread from a thread timer, so it works inside any modal loop.
 #include "platform/afx/CString.h"
 
-// Starts the walk; pictures and "walk.log" go into folder (ending in a
-// backslash). With allLanguages, each step is pictured in all 13 languages
-// ("fr-2-device-recognition.bmp"), the walk going on in the language it began
-// in; otherwise in that language alone ("2-device-recognition.bmp").
-void StartDemoWalk(const CString& folder, bool allLanguages);
+// Starts the walk in the language the program started in; pictures
+// ("2-device-recognition.bmp") and "walk.log" go into folder (ending in a
+// backslash). Each language is walked on its own, so that every picture shows
+// what a user of that language sees at that step.
+void StartDemoWalk(const CString& folder);
 
 // Walks as far as stage holdStage (1 WELCOME, 2 recognition, 3 the step it
 // leads to, 4 NEXT once more, 5 FIRMWARE RESTORE), pictures it, logs

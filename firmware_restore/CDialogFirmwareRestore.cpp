@@ -90,6 +90,7 @@ void CDialogFirmwareRestore::StartRestorePage(int showStatus)
         return;
     ArchiveRead = 0;
     ShowStatus = showStatus;
+    LanguageRefetchDue = false;
     host->ProgressPercent = -1;
     ResetRestoreSubPages();
     ResetJob();
@@ -112,14 +113,11 @@ void CDialogFirmwareRestore::ResetRestoreSubPages()
 void CDialogFirmwareRestore::OnLanguageChanged(int applyToFirmware)
 {
     if (SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
-        ResetJob();
-        // RESTORE waits for the list read again in the new language.
-        Job.DetailsVisible = 0;
-        SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        // The list is read again so that the voice-prompt language follows.
+        LanguageRefetchDue = true;
         SetTimer(TIMER_FETCH_REVISIONS, 10);
-    } else {
-        RefreshRestorePage();
     }
+    RefreshRestorePage();
 }
 
 void CDialogFirmwareRestore::RefreshStepControls(WizardFrame& frame, bool settingsOpen)

@@ -109,4 +109,8 @@ private:
 
     CDialogFirmwareUpdate* UpdatePage = nullptr;
     std::thread DownloadThread;
+    // The revision-list timer is due after a language change: until it runs
+    // the page keeps showing the archive and its revisions in the new
+    // language, RESTORE usable on them.
+    bool LanguageRefetchDue = false;
 };

@@ -37,6 +37,12 @@ void CDialogFirmwareRestore::StartRestoreDownload()
     WizardHost* host = Host();
     if (!host || host->Busy)
         return;
+    // The download takes the revision the page shows; a list read still due
+    // after a language change would change the job under it.
+    if (LanguageRefetchDue) {
+        KillTimer(TIMER_FETCH_REVISIONS);
+        LanguageRefetchDue = false;
+    }
     Job.Stage = JOB_STAGE_STARTING;
     Job.ClearMessages();
     host->Busy = 1;

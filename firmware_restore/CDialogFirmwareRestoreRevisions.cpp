@@ -137,6 +137,12 @@ void CDialogFirmwareRestore::FetchRevisions()
     WizardHost* host = Host();
     if (!host)
         return;
+    if (LanguageRefetchDue) {
+        // What the page showed since the language change gives way to the list's.
+        ResetJob();
+        SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        LanguageRefetchDue = false;
+    }
     Job.Stage = JOB_STAGE_IDLE;
     Job.DetailsVisible = ReadBackupArchive();
     CString status[LANGUAGE_COUNT];
@@ -159,21 +165,19 @@ void CDialogFirmwareRestore::FetchRevisions()
 
     const HWND combo = ::GetDlgItem(m_hWnd, IDC_RESTORE_VOICE_LANGUAGES);
     if (Job.DetailsVisible == 1) {
-        if (::SendMessageW(combo, CB_GETCOUNT, 0, 0) > 0) {
-            if (host->ApplyLanguageToFirmware) {
-                const int match = Job.FindRevisionLanguage(GetLanguageNameIn(host->UiLanguage, 0));
-                if (match >= 0) {
-                    ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(match), 0);
-                    Job.SetSelectedFile(Job.RevisionFile(match));
-                }
+        const LRESULT choices = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
+        if (choices > 0 && host->ApplyLanguageToFirmware) {
+            const int match = Job.FindRevisionLanguage(GetLanguageNameIn(host->UiLanguage, 0));
+            if (match >= 0) {
+                ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(match), 0);
+                Job.SetSelectedFile(Job.RevisionFile(match));
             }
-            if (ShowStatus == 1) {
-                for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
-                    status[lang] = GetTextPressRestoreAfterLanguage(lang);
-            }
-        } else if (ShowStatus == 1) {
+        }
+        // The page shows a choice of languages from two on: only then does
+        // the instruction ask the user to select one.
+        if (ShowStatus == 1) {
             for (int lang = 0; lang < LANGUAGE_COUNT; ++lang)
-                status[lang] = GetTextPressRestore(lang);
+                status[lang] = choices > 1 ? GetTextPressRestoreAfterLanguage(lang) : GetTextPressRestore(lang);
         }
     }
     // Without an instruction or a failure the status line keeps its text and

@@ -18,6 +18,8 @@ namespace {
 // The latest-version line in orange while the server gave no version.
 constexpr COLORREF NO_SERVER_COLOUR = RGB(255, 112, 0);
 constexpr int CAMERA_PRODUCT_CODE = 0x3020;
+// The gap between the language choice and the Download button below it.
+constexpr int DOWNLOAD_ROW_GAP_DLU = 2;
 constexpr int BOLD_CONTROLS[] = {IDC_UPDATE_FILE_CAPTION,   IDC_UPDATE_FILE_PATH,  IDC_UPDATE_BROWSE,
                                  IDC_UPDATE_LATEST_VERSION, IDC_UPDATE_DOWNLOAD,   IDC_UPDATE_VOICE_LANGUAGES,
                                  IDC_UPDATE_VOICE_CAPTION,  IDC_UPDATE_INSTRUCTION};
@@ -102,6 +104,8 @@ void CDialogFirmwareUpdate::ResetUpdatePage()
     SetDlgItemText(IDC_UPDATE_FILE_PATH, L"");
     SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
     host->Busy = 1;
+    ListFetchDue = true;
+    LanguageRefetchDue = false;
     host->RefreshMainDialog();
     RefreshUpdatePageLabels();
     SetTimer(TIMER_FETCH_FIRMWARE_LIST, 500);
@@ -139,8 +143,11 @@ void CDialogFirmwareUpdate::RefreshUpdatePageLabels()
         ShowControl(m_hWnd, id, voiceChoice);
     if (voiceChoice) {
         SetDlgItemText(IDC_UPDATE_VOICE_CAPTION, PickWording(SettingNameVoicePrompt, lang));
-        // Download moves one row down, below the language choice.
-        const int shift = combo.bottom - browse.bottom;
+        // Download moves one row down, just below the language choice and
+        // above the instructions, which name it.
+        RECT gap = {0, 0, 0, DOWNLOAD_ROW_GAP_DLU};
+        ::MapDialogRect(m_hWnd, &gap);
+        const int shift = combo.bottom + gap.bottom - download.top;
         download.top += shift;
         download.bottom += shift;
     }
@@ -159,7 +166,7 @@ CString CDialogFirmwareUpdate::LatestVersionLine(bool* voiceChoice)
     const int code = host ? host->TargetProduct : 0;
     *voiceChoice = false;
     if (!Job.HasLatestVersion())
-        return GetTextCannotConnectServer(lang);
+        return ListFetchDue ? CString() : GetTextCannotConnectServer(lang);
     const int* v = Job.LatestVersion;
     CString suffix;
     if (v[3] != 0)
@@ -256,14 +263,24 @@ void CDialogFirmwareUpdate::OnLanguageChanged(int applyToFirmware)
 {
     if (SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && applyToFirmware == 1) {
         // Fetch the list again so the voice-prompt language follows; that
-        // fetch offers no new firmware.
+        // fetch offers no new firmware. Until it runs the page shows what it
+        // has, in the new language.
         NewFirmwareCheckEnabled = 0;
-        ResetJob(3);
-        SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        ListFetchDue = true;
+        LanguageRefetchDue = true;
         SetTimer(TIMER_FETCH_FIRMWARE_LIST, 10);
-    } else {
-        RefreshUpdatePageLabels();
     }
+    RefreshUpdatePageLabels();
+}
+
+void CDialogFirmwareUpdate::CancelLanguageRefetch()
+{
+    if (!LanguageRefetchDue)
+        return;
+    KillTimer(TIMER_FETCH_FIRMWARE_LIST);
+    LanguageRefetchDue = false;
+    ListFetchDue = false;
+    NewFirmwareCheckEnabled = 1;
 }
 
 bool CDialogFirmwareUpdate::IsActionEnabled()
@@ -305,7 +322,9 @@ void CDialogFirmwareUpdate::RunAction(int withBackup)
     StopDeviceReturnTimer();
     DeviceReturnArmed = 0;
     // A list fetch still due would end the busy state and the stage under the job.
+    CancelLanguageRefetch();
     KillTimer(TIMER_FETCH_FIRMWARE_LIST);
+    ListFetchDue = false;
     FirmwareJobStatus& job = CurrentJob();
     job.Stage = JOB_STAGE_STARTING;
     job.ClearMessages();

@@ -193,6 +193,10 @@ private:
     void PollImageDownload();
     void EndImageDownload(int result);
 
+    // Drops a list fetch still due after a language change, for a download or
+    // a job the user started meanwhile on the entries the page shows.
+    void CancelLanguageRefetch();
+
     std::shared_ptr<FirmwareImageDownload> ImageDownload;
     int DownloadSeen = 0;
     unsigned DownloadSeenTick = 0;
@@ -201,6 +205,12 @@ private:
     JobWatcher Watcher{*this};
     HFONT BoldFont = nullptr;
     bool VoiceChoiceShown = false;
+    // Timer 201 is due: until it has run, a missing version means "not known
+    // yet", never that the server cannot be reached.
+    bool ListFetchDue = false;
+    // The due fetch follows a language change: the page keeps showing its
+    // entries (in the new language) until the list read again replaces them.
+    bool LanguageRefetchDue = false;
     std::thread WorkerThread;
     std::atomic<int> WorkerRunning{0};
     FirmwareJobStatus* WorkerJob = nullptr;

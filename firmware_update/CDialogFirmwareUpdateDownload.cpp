@@ -38,6 +38,7 @@ void CDialogFirmwareUpdate::OnDownload()
     WizardHost* host = Host();
     if (!host || host->Busy)
         return;
+    CancelLanguageRefetch();
     const LRESULT selected = SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCURSEL);
     if (SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT) > 0 && selected != CB_ERR)
         Job.SetSelectedFile(Job.RevisionFile(static_cast<int>(selected)));

@@ -20,6 +20,13 @@ void CDialogFirmwareUpdate::FetchFirmwareList()
     WizardHost* host = Host();
     if (!host)
         return;
+    if (LanguageRefetchDue) {
+        // The entries shown since the language change give way to the list's.
+        ResetJob(3);
+        SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        LanguageRefetchDue = false;
+    }
+    ListFetchDue = false;
     char* buffer = nullptr;
     const int size = DownloadUrl(GetServerBaseUrl() + L"Firmware", &buffer, nullptr, nullptr);
     if (size >= 1) {

@@ -34,7 +34,7 @@ const Wordings kManagerLanguage = {L"Manager Software Language",    L"Langue du 
 
 const Wordings kOk = {L"OK", L"OK", L"OK", L"OK", L"OK", L"확인", L"OK", L"OK", L"OK", L"OK", L"OK", L"OK", L"OK"};
 
-const Wordings kSendEmail = {L"SEND Email",    L"ENVOYER e-mail", L"E-Mail SENDEN", L"INVIA e-mail", L"メール送信",
+const Wordings kSendEmail = {L"SEND Email",    L"ENVOI e-mail", L"E-Mail SENDEN", L"INVIA e-mail", L"メール送信",
                              L"이메일 보내기", L"ENVIAR correo",  L"E-mail STUREN", L"НАПИСАТЬ",     L"发送电子邮件",
                              L"LÄHETÄ viesti", L"ODESLAT e-mail", L"WYŚLIJ e-mail"};
 

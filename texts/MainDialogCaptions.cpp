@@ -64,8 +64,13 @@ CString GetUpdateLinkCaption(int lang)
 
 CString GetRestoreLinkCaption(int lang)
 {
+    // NEXT covers the link's right end; the German step name, one long
+    // compound, does not fit what shows, so there the link reads as the
+    // restore step's button does.
+    constexpr int GERMAN = 2;
     CString caption;
-    caption.Format(L"%s  >  ", GetStepName(STEP_NAME_FIRMWARE_RESTORE, lang));
+    caption.Format(L"%s  >  ", (lang == GERMAN ? GetCaptionRestore(lang) : GetStepName(STEP_NAME_FIRMWARE_RESTORE, lang))
+                                   .GetString());
     return caption;
 }
 

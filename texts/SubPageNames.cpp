@@ -24,7 +24,7 @@ const wchar_t* const SubPageNameSpeedDial[LANGUAGE_COUNT] = {
     L"スピードダイヤル", // Japanese
     L"단축 다이얼", // Korean
     L"Marcación rápida", // Spanish
-    L"Snelkiezen", // Dutch
+    L"Snelkeuze", // Dutch
     L"Быстрый набор", // Russian
     L"快速拨号", // Chinese
     L"Pikavalinta", // Finnish

@@ -21,12 +21,12 @@ const Wordings kPressButton = {L"Press the [%s] button",
                                L"Stiskněte tlačítko [%s]",
                                L"Naciśnij przycisk [%s]"};
 
-// "%s" is the whole restore instruction; the Polish pattern puts a word before it.
+// "%s" is the whole restore instruction.
 const Wordings kAfterSelectingLanguage = {L"%s after selecting voice prompt language",
                                           L"%s après avoir sélectionné la langue des messages vocaux",
                                           L"Sprache der Sprachansagen wählen, dann %s",
                                           L"%s dopo aver selezionato la lingua dei messaggi vocali",
-                                          L"音声プロンプト言語を選んで%s",
+                                          L"音声ガイドの言語を選んで%s",
                                           L"음성안내 언어를 선택한 후 %s",
                                           L"%s tras seleccionar el idioma de las indicaciones de voz",
                                           L"%s na het selecteren van de taal voor gesproken meldingen",
@@ -34,7 +34,7 @@ const Wordings kAfterSelectingLanguage = {L"%s after selecting voice prompt lang
                                           L"在选择语音提示语言之后 %s",
                                           L"%s, kun olet valinnut äänikehotteiden kielen",
                                           L"%s po výběru jazyka hlasových výzev",
-                                          L"Wybierz %s po wybraniu języka komend głosowych"};
+                                          L"%s po wybraniu języka komend głosowych"};
 
 CString PressButtonWith(const CString& caption, int lang)
 {

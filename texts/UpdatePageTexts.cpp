@@ -7,12 +7,12 @@ namespace {
 
 const Wordings kCaptionBrowse = {L"Browse...",   L"Explorer...",  L"Durchsuchen...", L"Sfoglia...", L"参照...",
                                  L"찾아보기...", L"Examinar...",  L"Bladeren...",    L"Обзор...",   L"浏览...",
-                                 L"Selaa…",      L"Procházet...", L"Wyszukiwanie..."};
+                                 L"Selaa…",      L"Procházet...", L"Przeglądaj..."};
 
 const Wordings kCaptionDownload = {L"Download...",     L"Télécharger...", L"Herunterladen.", L"Download...",
                                    L"ダウンロード...", L"다운로드...",    L"Descargar...",   L"Downloaden...",
                                    L"Загрузить...",    L"下载...",        L"Lataa…",         L"Stáhnout...",
-                                   L"Pobieranie..."};
+                                   L"Pobierz..."};
 
 const Wordings kLatestVersion = {L"Latest Version",   L"Dernière version", L"Neuste Version",    L"Ultima versione",
                                  L"最新のバージョン", L"최신 버전",        L"Versión más Rcte.", L"Nieuwste versie",
@@ -29,7 +29,7 @@ const Wordings kFirmwareToUpdate = {L"Firmware To Update",
                                     L"Firmware om bij te werken",
                                     L"Прошивка, Подлежащая Обновлению",
                                     L"固件将更新",
-                                    L"Laiteohjelmisto ladattavissa",
+                                    L"Päivitettävä laiteohjelmisto",
                                     L"Firmware k aktualizaci",
                                     L"Oprogramowanie układowe do aktualizacji"};
 
@@ -48,10 +48,10 @@ const Wordings kVoicePromptSteps = {
     L"1. Per cambiare la lingua del messaggio vocale, fare clic sul menu a\n    tendina e selezionare la lingua per "
     L"messaggi vocali desiderata.\n2. Premere [DOWNLOAD] per scaricare sul computer il firmware della\n    lingua per "
     L"messaggi vocali desiderata.\n3. Premere [AGGIORNA] per procedere con l'aggiornamento del firmware.",
-    L"1. 音声案内の言語を変更するには、「音声プロンプト」横にあるドロ\n    "
-    L"ップダウンメニューをクリックし、お使いになる言語を選択\n    してください。\n2. "
+    L"1. 音声ガイドの言語を変更するには、「音声ガイド」横にあるドロップ\n    "
+    L"ダウンメニューをクリックし、お使いになる言語を選択\n    してください。\n2. "
     L"[ダウンロード]ボタンを押して、選択済みの言語ファームウェアを\n    指定した場所にダウンロードしてください。\n3. "
-    L"[更新]ボタンを押し、ファームウェアのアップデートを開始して\n    ください。",
+    L"[アップデート]ボタンを押し、ファームウェアのアップデートを\n    開始してください。",
     L"1. 음성 안내 언어를 변경하려면 드롭 다운 메뉴를 클릭하고 원하는 언어를 선택하세요.\n2. [다운로드] 버튼을 눌러 "
     L"원하는 음성 안내 언어의 펌웨어를 다운로드하세요.\n3. [업데이트] 버튼을 눌러 펌웨어 업데이트를 진행하세요.",
     L"1. Para cambiar el idioma de la instrucción de voz, haga clic en el menú\n    desplegable para seleccionar el "

@@ -15,6 +15,10 @@ LRESULT CWizardPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnWorkerEvent(wParam, lParam);
         return 0;
     }
+    if (message == WM_SHOWWINDOW && lParam == 0)
+        ShownByWizard = wParam != FALSE;
+    if (message == WM_SETREDRAW && wParam != FALSE && !ShownByWizard)
+        return 0;
     return CDialog::WindowProc(message, wParam, lParam);
 }
 

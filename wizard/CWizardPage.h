@@ -44,6 +44,14 @@ public:
     // selected one), the frame refreshed first.
     virtual void SelectOwnSubPage(int /*index*/) {}
 
+    // Shows or hides the page as the wizard asks; remembered even where the
+    // page's drawing is off, when the window's own state cannot tell.
+    BOOL ShowWindow(int command)
+    {
+        ShownByWizard = command != SW_HIDE;
+        return CDialog::ShowWindow(command);
+    }
+
 protected:
     WizardHost* Host() const;
 
@@ -51,9 +59,17 @@ protected:
     // here on the UI thread.
     virtual void OnWorkerEvent(WPARAM /*event*/, LPARAM /*detail*/) {}
 
+    // Turning drawing back on (WM_SETREDRAW) sets the window's visible style:
+    // a page the wizard has hidden ignores it, so that its controls never
+    // show through the page of another step.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     void OnOK() override {}
     void OnCancel() override {}
+
+private:
+    // Whether the wizard shows the page (ShowWindow), whatever WM_SETREDRAW
+    // did to its visible style meanwhile.
+    bool ShownByWizard = false;
 };

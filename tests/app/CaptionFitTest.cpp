@@ -95,7 +95,12 @@ bool FitsOneLine(HDC dc, HFONT font, const CString& text, const RECT& area)
 // and fit area one above the other.
 bool FitsTwoLines(HDC dc, HFONT font, const CString& text, const CaptionFit& fit, const RECT& area)
 {
-    const CString joined = fit.First + (fit.First.Right(1) == L"-" ? L"" : L" ") + fit.Second;
+    // Chinese and Japanese lines break between two characters, without a blank.
+    auto eastAsian = [](wchar_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF); };
+    const bool betweenCharacters = !fit.First.IsEmpty() && !fit.Second.IsEmpty()
+        && eastAsian(fit.First[fit.First.GetLength() - 1]) && eastAsian(fit.Second[0]);
+    const CString joined =
+        fit.First + (fit.First.Right(1) == L"-" || betweenCharacters ? L"" : L" ") + fit.Second;
     CString plain = text;
     while (plain.Replace(L"  ", L" ") > 0) {}
     CString joinedPlain = joined;
@@ -121,7 +126,7 @@ std::string Overflow(HWND main, int id, const CString& text)
         if (!ownerDrawn) {
             problem = "does not fit " + std::to_string(area.right - area.left) + " px";
         } else {
-            const CaptionFit fit = FitCaption(dc, font, text, area);
+            const CaptionFit fit = FitCaption(dc, font, text, area, CUpdaterDlg::CaptionRoundedEnds(control, client));
             HFONT drawn = CreateCaptionFont(font, fit.CharHeight);
             if (fit.Ellipsis)
                 problem = "is cut short even at the smallest size";
@@ -198,6 +203,126 @@ TEST_F(MainDialogTest, EveryCaptionFitsItsControlInEveryLanguage)
     }
 }
 
+// A round button drawn pressed and with the focus into a bitmap of its size,
+// showing `text`: one colour per pixel, row by row.
+struct ButtonPixels
+{
+    int Width = 0;
+    int Height = 0;
+    std::vector<DWORD> Colours;
+    DWORD At(int x, int y) const { return Colours[static_cast<size_t>(y) * Width + x]; }
+};
+
+ButtonPixels DrawnButton(HWND main, int id, const CString& text)
+{
+    HWND control = ::GetDlgItem(main, id);
+    ::SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.GetString()));
+    RECT client;
+    ::GetClientRect(control, &client);
+    ButtonPixels pixels;
+    pixels.Width = client.right;
+    pixels.Height = client.bottom;
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = pixels.Width;
+    info.bmiHeader.biHeight = -pixels.Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = id;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = ODS_FOCUS | ODS_SELECTED;
+    item.hwndItem = control;
+    item.hDC = dc;
+    item.rcItem = client;
+    ::SendMessageW(main, WM_DRAWITEM, id, reinterpret_cast<LPARAM>(&item));
+    ::GdiFlush();
+    const auto* colours = static_cast<const DWORD*>(bits);
+    pixels.Colours.assign(colours, colours + static_cast<size_t>(pixels.Width) * pixels.Height);
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// How many of the caption's pixels come within `margin` pixels of the
+// button's outline, its focus line or the ground around its face: the
+// caption's pixels are those that differ from the button drawn without it,
+// its face the colour at the button's centre.
+int PixelsOffTheFace(HWND main, int id, const CString& text, int margin)
+{
+    const ButtonPixels blank = DrawnButton(main, id, CString());
+    const ButtonPixels drawn = DrawnButton(main, id, text);
+    const DWORD face = blank.At(blank.Width / 2, blank.Height / 2);
+    int off = 0;
+    for (int y = 0; y < drawn.Height; ++y) {
+        for (int x = 0; x < drawn.Width; ++x) {
+            if (drawn.At(x, y) == blank.At(x, y))
+                continue;
+            bool clear = true;
+            for (int dy = -margin; dy <= margin && clear; ++dy) {
+                for (int dx = -margin; dx <= margin && clear; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    clear = nx >= 0 && ny >= 0 && nx < blank.Width && ny < blank.Height && blank.At(nx, ny) == face;
+                }
+            }
+            off += clear ? 0 : 1;
+        }
+    }
+    return off;
+}
+
+bool IsRoundButtonCaption(int id)
+{
+    return id == IDC_MAIN_BACK || id == IDC_MAIN_NEXT || id == IDC_MAIN_ACTION || id == IDC_MAIN_UPDATE_LINK
+        || id == IDC_MAIN_RESTORE_LINK;
+}
+
+// Every caption a rounded button can show, in every language, stays inside
+// the button's face and keeps a pixel's margin from its outline and focus
+// line; a caption on two lines never leaves an arrow alone on one.
+TEST_F(MainDialogTest, RoundButtonCaptionsKeepInsideTheirFaceInEveryLanguage)
+{
+    WaitForWelcome();
+    constexpr int MARGIN = 2;
+    int measured = 0;
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+        Dialog->ApplyLanguage(lang, Dialog->ApplyLanguageToFirmware);
+        for (const Caption& caption : CaptionsIn(lang)) {
+            if (!IsRoundButtonCaption(caption.Id))
+                continue;
+            ++measured;
+            const std::string name = "language " + std::to_string(lang) + ", control " + std::to_string(caption.Id)
+                + ": \"" + Utf8(caption.Text) + "\"";
+            EXPECT_EQ(PixelsOffTheFace(Main(), caption.Id, caption.Text, MARGIN), 0)
+                << name << ": pixels on or next to the outline, the focus line or the ground";
+            HWND control = ::GetDlgItem(Main(), caption.Id);
+            RECT client;
+            ::GetClientRect(control, &client);
+            HDC dc = ::GetDC(control);
+            const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+            const CaptionFit fit = FitCaption(dc, font, caption.Text, CUpdaterDlg::CaptionArea(control, client),
+                                              CUpdaterDlg::CaptionRoundedEnds(control, client));
+            ::ReleaseDC(control, dc);
+            for (const CString& line : {fit.First, fit.Second}) {
+                CString bare = line;
+                bare.Trim();
+                EXPECT_FALSE(!fit.Second.IsEmpty() && bare.GetLength() == 1 && !::IsCharAlphaNumericW(bare[0]))
+                    << name << ": \"" << Utf8(bare) << "\" alone on a line";
+            }
+        }
+    }
+    EXPECT_GT(measured, 13 * 6);
+}
+
 // A caption is drawn only where its control shows: the bottom row's buttons,
 // left to right, each show over the one before where they overlap (NEXT over
 // the restore link), so no caption reaches under a visible button to its right.
@@ -229,11 +354,12 @@ TEST_F(MainDialogTest, CaptionsKeepClearOfTheButtonsOverThem)
 }
 
 // The message boxes' buttons are 115 x 24 pixels in the dialogs' regular
-// font, which the main dialog's template shares.
+// font, which the main dialog's template shares; the caption keeps inside the
+// focus rectangle (three pixels in, one wide).
 TEST_F(MainDialogTest, SendEmailFitsTheMessageBoxButtonInEveryLanguage)
 {
     constexpr LONG BUTTON_WIDTH = 115;
-    constexpr LONG BUTTON_BORDERS = 2 * 3;
+    constexpr LONG BUTTON_BORDERS = 2 * 4;
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(Main(), WM_GETFONT, 0, 0));
     HDC dc = ::GetDC(Main());
     for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {

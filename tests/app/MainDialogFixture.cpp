@@ -1,6 +1,9 @@
 #include "tests/app/MainDialogFixture.h"
 
+#include "app/CDialogLanguageManager.h"
+#include "app/DialogFinders.h"
 #include "platform/afx/Clock.h"
+#include "resources/LanguageDialog_rc.h"
 #include "wizard/ProgramFolder.h"
 #include "device/model/ModelCatalogue.h"
 #include "wizard/ServerBaseUrl.h"
@@ -86,4 +89,46 @@ void MainDialogTest::RecogniseWithAllThreeSubPages()
     Dialog->SubPageKinds[0] = SUB_PAGE_BASIC;
     Dialog->SubPageKinds[1] = SUB_PAGE_FM_RADIO;
     Dialog->SubPageKinds[2] = SUB_PAGE_SPEED_DIAL;
+}
+
+bool ChooseLanguageInDialog(HWND main, int language)
+{
+    bool seen = false;
+    guitest::RunLater(30, [&] {
+        HWND box = nullptr;
+        guitest::PumpUntil([&] { return (box = FindDialogWithControl(IDC_LANGUAGE_GROUP)) != nullptr; });
+        if (box == nullptr)
+            return;
+        seen = true;
+        guitest::Click(box, CDialogLanguageManager::ROWS[language].Radio);
+        guitest::Click(box, IDOK);
+    });
+    guitest::MouseClick(main, IDC_MAIN_LANGUAGE_FLAG);
+    return guitest::PumpUntil([&] { return seen && FindDialogWithControl(IDC_LANGUAGE_GROUP) == nullptr; }, 5000);
+}
+
+BeforeTimer* BeforeTimer::Active = nullptr;
+
+BeforeTimer::BeforeTimer(HWND window, UINT_PTR timerId, std::function<void()> look)
+    : Window(window), TimerId(timerId), Look(std::move(look))
+{
+    Active = this;
+    Handle = ::SetWindowsHookExW(WH_GETMESSAGE, &BeforeTimer::Hook, nullptr, ::GetCurrentThreadId());
+}
+
+BeforeTimer::~BeforeTimer()
+{
+    ::UnhookWindowsHookEx(Handle);
+    Active = nullptr;
+}
+
+LRESULT CALLBACK BeforeTimer::Hook(int code, WPARAM remove, LPARAM lParam)
+{
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && remove == PM_REMOVE && Active != nullptr && msg->hwnd == Active->Window
+        && msg->message == WM_TIMER && msg->wParam == Active->TimerId) {
+        ++Active->Count;
+        Active->Look();
+    }
+    return ::CallNextHookEx(nullptr, code, remove, lParam);
 }

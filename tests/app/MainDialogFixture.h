@@ -3,6 +3,7 @@
 // helpers to bring the wizard into a state and to wait until it is idle.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -108,3 +109,27 @@ protected:
 // The loopback server's base address when the test runs under it; otherwise
 // an address that refuses at once, so the WELCOME page's list fetch fails fast.
 CString TestServerBaseUrl();
+
+// Chooses `language` in the real language dialog, opened with a mouse click
+// on the main dialog's flag: the language's radio button, then OK. False
+// when the dialog never showed or never closed.
+bool ChooseLanguageInDialog(HWND main, int language);
+
+// Runs `look` each time a WM_TIMER of `window` with `timerId` is about to be
+// dispatched, while it exists: what the user sees just before the timer works.
+class BeforeTimer
+{
+public:
+    BeforeTimer(HWND window, UINT_PTR timerId, std::function<void()> look);
+    ~BeforeTimer();
+    int Seen() const { return Count; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM remove, LPARAM lParam);
+    static BeforeTimer* Active;
+    HWND Window;
+    UINT_PTR TimerId;
+    std::function<void()> Look;
+    HHOOK Handle = nullptr;
+    int Count = 0;
+};

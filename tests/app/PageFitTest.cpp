@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tests/app/MainDialogFixture.h"
+#include "resources/FirmwareRestore_rc.h"
+#include "resources/FirmwareUpdate_rc.h"
 #include "tests/app/TextFit.h"
 #include "texts/Wordings.h"
 #include "wizard/WizardSteps.h"
@@ -119,6 +121,63 @@ TEST_F(PageFitTest, EveryStepPageFitsInEveryLanguage)
         const int controls = CheckStep(step);
         if (step == STEP_DEVICE_RECOGNITION)
             EXPECT_GT(controls, 0) << "the recognition page shows no text to measure";
+    }
+}
+
+// The update page with the server's version, with and without its voice-prompt
+// choice and instructions, and the restore page ready with the archive and a
+// choice of voice prompts: every label, button and instruction they can show,
+// in every language.
+TEST_F(PageFitTest, UpdateAndRestorePagesFitWithEveryControlShown)
+{
+    RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_FIRMWARE_UPDATE);
+    CDialogFirmwareUpdate& update = Dialog->UpdatePage;
+    for (int choices : {1, 2}) {
+        update.SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        update.Job.Reset(3);
+        update.Job.LatestVersion[0] = 1;
+        update.Job.LatestVersion[1] = 12;
+        update.Job.LatestVersion[3] = 10;
+        update.Job.SetSelectedFile(L"QCCV42_v1.12.10_en.img");
+        for (const wchar_t* language : {L"English", L"French"}) {
+            if (update.Job.RevisionCount() == choices)
+                break;
+            update.Job.AddRevision(L"QCCV42_v1.12.10_en.img", language);
+            update.SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(language));
+        }
+        update.SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_SETCURSEL, 0);
+        for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+            Dialog->ApplyLanguage(lang, 0);
+            update.RefreshUpdatePageLabels();
+            ASSERT_EQ(guitest::IsVisible(update.m_hWnd, IDC_UPDATE_INSTRUCTION), choices > 1);
+            for (const std::string& problem : MeasureVisiblePages(Main()).Problems)
+                ADD_FAILURE() << "update page, " << choices << " choice(s), language " << lang << ", " << problem;
+        }
+    }
+
+    Dialog->ApplyLanguage(0, 0);
+    Dialog->GoToStep(STEP_FIRMWARE_RESTORE);
+    WaitUntilIdle();
+    CDialogFirmwareRestore& restore = Dialog->RestorePage;
+    restore.ArchiveRead = 1;
+    restore.ArchiveProfile.Firmware.Major = 1;
+    restore.ArchiveProfile.Firmware.Minor = 12;
+    restore.Job.DetailsVisible = 1;
+    restore.SubPageCount = 1;
+    restore.SubPageKinds[0] = 2;
+    restore.SelectedSubPage = 0;
+    for (const wchar_t* language : {L"English", L"French"}) {
+        restore.Job.AddRevision(L"QCCV42_v1.12.img", language);
+        restore.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(language));
+    }
+    restore.SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_SETCURSEL, 0);
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+        Dialog->ApplyLanguage(lang, 0);
+        restore.RefreshRestorePage();
+        ASSERT_TRUE(guitest::IsVisible(restore.m_hWnd, IDC_RESTORE_VOICE_LABEL)) << "language " << lang;
+        ASSERT_TRUE(guitest::IsVisible(restore.m_hWnd, IDC_RESTORE_PAIR_LABEL_1)) << "language " << lang;
+        for (const std::string& problem : MeasureVisiblePages(Main()).Problems)
+            ADD_FAILURE() << "restore page, language " << lang << ", " << problem;
     }
 }
 

@@ -45,8 +45,9 @@ bool TextLayout(HWND control, RECT& room, UINT& format)
     if (_wcsicmp(kind.c_str(), L"Button") != 0)
         return false;
     const LONG type = style & BS_TYPEMASK;
-    // Room left by the button's frame, or by the box and its gap.
-    constexpr int PUSH_FRAME = 3;
+    // Room left inside a push button's focus rectangle (three pixels in from
+    // its edge, one wide), or by the box and its gap.
+    constexpr int PUSH_FRAME = 4;
     constexpr int CHECK_BOX_AND_GAP = 13 + 4;
     constexpr int GROUP_FRAME = 8;
     switch (type) {

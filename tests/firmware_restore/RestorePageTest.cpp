@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 #include <string>
+#include <vector>
 
 #include "backup_info_view/BackupInfoList.h"
 #include "device/model/PsKeys.h"
@@ -302,6 +303,107 @@ TEST_F(RestorePageTest, ReadyPageWithItsBackupListIsPicturedInEnglishAndJapanese
             EXPECT_NE(firstLabel, englishLabel) << "labels in Japanese";
         }
         EXPECT_GT(guitest::SaveWindowPicture(Main(), c.Picture), 10000L) << c.Name;
+        Dialog->ShowWelcomeStep();
+        WaitUntilIdle();
+    }
+}
+
+// What the restore page and the frame show of it.
+struct RestoreView
+{
+    std::wstring Title, Date, VersionLabel, Status, Action;
+    std::vector<std::wstring> Entries;
+    int Selected = -1;
+    bool VersionShown = false, ComboShown = false, ActionEnabled = false;
+};
+
+RestoreView ViewOf(HWND main, HWND page)
+{
+    RestoreView view;
+    view.Title = guitest::GetText(page, IDC_RESTORE_TITLE);
+    view.Date = guitest::GetText(page, IDC_RESTORE_DATE);
+    view.VersionLabel = guitest::GetText(page, IDC_RESTORE_VERSION_LABEL);
+    view.Status = guitest::GetText(main, IDC_MAIN_STATUS_TEXT);
+    view.Action = guitest::GetText(main, IDC_MAIN_ACTION);
+    const int count = static_cast<int>(::SendDlgItemMessageW(page, IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t entry[64] = {};
+        ::SendDlgItemMessageW(page, IDC_RESTORE_VOICE_LANGUAGES, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
+        view.Entries.push_back(entry);
+    }
+    view.Selected = static_cast<int>(::SendDlgItemMessageW(page, IDC_RESTORE_VOICE_LANGUAGES, CB_GETCURSEL, 0, 0));
+    view.VersionShown = guitest::IsVisible(page, IDC_RESTORE_VERSION_LABEL);
+    view.ComboShown = guitest::IsVisible(page, IDC_RESTORE_VOICE_LANGUAGES);
+    view.ActionEnabled = guitest::IsEnabled(main, IDC_MAIN_ACTION);
+    return view;
+}
+
+// French chosen in the real language dialog on the ready page: the archive's
+// version, date and voice-prompt entries stay on the page, in French, and
+// RESTORE stays usable while the list is read again for the voice prompt to
+// follow the language; the status line's instruction names the button that
+// can be pressed.
+TEST_F(RestorePageTest, LanguageChosenInTheDialogKeepsThePageReadyInIt)
+{
+    WriteArchive();
+    WriteRevisions(Line(":v1.1:English:en.img\n") + Line(":v1.1:French:fr.img\n"));
+    EnterRestoreStep();
+    Dialog->ApplyLanguageToFirmware = 1;
+    ASSERT_TRUE(Enabled(IDC_MAIN_ACTION)) << "ready in English";
+    const HWND page = Dialog->RestorePage.m_hWnd;
+    RestoreView beforeRefetch;
+    BeforeTimer before(page, TIMER_FETCH_REVISIONS, [&] { beforeRefetch = ViewOf(Main(), page); });
+    ASSERT_TRUE(ChooseLanguageInDialog(Main(), 1));
+    EXPECT_TRUE(guitest::PumpUntil([&] { return before.Seen() > 0 && Dialog->Busy == 0; }, 10000));
+    guitest::PumpFor(100);
+
+    const struct
+    {
+        const char* Name;
+        RestoreView View;
+        int Selected;
+    } cases[] = {{"before the list is read again", beforeRefetch, 0}, {"after", ViewOf(Main(), page), 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.View.Title, L"Info. micrologiciel de sauvegarde") << c.Name;
+        EXPECT_EQ(c.View.Date, L"03/02/2014 14:05:09") << c.Name << ": day first in French";
+        EXPECT_TRUE(c.View.VersionShown) << c.Name;
+        EXPECT_NE(c.View.VersionLabel.find(L"v1.1"), std::wstring::npos) << c.Name;
+        EXPECT_EQ(c.View.Entries, (std::vector<std::wstring>{L"Anglais", L"Français"})) << c.Name;
+        EXPECT_EQ(c.View.Selected, c.Selected) << c.Name << ": French once the list is read again";
+        EXPECT_TRUE(c.View.ComboShown) << c.Name;
+        EXPECT_TRUE(c.View.ActionEnabled) << c.Name << ": RESTORE usable";
+        EXPECT_NE(c.View.Status.find(L"[" + c.View.Action + L"]"), std::wstring::npos)
+            << c.Name << ": the instruction names the button";
+        EXPECT_EQ(c.View.Status.find(L"Press the"), std::wstring::npos) << c.Name << ": in French";
+    }
+    EXPECT_EQ(CStringA(Dialog->RestorePage.Job.GetSelectedFile()).GetString(), std::string("fr.img"));
+}
+
+// The instruction asks for a voice-prompt language only where the page offers
+// a choice of one, which it does from two languages on.
+TEST_F(RestorePageTest, InstructionAsksForALanguageOnlyWhereTheChoiceShows)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string List;
+        bool ChoiceShown;
+        const wchar_t* Status;
+    };
+    const Case cases[] = {
+        {"one image", Line(":v1.1:one.img\n"), false, L"Press the [RESTORE] button"},
+        {"one language", Line(":v1.1:English:en.img\n"), false, L"Press the [RESTORE] button"},
+        {"two languages", Line(":v1.1:English:en.img\n") + Line(":v1.1:French:fr.img\n"), true,
+         L"Press the [RESTORE] button after selecting voice prompt language"},
+    };
+    for (const Case& c : cases) {
+        WriteArchive();
+        WriteRevisions(c.List);
+        EnterRestoreStep();
+        EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name;
+        EXPECT_EQ(PageShows(IDC_RESTORE_VOICE_LANGUAGES), c.ChoiceShown) << c.Name;
+        EXPECT_EQ(PageShows(IDC_RESTORE_VOICE_LABEL), c.ChoiceShown) << c.Name;
+        EXPECT_EQ(Text(IDC_MAIN_STATUS_TEXT), c.Status) << c.Name;
         Dialog->ShowWelcomeStep();
         WaitUntilIdle();
     }

@@ -136,6 +136,22 @@ struct ActionSpy
         return ::CallNextHookEx(nullptr, code, remove, lParam);
     }
 };
+// Every text the program puts into one control, as it puts it there.
+struct TextsSet
+{
+    static HWND Control;
+    static std::vector<std::wstring> Texts;
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->hwnd == Control && call->message == WM_SETTEXT)
+            Texts.push_back(reinterpret_cast<const wchar_t*>(call->lParam));
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+HWND TextsSet::Control = nullptr;
+std::vector<std::wstring> TextsSet::Texts;
+
 HWND ActionSpy::Main = nullptr;
 int ActionSpy::Actions = 0;
 bool ActionSpy::LetThrough = false;
@@ -428,6 +444,84 @@ TEST_F(FirmwareServerRoadTest, RefetchAfterALanguageChangeAsksNothing)
     EXPECT_STREQ(Dialog->UpdatePage.Job.GetSelectedFile(), L"QCCV42_fr.img") << "the interface language applies";
     EnterUpdateStep();
     EXPECT_EQ(User.Questions, 2) << "the next entry asks again";
+}
+
+// What the update page shows of itself.
+struct UpdatePageView
+{
+    std::wstring FileCaption, Browse, Download, Line, VoiceCaption;
+    std::vector<std::wstring> Entries;
+    int Selected = -1;
+    bool ComboShown = false;
+};
+
+UpdatePageView ViewOf(HWND page)
+{
+    UpdatePageView view;
+    view.FileCaption = guitest::GetText(page, IDC_UPDATE_FILE_CAPTION);
+    view.Browse = guitest::GetText(page, IDC_UPDATE_BROWSE);
+    view.Download = guitest::GetText(page, IDC_UPDATE_DOWNLOAD);
+    view.Line = guitest::GetText(page, IDC_UPDATE_LATEST_VERSION);
+    view.VoiceCaption = guitest::GetText(page, IDC_UPDATE_VOICE_CAPTION);
+    const int count = static_cast<int>(::SendDlgItemMessageW(page, IDC_UPDATE_VOICE_LANGUAGES, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t entry[64] = {};
+        ::SendDlgItemMessageW(page, IDC_UPDATE_VOICE_LANGUAGES, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
+        view.Entries.push_back(entry);
+    }
+    view.Selected = static_cast<int>(::SendDlgItemMessageW(page, IDC_UPDATE_VOICE_LANGUAGES, CB_GETCURSEL, 0, 0));
+    view.ComboShown = guitest::IsVisible(page, IDC_UPDATE_VOICE_LANGUAGES);
+    return view;
+}
+
+// French chosen in the real language dialog on the page: the page reads in
+// French at once, with the server's version and voice-prompt entries it has,
+// until the list read again (for the voice prompt to follow the language)
+// replaces them; the version line never claims that the server cannot be
+// reached while it is being asked.
+TEST_F(FirmwareServerRoadTest, LanguageChosenInTheDialogShowsThePageInIt)
+{
+    SetList(TWO_LANGUAGES);
+    TextsSet::Texts.clear();
+    HHOOK recorder = ::SetWindowsHookExW(WH_CALLWNDPROC, &TextsSet::Hook, nullptr, ::GetCurrentThreadId());
+    TextsSet::Control = ::GetDlgItem(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_LATEST_VERSION);
+    EnterUpdateStep();
+    ASSERT_EQ(User.Questions, 1) << "answered NO";
+    Dialog->ApplyLanguageToFirmware = 1;
+    const HWND page = Dialog->UpdatePage.m_hWnd;
+    UpdatePageView beforeRefetch;
+    BeforeTimer before(page, TIMER_FETCH_FIRMWARE_LIST, [&] { beforeRefetch = ViewOf(page); });
+    // The scripted user would take the language dialog for a file dialog
+    // (one of its radio buttons has the file name box's number).
+    ScriptedUser::Active = nullptr;
+    const bool chosen = ChooseLanguageInDialog(Main(), 1);
+    ScriptedUser::Active = &User;
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(guitest::PumpUntil([&] { return before.Seen() > 0 && WaitForIdle(); }, 10000));
+    ::UnhookWindowsHookEx(recorder);
+
+    const struct
+    {
+        const char* Name;
+        UpdatePageView View;
+        int Selected;
+    } cases[] = {{"before the list is read again", beforeRefetch, 0}, {"after", ViewOf(page), 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.View.FileCaption, L"Micrologiciel à mettre à jour") << c.Name;
+        EXPECT_EQ(c.View.Browse, L"Explorer...") << c.Name;
+        EXPECT_EQ(c.View.Download, L"Télécharger...") << c.Name;
+        EXPECT_EQ(c.View.Line, L"Dernière version: v1.1") << c.Name;
+        EXPECT_EQ(c.View.Entries, (std::vector<std::wstring>{L"Anglais", L"Français"})) << c.Name;
+        EXPECT_EQ(c.View.Selected, c.Selected) << c.Name << ": French once the list is read again";
+        EXPECT_TRUE(c.View.ComboShown) << c.Name;
+    }
+    EXPECT_STREQ(Dialog->UpdatePage.Job.GetSelectedFile(), L"QCCV42_fr.img");
+    EXPECT_EQ(User.Questions, 1) << "the list read again asks nothing";
+    ASSERT_FALSE(TextsSet::Texts.empty());
+    for (const std::wstring& line : TextsSet::Texts) {
+        EXPECT_NE(line, L"Cannot connect to the server") << "while the list was being fetched";
+        EXPECT_EQ(line.find(L"connect"), std::wstring::npos) << "while the list was being fetched";
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "tests/app/ShellTestSupport.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <string>
 #include <fstream>
 
 #include "emulator/EmulatorBus.h"
@@ -105,6 +107,86 @@ TEST_F(UpdatePageTest, LatestVersionLineAndVoicePromptChoice)
     RECT lower = {};
     ::GetWindowRect(::GetDlgItem(Page().m_hWnd, IDC_UPDATE_DOWNLOAD), &lower);
     EXPECT_GT(lower.top, row.top);
+}
+
+// The Download button's row: the voice-prompt choice's row while no choice
+// shows, the row below it when one does, and never under another control.
+TEST_F(UpdatePageTest, DownloadKeepsItsRowClearOfTheChoiceAndTheInstructions)
+{
+    RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_FIRMWARE_UPDATE);
+    FirmwareJobStatus& job = Page().Job;
+    job.LatestVersion[0] = 1;
+    job.LatestVersion[1] = 5;
+    job.SetSelectedFile(L"V42_v1.5.img");
+    const HWND page = Page().m_hWnd;
+    auto rect = [page](int id) {
+        RECT r = {};
+        ::GetWindowRect(::GetDlgItem(page, id), &r);
+        return r;
+    };
+    auto overlaps = [](const RECT& a, const RECT& b) {
+        RECT both;
+        return ::IntersectRect(&both, &a, &b) != FALSE;
+    };
+    RECT pageRect = {};
+    ::GetClientRect(page, &pageRect);
+    ::MapWindowPoints(page, nullptr, reinterpret_cast<POINT*>(&pageRect), 2);
+    const int others[] = {IDC_UPDATE_FILE_CAPTION,   IDC_UPDATE_FILE_PATH,     IDC_UPDATE_BROWSE,
+                          IDC_UPDATE_LATEST_VERSION, IDC_UPDATE_VOICE_CAPTION, IDC_UPDATE_VOICE_LANGUAGES,
+                          IDC_UPDATE_INSTRUCTION};
+    for (int choices : {1, 3}) {
+        const std::string name = std::to_string(choices) + " voice-prompt language(s)";
+        Page().SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_RESETCONTENT);
+        job.Reset(3);
+        job.LatestVersion[0] = 1;
+        job.LatestVersion[1] = 5;
+        const wchar_t* languages[] = {L"English", L"French", L"German"};
+        for (int i = 0; i < choices; ++i) {
+            job.AddRevision(L"V42_v1.5.img", languages[i]);
+            Page().SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_ADDSTRING, 0,
+                                      reinterpret_cast<LPARAM>(languages[i]));
+        }
+        Page().SendDlgItemMessage(IDC_UPDATE_VOICE_LANGUAGES, CB_SETCURSEL, 0);
+        Page().RefreshUpdatePageLabels();
+        const bool choice = choices > 1;
+        ASSERT_EQ(PageVisible(IDC_UPDATE_INSTRUCTION), choice) << name;
+        ASSERT_TRUE(PageVisible(IDC_UPDATE_DOWNLOAD)) << name;
+        const RECT download = rect(IDC_UPDATE_DOWNLOAD);
+        const RECT combo = rect(IDC_UPDATE_VOICE_LANGUAGES);
+        for (int id : others) {
+            EXPECT_FALSE(PageVisible(id) && overlaps(download, rect(id))) << name << ": Download under control " << id;
+            if (PageVisible(id))
+                EXPECT_LE(rect(id).bottom, pageRect.bottom) << name << ": control " << id << " runs off the page";
+        }
+        EXPECT_LE(download.bottom, pageRect.bottom) << name;
+        if (choice) {
+            EXPECT_GE(download.top, combo.bottom) << name << ": the row below the choice";
+            EXPECT_LT(download.top - combo.bottom, download.bottom - download.top) << name << ": the next row";
+        } else {
+            EXPECT_LE(std::abs((download.top + download.bottom) - (combo.top + combo.bottom)), 2)
+                << name << ": on the choice's row";
+        }
+    }
+}
+
+// A page the wizard has hidden stays hidden when it refreshes itself (its
+// timers go on after its step is left): none of its controls shows through
+// the page of another step.
+TEST_F(UpdatePageTest, PagesRefreshedWhileHiddenStayHidden)
+{
+    RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_FIRMWARE_UPDATE);
+    ASSERT_TRUE(::IsWindowVisible(Page().m_hWnd));
+    Dialog->ShowWelcomeStep();
+    WaitUntilIdle();
+    ASSERT_FALSE(::IsWindowVisible(Page().m_hWnd));
+    Page().RefreshUpdatePageLabels();
+    EXPECT_FALSE(::IsWindowVisible(Page().m_hWnd)) << "the update page";
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(Page().m_hWnd, IDC_UPDATE_BROWSE)));
+    CDialogFirmwareRestore& restore = Dialog->RestorePage;
+    restore.ArchiveRead = 1;
+    restore.RefreshRestorePage();
+    EXPECT_FALSE(::IsWindowVisible(restore.m_hWnd)) << "the restore page";
+    restore.ArchiveRead = 0;
 }
 
 TEST_F(UpdatePageTest, BrowsePicksALocalImage)

@@ -1,4 +1,7 @@
 #include "texts/Captions.h"
+#include "texts/SettingNames.h"
+#include "texts/SubPageNames.h"
+#include "texts/UpdatePageTexts.h"
 #include "texts/LanguageNames.h"
 #include "texts/UpdateInstructions.h"
 #include "texts/UpdateTexts.h"
@@ -27,10 +30,44 @@ TEST(UpdateInstructions, RestoreAfterLanguagePlacesTheInstructionPerLanguage)
     EXPECT_EQ(CString(L"Press the [RESTORE] button after selecting voice prompt language"),
               GetTextPressRestoreAfterLanguage(0));
     EXPECT_EQ(GetTextPressRestoreAfterLanguage(0), GetTextPressRestoreAfterLanguage(13));
-    const CString polish = GetTextPressRestoreAfterLanguage(12);
-    EXPECT_EQ(0, polish.Find(L"Wybierz " + GetTextPressRestore(12))) << "Polish word comes first";
-    const CString japanese = GetTextPressRestoreAfterLanguage(4);
-    EXPECT_EQ(CString(L"音声プロンプト言語を選んで[復元]ボタンを押してください"), japanese);
+    EXPECT_EQ(CString(L"Naciśnij przycisk [PRZYWRÓĆ] po wybraniu języka komend głosowych"),
+              GetTextPressRestoreAfterLanguage(12));
+    EXPECT_EQ(CString(L"音声ガイドの言語を選んで[復元]ボタンを押してください"), GetTextPressRestoreAfterLanguage(4));
+}
+
+// Wordings that said something else than what their control does.
+TEST(UpdatePageTexts, WordingsSayWhatTheirControlDoes)
+{
+    const struct
+    {
+        const char* Name;
+        CString Shown;
+        const wchar_t* Meant;
+    } cases[] = {
+        {"Polish Browse (not \"searching\")", GetCaptionBrowse(12), L"Przeglądaj..."},
+        {"Polish Download (not \"downloading\")", GetCaptionDownload(12), L"Pobierz..."},
+        {"Finnish file label (not \"available for download\")", GetTextFirmwareToUpdate(10),
+         L"Päivitettävä laiteohjelmisto"},
+        {"Dutch speed dial (a noun)", CString(SubPageNameSpeedDial[7]), L"Snelkeuze"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Shown, CString(c.Meant)) << c.Name;
+}
+
+// The Japanese instructions name the buttons as they read and the setting
+// by its one name, the label beside the choice.
+TEST(UpdatePageTexts, JapaneseInstructionsNameTheButtonsAndTheSettingAsShown)
+{
+    constexpr int JAPANESE = 4;
+    const CString steps = GetTextVoicePromptSteps(JAPANESE);
+    EXPECT_NE(-1, steps.Find(L"[" + GetCaptionUpdate(JAPANESE) + L"]"));
+    EXPECT_NE(-1, steps.Find(L"[ダウンロード]"));
+    EXPECT_NE(-1, steps.Find(L"「" + CString(SettingNameVoicePrompt[JAPANESE]) + L"」"));
+    for (const CString& text : {steps, GetTextPressRestoreAfterLanguage(JAPANESE)}) {
+        EXPECT_EQ(-1, text.Find(L"[更新]"));
+        EXPECT_EQ(-1, text.Find(L"音声プロンプト"));
+        EXPECT_EQ(-1, text.Find(L"音声案内"));
+    }
 }
 
 TEST(UpdateTexts, TellingWordings)
