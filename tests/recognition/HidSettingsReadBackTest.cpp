@@ -1,5 +1,6 @@
 // Read-back of each block layout: the record takes the blocks' contents where the
 // device answers, and the model's fixed values where a block cannot be read.
+#include "tests/device/access/WaitUntil.h"
 #include "tests/recognition/HidRecognitionFixture.h"
 
 #include "recognition/RecognitionResult.h"
@@ -436,7 +437,9 @@ TEST_F(HidSettingsReadBackTest, LoaderRoundTrips)
         ASSERT_EQ(Recognize(), RECOGNITION_OK) << c.ProductCode;
         EXPECT_EQ(TraceLines(*model.Device), c.Device) << c.ProductCode;
         EXPECT_EQ(TraceLines(*model.Loader), c.Loader) << c.ProductCode;
-        EXPECT_EQ(bus.OpenHandleCount(model.Loader.get()), 0) << c.ProductCode << ": the loader is closed again";
+        // The emulator sees a handle closed once its pipe's server notices, a moment later.
+        EXPECT_TRUE(WaitUntil([&] { return bus.OpenHandleCount(model.Loader.get()) == 0; }))
+            << c.ProductCode << ": the loader is closed again";
         CloseHandles();
         bus.Unplug(model.Device);
         bus.Unplug(model.Loader);
