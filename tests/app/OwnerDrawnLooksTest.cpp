@@ -108,10 +108,12 @@ TEST_F(LooksTest, ActionHasItsOwnColours)
     HWND action = Control(IDC_MAIN_ACTION);
     RECT client;
     ::GetClientRect(action, &client);
-    // The rounded shape is inset by 5 pixels; its ends are half-circles.
-    const int top = 5;
-    const int height = client.bottom - 10;
-    const POINT face = {5 + height / 2, client.bottom / 2};
+    // The rounded shape is inset by 3 pixels (so that the longest captions of
+    // the 13 languages fit inside it); its ends are half-circles.
+    const int inset = 3;
+    const int top = inset;
+    const int height = client.bottom - 2 * inset;
+    const POINT face = {inset + height / 2, client.bottom / 2};
     const POINT outline = {client.right / 2, top};
     struct Case
     {
