@@ -7,8 +7,7 @@ namespace {
 
 const Wordings kQuestion = {
     L"New firmware is now available.\nWould you like to download it from the server and update onto it?",
-    L"Un nouveau micrologiciel est à présent disponible.\nVoulez-vous le télécharger à partir du serveur et procéder "
-    L"à la mise à jour?",
+    L"Nouveau micrologiciel disponible.\nVoulez-vous le télécharger du serveur et procéder à la mise à jour?",
     L"Neue Firmware jetzt verfügbar.\nVom Server herunterladen und aktualisieren? ",
     L"Nuovo firmware disponibile.\nSi desidera scaricarlo e procedere con l'aggiornamento? ",
     L"新しいファームウェアを利用可能。\n新しいファームウェアをサーバからダウンロードして更新しますか？",
@@ -20,8 +19,7 @@ const Wordings kQuestion = {
     L"新固件现在可用。\n您是否要从服务器上下载并进行更新？",
     L"Uusi laiteohjelmisto on nyt saatavissa.\nHaluatko ladata sen palvelimelta ja päivittää sen edellisen päälle?",
     L"Nyní je k dispozici nový firmware. \nChcete jej stáhnout ze serveru a provést aktualizaci?",
-    L"Dostępne jest teraz nowe oprogramowanie układowe. \nCzy chciałbyś pobrać je z serwera i zaktualizować je na "
-    L"nim?"};
+    L"Dostępne jest nowe oprogramowanie układowe.\nPobrać je z serwera i zaktualizować?"};
 
 const Wordings kCurrentVersion = {L"Current version: v",  L"Version actuelle: v", L"Aktuelle Version: v",
                                   L"Versione attuale: v", L"現在のバージョン: v", L"현재 버전: v",

@@ -9,7 +9,7 @@ const Wordings kCaptionBrowse = {L"Browse...",   L"Explorer...",  L"Durchsuchen.
                                  L"찾아보기...", L"Examinar...",  L"Bladeren...",    L"Обзор...",   L"浏览...",
                                  L"Selaa…",      L"Procházet...", L"Przeglądaj..."};
 
-const Wordings kCaptionDownload = {L"Download...",     L"Télécharger...", L"Herunterladen.", L"Download...",
+const Wordings kCaptionDownload = {L"Download...",     L"Télécharger...", L"Herunterladen...", L"Download...",
                                    L"ダウンロード...", L"다운로드...",    L"Descargar...",   L"Downloaden...",
                                    L"Загрузить...",    L"下载...",        L"Lataa…",         L"Stáhnout...",
                                    L"Pobierz..."};

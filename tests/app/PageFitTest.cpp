@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "firmware_update/CDialogNewUpdateFound.h"
 #include "tests/app/MainDialogFixture.h"
 #include "resources/FirmwareRestore_rc.h"
 #include "resources/FirmwareUpdate_rc.h"
+#include "resources/NewUpdateFound_rc.h"
 #include "tests/app/TextFit.h"
 #include "texts/Wordings.h"
 #include "wizard/WizardSteps.h"
@@ -39,21 +41,25 @@ std::vector<HWND> VisiblePages(HWND main)
     return pages;
 }
 
+// Measures every visible control with a text of one dialog.
+void MeasureDialog(HWND dialog, Measured& result)
+{
+    for (HWND control = ::GetWindow(dialog, GW_CHILD); control != nullptr; control = ::GetWindow(control, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(control) || ::GetWindowTextLengthW(control) == 0)
+            continue;
+        ++result.Controls;
+        const std::string problem = Overflow(control);
+        if (!problem.empty())
+            result.Problems.push_back("control " + std::to_string(::GetDlgCtrlID(control)) + " " + problem);
+    }
+}
+
 // Measures every visible control of the main dialog's visible pages.
 Measured MeasureVisiblePages(HWND main)
 {
     Measured result;
-    for (HWND page : VisiblePages(main)) {
-        for (HWND control = ::GetWindow(page, GW_CHILD); control != nullptr;
-             control = ::GetWindow(control, GW_HWNDNEXT)) {
-            if (!::IsWindowVisible(control) || ::GetWindowTextLengthW(control) == 0)
-                continue;
-            ++result.Controls;
-            const std::string problem = Overflow(control);
-            if (!problem.empty())
-                result.Problems.push_back("control " + std::to_string(::GetDlgCtrlID(control)) + " " + problem);
-        }
-    }
+    for (HWND page : VisiblePages(main))
+        MeasureDialog(page, result);
     return result;
 }
 
@@ -119,8 +125,9 @@ TEST_F(PageFitTest, EveryStepPageFitsInEveryLanguage)
         Dialog->GoToStep(step);
         WaitUntilIdle();
         const int controls = CheckStep(step);
-        if (step == STEP_DEVICE_RECOGNITION)
+        if (step == STEP_DEVICE_RECOGNITION) {
             EXPECT_GT(controls, 0) << "the recognition page shows no text to measure";
+        }
     }
 }
 
@@ -178,6 +185,35 @@ TEST_F(PageFitTest, UpdateAndRestorePagesFitWithEveryControlShown)
         ASSERT_TRUE(guitest::IsVisible(restore.m_hWnd, IDC_RESTORE_PAIR_LABEL_1)) << "language " << lang;
         for (const std::string& problem : MeasureVisiblePages(Main()).Problems)
             ADD_FAILURE() << "restore page, language " << lang << ", " << problem;
+    }
+}
+
+// The new-firmware question over the real main dialog, with a choice of voice
+// prompts so that every control it has shows: its question, labels, versions
+// and buttons fit in every language.
+TEST_F(PageFitTest, TheNewFirmwareQuestionFitsInEveryLanguage)
+{
+    RecogniseAndShow(0x6461, 0x6461, 1, 0, STEP_FIRMWARE_UPDATE);
+    const HWND pageLanguages = Dialog->UpdatePage.GetDlgItem(IDC_UPDATE_VOICE_LANGUAGES)->m_hWnd;
+    ::SendMessageW(pageLanguages, CB_RESETCONTENT, 0, 0);
+    for (const wchar_t* language : {L"English", L"French"})
+        ::SendMessageW(pageLanguages, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(language));
+    ::SendMessageW(pageLanguages, CB_SETCURSEL, 0, 0);
+    const int latest[4] = {1, 12, 0, 10};
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+        Dialog->ApplyLanguage(lang, 0);
+        Measured measured;
+        bool choiceShown = false;
+        CDialogNewUpdateFound question(Dialog.get(), pageLanguages, latest);
+        guitest::RunModal(question, [&](CDialog& shown) {
+            choiceShown = guitest::IsVisible(shown.m_hWnd, IDC_NEWFW_VOICE_LABEL);
+            MeasureDialog(shown.m_hWnd, measured);
+            shown.EndDialog(IDCANCEL);
+        });
+        EXPECT_TRUE(choiceShown) << "language " << lang;
+        EXPECT_GE(measured.Controls, 7) << "language " << lang;
+        for (const std::string& problem : measured.Problems)
+            ADD_FAILURE() << "new-firmware question, language " << lang << ", " << problem;
     }
 }
 
