@@ -15,9 +15,9 @@ class DfuPageRoad : private DfuPathHost, private DfuStartHost
 public:
     explicit DfuPageRoad(CDialogFirmwareUpdate& page);
 
-    // The DFU library road of the job (update start steps E).
+    // The DFU library road of the job.
     void Start(const UpdateStartContext& context);
-    // The inline switch to update mode (update start steps D), then the road.
+    // The inline switch to update mode, then the road.
     void StartAfterInlineSwitch(const UpdateStartContext& context);
     // WM_DFU_CALLBACK: one queued callback.
     void OnDfuCallback() { Path.OnDfuCallback(); }

@@ -1,7 +1,8 @@
 #pragma once
 // Production batches told apart by the low 24 bits (the LAP) of a device's
 // Bluetooth address, and the radio persistent-store values that the DFU-library
-// path writes into a unit of a later batch (or, table F, of an earlier one).
+// path writes into a unit of a later batch, and the table it writes into a unit
+// of an earlier one.
 #include "platform/afx/CString.h"
 
 class DFUTransportCOM;
@@ -21,5 +22,5 @@ int MatchesAddressBatch4210(const CString& lap, int targetProduct);
 // each from its own cleared buffer; a code of no group writes nothing. Returns
 // the number of keys written.
 int WriteLaterBatchCorrections(DFUTransportCOM& transport, int targetProduct);
-// Writes the earlier-batch radio table F to key 0x0031 (60 bytes).
+// Writes the earlier-batch radio table to key 0x0031 (60 bytes).
 void WriteEarlierBatchTable(DFUTransportCOM& transport);

@@ -1,8 +1,8 @@
 #include "recognition/RecognitionInstructions.h"
 
-#include "recognition/RecognitionInstructionWordings.h"
 #include "texts/Captions.h"
 #include "texts/MakerInfo.h"
+#include "texts/RecognitionInstructionWordings.h"
 
 using namespace recognition_instructions;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Texts of the recognition routine's results, in the 13 UI languages (an index
-// outside 0..12 gives English).
+// outside 0..12 gives English), their patterns filled in; the wordings are in
+// texts/RecognitionWordings.cpp.
 #include "platform/afx/CString.h"
-#include "texts/Wordings.h"
 
 CString GetActivatedText(int lang);
 // Pattern with one %s for the recognition instructions.
@@ -20,16 +20,3 @@ CString GetSupportMailSentence(int lang);
 // could not be written back to the device.
 CString GetSettingsNotWrittenBackText(int followUp, int lang);
 
-// The wording tables, for the texts' own tests.
-namespace recognition_texts {
-extern Wordings ActivatedText;
-extern Wordings ActivatedMessage;
-extern Wordings InterfaceCountTitle;
-extern Wordings OddInterfacesTitle;
-extern Wordings InterfaceCountMessage;
-extern Wordings UsbProblemMessage;
-extern Wordings OtherDeviceMessage;
-extern Wordings SupportMailSentence;
-extern Wordings FirmwareUpdatedSettingsNotWritten;
-extern Wordings FirmwareRestoredSettingsNotWritten;
-} // namespace recognition_texts

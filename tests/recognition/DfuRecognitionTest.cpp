@@ -280,7 +280,7 @@ TEST_F(DfuOtherModelTest, EdrRoundTripKeepsTheSetting)
     }
 }
 
-TEST_F(DfuOtherModelTest, RadioTableFIsDecidedOnTheDevicesOwnCodeAfterTheMatch)
+TEST_F(DfuOtherModelTest, EarlierBatchTableIsDecidedOnTheDevicesOwnCodeAfterTheMatch)
 {
     struct TableCase
     {
@@ -289,7 +289,7 @@ TEST_F(DfuOtherModelTest, RadioTableFIsDecidedOnTheDevicesOwnCodeAfterTheMatch)
         int Code;
         unsigned Lap;
         int Result;
-        bool TableF;
+        bool EarlierBatchTable;
     };
     const TableCase cases[] = {
         {"0x4D35 of an earlier batch under target 0x4D05", 0x4D05, 0x4D35, 0x2DD49E, RECOGNITION_OK, true},
@@ -307,7 +307,7 @@ TEST_F(DfuOtherModelTest, RadioTableFIsDecidedOnTheDevicesOwnCodeAfterTheMatch)
         device->SetKey(PS_KEY_BATCH_TABLE, factory);
         EXPECT_EQ(Recognise(nullptr, {c.UsbCode}), c.Result) << c.Name;
         const std::vector<uint8_t> table = device->Key(PS_KEY_BATCH_TABLE);
-        if (c.TableF) {
+        if (c.EarlierBatchTable) {
             ASSERT_EQ(table.size(), 60u) << c.Name;
             EXPECT_EQ(table[0], 0x2A) << c.Name;
             EXPECT_EQ(table[58], 0x10) << c.Name;

@@ -186,7 +186,7 @@ TEST_F(BatchWriteTest, EachGroupWritesItsKeysInColumnOrderWithTheExactValues)
     }
 }
 
-TEST_F(BatchWriteTest, EarlierBatchTableFIsSixtyBytes)
+TEST_F(BatchWriteTest, EarlierBatchTableIsSixtyBytes)
 {
     WriteEarlierBatchTable(transport);
     ASSERT_EQ(device->CountOf(DfuTraceEntry::SetPS), 1u);

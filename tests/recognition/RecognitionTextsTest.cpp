@@ -1,6 +1,5 @@
 // The recognition texts in every language: own wordings where a language has
 // them, the English placeholders everywhere, and the composed texts.
-#include "recognition/RecognitionInstructionWordings.h"
 #include "recognition/RecognitionInstructions.h"
 #include "recognition/RecognitionResult.h"
 #include "recognition/RecognitionTexts.h"
@@ -8,6 +7,8 @@
 #include "texts/Captions.h"
 #include "texts/MainDialogTexts.h"
 #include "texts/MakerInfo.h"
+#include "texts/RecognitionInstructionWordings.h"
+#include "texts/RecognitionWordings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/texts/PageWordingRows.h"
 
-#include "recognition/RecognitionInstructionWordings.h"
-#include "recognition/RecognitionTexts.h"
+#include "texts/RecognitionInstructionWordings.h"
+#include "texts/RecognitionWordings.h"
 
 namespace registered_wordings {
 

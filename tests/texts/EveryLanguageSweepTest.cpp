@@ -142,7 +142,7 @@ bool Contains(const std::vector<int>& list, int value)
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-TEST(TextsPartASweep, EveryTextInEveryLanguage)
+TEST(EveryLanguageSweep, EveryTextInEveryLanguage)
 {
     for (const TextCase& c : AllTextCases()) {
         const CString english = c.text(EN);
@@ -171,7 +171,7 @@ struct ArrayCase
     std::vector<std::vector<int>> showsEnglish; // per item: languages holding the English text
 };
 
-TEST(TextsPartASweep, EveryArrayInEveryLanguage)
+TEST(EveryLanguageSweep, EveryArrayInEveryLanguage)
 {
     const std::vector<ArrayCase> cases = {
         {"SubPageNameBasic", SubPageNameBasic, 1, {{DE}}},
