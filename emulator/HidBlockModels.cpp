@@ -1,6 +1,8 @@
 #include "emulator/HidBlockModels.h"
 
 #include "device/access/HidReports.h"
+#include "device/model/HidBlockMap.h"
+#include "device/model/PsKeys.h"
 #include "emulator/EmulatorBus.h"
 
 #include <algorithm>
@@ -94,7 +96,7 @@ void AnswerModule2OnInterface2(EmulatedHidDevice& device, int major, int minor, 
 void SetSpeedDials(EmulatedHidDevice& device, int firstBlock)
 {
     const char* numbers[] = {"0123456789", "#*+", ""};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < HID_SPEED_DIAL_BLOCKS; ++k) {
         std::vector<uint16_t> words(20, 0);
         for (size_t i = 0; numbers[k][i] != 0; ++i)
             words[i] = static_cast<uint8_t>(numbers[k][i]);
@@ -102,64 +104,79 @@ void SetSpeedDials(EmulatedHidDevice& device, int firstBlock)
     }
 }
 
+void SetWords(EmulatedHidDevice& device, int block, int count)
+{
+    device.SetBlock(block, HidBlockModelWords(block, count));
+}
+
+void SetWords(EmulatedHidDevice& device, const HidBlockWords& words)
+{
+    SetWords(device, words.Block, words.Words);
+}
+
+constexpr int FM_LONG_WORDS = HidFmWordCount(HID_FM_LONG_PRESETS);
+constexpr int FM_SHORT_WORDS = HidFmWordCount(HID_FM_SHORT_PRESETS);
+// Block 4 as the feature-word models hold it: the feature word and one word of their own.
+constexpr int FEATURE_BLOCK_WORDS = 2;
+
 void SetLayoutBlocks(EmulatedHidDevice& device, HidBlockLayout layout)
 {
     switch (layout) {
     case L::UpdateMode:
-        device.SetBlock(0x04, HidBlockModelWords(0x04, 4));
-        device.SetBlock(0x15, HidBlockModelWords(0x15, 15));
-        SetSpeedDials(device, 0x37);
+        SetWords(device, HID_BLOCK_BASIC_SETTINGS, 4);
+        SetWords(device, HID_BLOCK_FM, FM_LONG_WORDS);
+        SetSpeedDials(device, HID_BLOCK_SPEED_DIAL_1);
         break;
     case L::TwoInterface:
-        device.SetBlock(0x04, HidBlockModelWords(0x04, 10));
-        device.SetBlock(0x05, {0x0010});
-        device.SetBlock(0x06, {0x0002, 0x0003});
-        device.SetBlock(0x15, HidBlockModelWords(0x15, 15));
-        SetSpeedDials(device, 0x5A);
+        SetWords(device, HID_WORDS_BASIC);
+        device.SetBlock(HID_BLOCK_VARIANT, {0x0010});
+        device.SetBlock(HID_BLOCK_HARDWARE_VERSION, {0x0002, 0x0003});
+        SetWords(device, HID_BLOCK_FM, FM_LONG_WORDS);
+        SetSpeedDials(device, HID_BLOCK_SPEED_DIAL_Z);
         break;
-    case L::BootLoader: device.SetBlock(0x04, HidBlockModelWords(0x04, 5)); break;
+    case L::BootLoader: SetWords(device, HID_BLOCK_BASIC_SETTINGS, 5); break;
     case L::ShortLoader:
     case L::Block36:
-        device.SetBlock(0x36, HidBlockModelWords(0x36, 2));
-        device.SetBlock(0x44, HidBlockModelWords(0x44, 15));
-        SetSpeedDials(device, 0x37);
+        SetWords(device, HID_WORDS_BASIC_PAIR);
+        SetWords(device, HID_BLOCK_FM_D, FM_LONG_WORDS);
+        SetSpeedDials(device, HID_BLOCK_SPEED_DIAL_1);
         break;
     case L::FeatureWord:
-        device.SetBlock(0x04, HidBlockModelWords(0x04, 2));
-        device.SetBlock(0x14, HidBlockModelWords(0x14, 2));
-        device.SetBlock(0x15, HidBlockModelWords(0x15, 15));
-        SetSpeedDials(device, 0x5A);
+        SetWords(device, HID_BLOCK_BASIC_SETTINGS, FEATURE_BLOCK_WORDS);
+        SetWords(device, HID_WORDS_VOX_SENSITIVITY);
+        SetWords(device, HID_BLOCK_FM, FM_LONG_WORDS);
+        SetSpeedDials(device, HID_BLOCK_SPEED_DIAL_Z);
         break;
     case L::VoxSmartVolume:
-        device.SetBlock(0x04, HidBlockModelWords(0x04, 2));
-        device.SetBlock(0x14, HidBlockModelWords(0x14, 2));
-        device.SetBlock(0x03, HidBlockModelWords(0x03, 2));
-        device.SetBlock(0x15, HidBlockModelWords(0x15, 15));
-        SetSpeedDials(device, 0x5A);
+        SetWords(device, HID_BLOCK_BASIC_SETTINGS, FEATURE_BLOCK_WORDS);
+        SetWords(device, HID_WORDS_VOX_SENSITIVITY);
+        SetWords(device, HID_WORDS_SMART_VOLUME);
+        SetWords(device, HID_BLOCK_FM, FM_LONG_WORDS);
+        SetSpeedDials(device, HID_BLOCK_SPEED_DIAL_Z);
         break;
     case L::ShortFm:
-        device.SetBlock(0x04, HidBlockModelWords(0x04, 4));
-        device.SetBlock(0x14, HidBlockModelWords(0x14, 2));
-        device.SetBlock(0x15, HidBlockModelWords(0x15, 11));
-        SetSpeedDials(device, 0x5A);
+        SetWords(device, HID_BLOCK_BASIC_SETTINGS, 4);
+        SetWords(device, HID_WORDS_VOX_SENSITIVITY);
+        SetWords(device, HID_BLOCK_FM, FM_SHORT_WORDS);
+        SetSpeedDials(device, HID_BLOCK_SPEED_DIAL_Z);
         break;
     case L::StateBlock12:
-        device.SetBlock(0x04, HidBlockModelWords(0x04, 4));
-        device.SetBlock(0x12, HidBlockModelWords(0x12, 2));
-        SetSpeedDials(device, 0x5A);
+        SetWords(device, HID_BLOCK_BASIC_SETTINGS, 4);
+        SetWords(device, HID_WORDS_VOX_IN_STATE);
+        SetSpeedDials(device, HID_BLOCK_SPEED_DIAL_Z);
         break;
     case L::CameraWords:
-        device.SetBlock(0x04, HidBlockModelWords(0x04, 2));
-        device.SetBlock(0x07, HidBlockModelWords(0x07, 2));
-        device.SetBlock(0x1C, HidBlockModelWords(0x1C, 2));
-        device.SetBlock(0x15, HidBlockModelWords(0x15, 15));
-        SetSpeedDials(device, 0x5A);
+        SetWords(device, HID_BLOCK_BASIC_SETTINGS, FEATURE_BLOCK_WORDS);
+        SetWords(device, HID_WORDS_CAMERA);
+        SetWords(device, HID_WORDS_CAMERA_SECOND);
+        SetWords(device, HID_BLOCK_FM, FM_LONG_WORDS);
+        SetSpeedDials(device, HID_BLOCK_SPEED_DIAL_Z);
         break;
     case L::ChannelValues:
-        device.SetBlock(0x20, HidBlockModelWords(0x20, 1));
-        device.SetBlock(0x1F, HidBlockModelWords(0x1F, 1));
+        SetWords(device, HID_WORDS_CHANNEL_VALUE_0);
+        SetWords(device, HID_WORDS_CHANNEL_VALUE_1);
         break;
-    case L::DualModule: device.SetBlock(0x06, {0x0001, 0x0004}); break;
+    case L::DualModule: device.SetBlock(HID_BLOCK_HARDWARE_VERSION, {0x0001, 0x0004}); break;
     }
 }
 
@@ -176,10 +193,10 @@ std::vector<uint16_t> HidBlockModelWords(int block, int count)
     std::vector<uint16_t> words;
     for (int i = 0; i < count; ++i)
         words.push_back(static_cast<uint16_t>((block << 8) | (0x11 * (i + 1) & 0xFF)));
-    if (block == 0x04 && count > 0)
-        words[0] = 0xA52B; // bits 0, 1, 3, 5, 8, 10, 13, 15: a mix of set and clear flags
-    if ((block == 0x15 || block == 0x44) && count > 0)
-        words[0] = 0x66E9;
+    if (block == HID_BLOCK_BASIC_SETTINGS && count > 0)
+        words[HID_FEATURE_WORD] = 0xA52B; // bits 0, 1, 3, 5, 8, 10, 13, 15: a mix of set and clear flags
+    if ((block == HID_BLOCK_FM || block == HID_BLOCK_FM_D) && count > 0)
+        words[HID_FM_WORD_MAGIC] = FM_MAGIC_ALTERNATE;
     return words;
 }
 
@@ -193,7 +210,7 @@ HidBlockModel MakeHidBlockModel(int productCode, int major, int minor)
     model.Device->SetName("Model " + std::to_string(productCode));
     // Most models answer their name in block 0x1D; these in the name block 0x3C.
     if (model.Layout != L::UpdateMode && model.Layout != L::ShortLoader && model.Layout != L::Block36)
-        model.Device->SetBlock(0x1D, model.Device->Block(HID_BLOCK_NAME));
+        model.Device->SetBlock(HID_BLOCK_NAME_USUAL, model.Device->Block(HID_BLOCK_NAME));
     model.Device->SetVersion(major, minor, 0, 0, 0);
     model.Device->SetBdAddress({0x00, 0x1A, 0x7D, 0x42, 0x10, static_cast<uint8_t>(productCode & 0xFF)});
     if (HasTwoInterfaces(model.Layout))

@@ -3,12 +3,15 @@
 // device's own code), with the FM block repair.
 #include "recognition/DfuRecognition.h"
 
+#include "device/model/HidBlockMap.h"
 #include "device/model/PsKeys.h"
 #include "device/model/SpeedDialStrings.h"
 #include "device/model/VersionCompare.h"
 
 #include <cstring>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,7 +21,7 @@ struct CodeRow
     std::initializer_list<int> Codes;
 };
 
-bool Has(std::initializer_list<int> codes, int code)
+template <class Codes> bool Has(const Codes& codes, int code)
 {
     for (int listed : codes) {
         if (listed == code)
@@ -56,39 +59,136 @@ int WriteBackRow(int target)
                  target);
 }
 
-int ReadBackRow(int code)
+// A firmware version a row compares with; unset rows compare with nothing.
+struct FirmwareMark
 {
-    return RowOf({{1, OLDER_HEADSETS},
-                  {2, {0x6000}},
-                  {3, {0x4D21}},
-                  {4, {0x4D75, 0x5011}},
-                  {5, {0x4040}},
-                  {6, {0x2020}},
-                  {7, {0x6110, 0x6111, 0x6120, 0x6121}},
-                  {8, {0x4110, 0x4111, 0x4112, 0x4113}},
-                  {9, {0x4120}},
-                  {10, {0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450}},
-                  {11, {0x6430}},
-                  {12, COMPACT_HEADSETS},
-                  {13, {0x4D85}},
-                  {14, {0x4020, 0x2310, 0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x4030, 0x4010}},
-                  {15, {0x4021}},
-                  {16, {0x5210}}},
-                 code);
+    int Major = 0;
+    int Minor = 0;
+    bool Set = false;
+};
+
+// What the read-back takes from the models of one row: feature-word bits,
+// speed dials, the FM block, or the older and the radio models' own keys.
+struct ReadBackRow
+{
+    std::vector<int> Codes;
+    std::vector<int> FeatureBits;
+    // Bits read as well from this firmware on.
+    std::vector<int> LaterBits;
+    FirmwareMark LaterBitsFrom;
+    // Sidetone (bit 8) when the feature word cannot be read; 0 for its usual default.
+    int SidetoneDefault = 0;
+    bool SpeedDials = false;
+    // Speed dials only above this firmware.
+    FirmwareMark SpeedDialsAbove;
+    // The models of the row that also have the FM block.
+    std::vector<int> FmCodes;
+    // Below this firmware the two older setting words instead of bits and speed dials.
+    FirmwareMark SettingWordsBelow;
+    // The radio model's gain and timeout instead of everything else.
+    bool RadioValues = false;
+
+    explicit ReadBackRow(std::vector<int> codes) : Codes(std::move(codes)) {}
+
+    ReadBackRow ReadBits(std::vector<int> bits) const
+    {
+        ReadBackRow row = *this;
+        row.FeatureBits = std::move(bits);
+        return row;
+    }
+    ReadBackRow AndBitsFrom(int major, int minor, std::vector<int> bits) const
+    {
+        ReadBackRow row = *this;
+        row.LaterBits = std::move(bits);
+        row.LaterBitsFrom = {major, minor, true};
+        return row;
+    }
+    ReadBackRow SidetoneWhenUnread(int value) const
+    {
+        ReadBackRow row = *this;
+        row.SidetoneDefault = value;
+        return row;
+    }
+    ReadBackRow WithSpeedDials() const
+    {
+        ReadBackRow row = *this;
+        row.SpeedDials = true;
+        return row;
+    }
+    ReadBackRow WithSpeedDialsAbove(int major, int minor) const
+    {
+        ReadBackRow row = WithSpeedDials();
+        row.SpeedDialsAbove = {major, minor, true};
+        return row;
+    }
+    ReadBackRow WithFm(std::vector<int> codes) const
+    {
+        ReadBackRow row = *this;
+        row.FmCodes = std::move(codes);
+        return row;
+    }
+    ReadBackRow SettingWordsBefore(int major, int minor) const
+    {
+        ReadBackRow row = *this;
+        row.SettingWordsBelow = {major, minor, true};
+        return row;
+    }
+    ReadBackRow Radio() const
+    {
+        ReadBackRow row = *this;
+        row.RadioValues = true;
+        return row;
+    }
+};
+
+std::vector<int> Bits(int first, int last, std::initializer_list<int> more = {});
+
+// Tested in this order; a code in none of them reads nothing back.
+const std::vector<ReadBackRow>& ReadBackRows()
+{
+    static const std::vector<ReadBackRow> rows = {
+        ReadBackRow(OLDER_HEADSETS)
+            .SettingWordsBefore(4, 0)
+            .ReadBits(Bits(0, 6))
+            .AndBitsFrom(5, 0, {8})
+            .WithSpeedDialsAbove(4, 2)
+            .WithFm(OLDER_WITH_FM),
+        ReadBackRow({0x6000}).ReadBits({0, 2, 3, 4, 5, 6, 8}).WithSpeedDials(),
+        ReadBackRow({0x4D21}).ReadBits({8}).SidetoneWhenUnread(1).WithSpeedDials(),
+        ReadBackRow({0x4D75, 0x5011}).ReadBits(Bits(0, 6, {8})).WithSpeedDials(),
+        ReadBackRow({0x4040}).ReadBits(Bits(0, 6, {8, 9})),
+        ReadBackRow({0x2020}).ReadBits(Bits(0, 6, {8})).AndBitsFrom(1, 1, {9}).WithSpeedDials(),
+        ReadBackRow({0x6110, 0x6111, 0x6120, 0x6121}).ReadBits({2, 3, 4, 5, 6, 8, 9}).WithSpeedDials(),
+        ReadBackRow({0x4110, 0x4111, 0x4112, 0x4113}).ReadBits(Bits(0, 6)).WithSpeedDials(),
+        ReadBackRow({0x4120}).ReadBits(Bits(0, 6, {8, 9, 10})).WithSpeedDials(),
+        ReadBackRow({0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450}).ReadBits({0, 2}).WithSpeedDials(),
+        ReadBackRow({0x6430}).ReadBits({0}).WithSpeedDials(),
+        ReadBackRow(COMPACT_HEADSETS)
+            .ReadBits(Bits(0, 5))
+            .AndBitsFrom(2, 0, {8})
+            .WithSpeedDialsAbove(1, 2)
+            .WithFm(COMPACT_WITH_FM),
+        ReadBackRow({0x4D85}).ReadBits(Bits(0, 5, {8})).WithSpeedDials().WithFm({0x4D85}),
+        ReadBackRow({0x4020, 0x2310, 0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x4030, 0x4010}).ReadBits(Bits(0, 5)),
+        ReadBackRow({0x4021}).ReadBits({0}),
+        ReadBackRow({0x5210}).Radio(),
+    };
+    return rows;
 }
 
-// The FM slots in the order of the 15 words of the FM key.
+const ReadBackRow* FindReadBackRow(int code)
+{
+    for (const ReadBackRow& row : ReadBackRows()) {
+        if (Has(row.Codes, code))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The FM slots in the order of the 15 words of the FM key: the FM record's layout.
 int FmSlot(int word)
 {
-    if (word == 0)
-        return SLOT_FM_MAGIC;
-    if (word == 1)
-        return SLOT_FM_CURRENT_FREQUENCY;
-    if (word == 2)
-        return SLOT_FM_CURRENT_PRESET;
-    if (word <= 12)
-        return SLOT_FM_PRESET_FIRST + word - 3;
-    return word == 13 ? SLOT_FM_RDS : SLOT_FM_REGION;
+    return HidFmSlotOfWord(word, HID_FM_LONG_PRESETS);
 }
 
 // The general setting of each feature-word bit, and its value when the word is unreadable.
@@ -109,7 +209,7 @@ int* SettingOfBit(DeviceProfile& p, int bit, int* defaultValue)
     }
 }
 
-std::vector<int> Bits(int first, int last, std::initializer_list<int> more = {})
+std::vector<int> Bits(int first, int last, std::initializer_list<int> more)
 {
     std::vector<int> bits;
     for (int bit = first; bit <= last; ++bit)
@@ -275,76 +375,26 @@ void DfuRecognition::ReadRadioValues()
 void DfuRecognition::ReadBackSettings()
 {
     const int code = device_.ProductCode;
-    auto firmware = [this](int major, int minor) {
-        return CompareVersion2(device_.Major, device_.Minor, major, minor);
-    };
-    switch (ReadBackRow(code)) {
-    case 1:
-        if (firmware(4, 0) < 0) {
-            ReadOlderSettingWords();
-        } else if (firmware(5, 0) < 0) {
-            ReadFeatureBits(Bits(0, 6));
-            if (firmware(4, 2) > 0)
-                ReadSpeedDials();
-        } else {
-            ReadFeatureBits(Bits(0, 6, {8}));
-            ReadSpeedDials();
-        }
-        if (Has(OLDER_WITH_FM, code))
-            ReadAndRepairFm();
-        break;
-    case 2:
-        ReadFeatureBits({0, 2, 3, 4, 5, 6, 8});
-        ReadSpeedDials();
-        break;
-    case 3:
-        ReadFeatureBits({8}, 1);
-        ReadSpeedDials();
-        break;
-    case 4:
-        ReadFeatureBits(Bits(0, 6, {8}));
-        ReadSpeedDials();
-        break;
-    case 5: ReadFeatureBits(Bits(0, 6, {8, 9})); break;
-    case 6:
-        ReadFeatureBits(firmware(1, 1) < 0 ? Bits(0, 6, {8}) : Bits(0, 6, {8, 9}));
-        ReadSpeedDials();
-        break;
-    case 7:
-        ReadFeatureBits({2, 3, 4, 5, 6, 8, 9});
-        ReadSpeedDials();
-        break;
-    case 8:
-        ReadFeatureBits(Bits(0, 6));
-        ReadSpeedDials();
-        break;
-    case 9:
-        ReadFeatureBits(Bits(0, 6, {8, 9, 10}));
-        ReadSpeedDials();
-        break;
-    case 10:
-        ReadFeatureBits({0, 2});
-        ReadSpeedDials();
-        break;
-    case 11:
-        ReadFeatureBits({0});
-        ReadSpeedDials();
-        break;
-    case 12:
-        ReadFeatureBits(firmware(2, 0) < 0 ? Bits(0, 5) : Bits(0, 5, {8}));
-        if (firmware(1, 2) > 0)
-            ReadSpeedDials();
-        if (Has(COMPACT_WITH_FM, code))
-            ReadAndRepairFm();
-        break;
-    case 13:
-        ReadFeatureBits(Bits(0, 5, {8}));
-        ReadSpeedDials();
-        ReadAndRepairFm();
-        break;
-    case 14: ReadFeatureBits(Bits(0, 5)); break;
-    case 15: ReadFeatureBits({0}); break;
-    case 16: ReadRadioValues(); break;
-    default: break;
+    const ReadBackRow* row = FindReadBackRow(code);
+    if (row == nullptr)
+        return;
+    if (row->RadioValues) {
+        ReadRadioValues();
+        return;
     }
+    auto firmware = [this](const FirmwareMark& mark) {
+        return CompareVersion2(device_.Major, device_.Minor, mark.Major, mark.Minor);
+    };
+    if (row->SettingWordsBelow.Set && firmware(row->SettingWordsBelow) < 0) {
+        ReadOlderSettingWords();
+    } else {
+        std::vector<int> bits = row->FeatureBits;
+        if (row->LaterBitsFrom.Set && firmware(row->LaterBitsFrom) >= 0)
+            bits.insert(bits.end(), row->LaterBits.begin(), row->LaterBits.end());
+        ReadFeatureBits(bits, row->SidetoneDefault);
+        if (row->SpeedDials && (!row->SpeedDialsAbove.Set || firmware(row->SpeedDialsAbove) > 0))
+            ReadSpeedDials();
+    }
+    if (Has(row->FmCodes, code))
+        ReadAndRepairFm();
 }

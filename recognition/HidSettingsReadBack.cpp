@@ -1,6 +1,7 @@
 #include "recognition/HidSettingsReadBack.h"
 
 #include "device/access/HidWordOrder.h"
+#include "device/model/HidBlockMap.h"
 #include "device/model/SpeedDialStrings.h"
 #include "recognition/HidRecognitionRequests.h"
 #include "recognition/HidSettingsReadTable.h"
@@ -8,10 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int SPEED_DIAL_BLOCKS = 3;
-constexpr int FM_LONG_PRESETS = 10;
-constexpr int FM_SHORT_PRESETS = 6;
 
 void Prepare(HidRecognitionLink& link, BYTE block)
 {
@@ -122,18 +119,18 @@ void TakeBlock4Reply(const HidBlock4Row& row, const BYTE* reply, DeviceProfile& 
     const int count = HidReplyWordCount(reply);
     switch (row.Copy) {
     case HidBlock4Copy::AllWords:
-        for (int i = 0; i < std::min(count, 10); ++i)
-            profile.Values[SLOT_BASIC_WORD_FIRST + i] = HidReplyWord(reply, i);
+        for (int i = 0; i < std::min(count, HID_WORDS_BASIC.Words); ++i)
+            profile.Values[HID_WORDS_BASIC.FirstSlot + i] = HidReplyWord(reply, i);
         break;
-    case HidBlock4Copy::Word1Only: profile.Values[1] = HidReplyWord(reply, 1); break;
+    case HidBlock4Copy::Word1Only: profile.Values[SLOT_BASIC_WORD_1] = HidReplyWord(reply, 1); break;
     case HidBlock4Copy::Flags: DecodeFlags(row, static_cast<unsigned>(HidReplyWord(reply, 0)), staged); break;
     case HidBlock4Copy::None: break;
     }
     if (row.Extras & EXTRA_WORD1_TO_VALUE1)
-        profile.Values[1] = HidReplyWord(reply, 1);
+        profile.Values[SLOT_BASIC_WORD_1] = HidReplyWord(reply, 1);
     if (row.Extras & EXTRA_WORDS2_3) {
-        profile.Values[2] = HidReplyWord(reply, 2);
-        profile.Values[3] = HidReplyWord(reply, 3);
+        profile.Values[SLOT_BASIC_WORD_2] = HidReplyWord(reply, 2);
+        profile.Values[SLOT_BASIC_WORD_3] = HidReplyWord(reply, 3);
     }
     if (row.Extras & EXTRA_AUTO_START_RECORDING)
         staged.Values[SLOT_AUTO_START_RECORDING - STAGED_VALUE_FIRST] = HidReplyWord(reply, 1) & 1;
@@ -179,36 +176,32 @@ void ReadFmBlock(HidRecognitionLink& link, int productCode, DeviceProfile& profi
         std::fill(v + SLOT_FM_REGION, v + SLOT_FM_RDS + 1, 0);
         return;
     }
-    const int presets = row.Layout == HidFmLayout::Short ? FM_SHORT_PRESETS : FM_LONG_PRESETS;
-    int words[3 + FM_LONG_PRESETS + 2] = {};
+    const int presets = row.Layout == HidFmLayout::Short ? HID_FM_SHORT_PRESETS : HID_FM_LONG_PRESETS;
+    int words[HidFmWordCount(HID_FM_LONG_PRESETS)] = {};
     BYTE reply[HID_REPLY_SIZE];
-    if (ReadHidBlock(link, row.Interface, row.Block, 0, reply)) {
-        for (int i = 0; i < 3 + presets + 2; ++i)
+    if (ReadHidBlock(link, row.Interface, HidBlockMapOf(productCode).Fm, 0, reply)) {
+        for (int i = 0; i < HidFmWordCount(presets); ++i)
             words[i] = HidReplyWord(reply, i);
     } else {
-        words[0] = FM_MAGIC_DEFAULT;
-        words[3 + presets] = row.FailureRds;
-        words[3 + presets + 1] = row.FailureRegionByFirmware4210 && profile.CompareFirmwareMajorMinor(1, 1) >= 0;
+        words[HID_FM_WORD_MAGIC] = FM_MAGIC_DEFAULT;
+        words[HidFmRdsWord(presets)] = row.FailureRds;
+        words[HidFmRegionWord(presets)] =
+            row.FailureRegionByFirmware4210 && profile.CompareFirmwareMajorMinor(1, 1) >= 0;
     }
-    v[SLOT_FM_MAGIC] = words[0];
-    v[SLOT_FM_CURRENT_FREQUENCY] = words[1];
-    v[SLOT_FM_CURRENT_PRESET] = words[2];
-    for (int i = 0; i < presets; ++i)
-        v[SLOT_FM_PRESET_FIRST + i] = words[3 + i];
-    v[SLOT_FM_RDS] = words[3 + presets];
-    v[SLOT_FM_REGION] = words[3 + presets + 1];
+    for (int i = 0; i < HidFmWordCount(presets); ++i)
+        v[HidFmSlotOfWord(i, presets)] = words[i];
 }
 
 void ReadSpeedDials(HidRecognitionLink& link, int productCode, DeviceProfile& profile)
 {
-    const HidSpeedDialRow& row = FindSpeedDialRow(productCode);
-    if (row.PrepareFirst)
-        for (int k = 0; k < SPEED_DIAL_BLOCKS; ++k)
-            Prepare(link, static_cast<BYTE>(row.FirstBlock + k));
-    for (int k = 0; k < SPEED_DIAL_BLOCKS; ++k) {
+    const BYTE first = HidBlockMapOf(productCode).FirstSpeedDial;
+    if (FindSpeedDialRow(productCode).PrepareFirst)
+        for (int k = 0; k < HID_SPEED_DIAL_BLOCKS; ++k)
+            Prepare(link, static_cast<BYTE>(first + k));
+    for (int k = 0; k < HID_SPEED_DIAL_BLOCKS; ++k) {
         BYTE reply[HID_REPLY_SIZE];
         // The stored value is always 20 units, whatever count the reply gives.
-        if (ReadHidBlock(link, HID_INTERFACE_PRIMARY, static_cast<BYTE>(row.FirstBlock + k), 0, reply))
+        if (ReadHidBlock(link, HID_INTERFACE_PRIMARY, static_cast<BYTE>(first + k), 0, reply))
             UnpackNarrowString20(profile.SpeedDial[k], reply + 5);
         else
             profile.SpeedDial[k] = CString();

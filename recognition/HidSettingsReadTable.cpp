@@ -1,6 +1,7 @@
 #include "recognition/HidSettingsReadTable.h"
 
 #include "device/model/DeviceProfile.h"
+#include "device/model/HidBlockMap.h"
 #include "recognition/HidRecognitionLink.h"
 
 namespace {
@@ -23,22 +24,41 @@ constexpr auto Codes(std::initializer_list<int> codes)
 
 constexpr auto SLOTS = MakeSlotValues;
 
+// A value block read: as many of its words as the reply and the block hold, at their slots, or the failure values.
+constexpr HidBlockRead Read(HidBlockWords words, HidSlotValues failure, bool countFromReply = true, int fromMajor = 0,
+                            int fromMinor = 0)
+{
+    return {words.Block, words.FirstSlot, words.Words, failure, countFromReply, fromMajor, fromMinor};
+}
+
 // The follow-up and further reads share these blocks.
-constexpr HidBlockRead VOX_14_FAIL_3 = {0x14, SLOT_VOX_SENSITIVITY, 2, SLOTS({{14, 3}})};
-constexpr HidBlockRead VOX_14_FAIL_2 = {0x14, SLOT_VOX_SENSITIVITY, 2, SLOTS({{14, 2}})};
-constexpr HidBlockRead VOX_12_FAIL_2 = {0x12, SLOT_VOX_SENSITIVITY, 2, SLOTS({{14, 2}})};
-constexpr HidBlockRead SMART_VOLUME_3 = {0x03, SLOT_SMART_VOLUME, 2, SLOTS({{16, 0}, {17, 0}})};
+constexpr HidBlockRead VOX_FAIL_3 = Read(HID_WORDS_VOX_SENSITIVITY, SLOTS({{SLOT_VOX_SENSITIVITY, 3}}));
+constexpr HidBlockRead VOX_FAIL_2 = Read(HID_WORDS_VOX_SENSITIVITY, SLOTS({{SLOT_VOX_SENSITIVITY, 2}}));
+constexpr HidBlockRead VOX_IN_STATE_FAIL_2 = Read(HID_WORDS_VOX_IN_STATE, SLOTS({{SLOT_VOX_SENSITIVITY, 2}}));
+constexpr HidBlockRead VOX_FROM_1_1 = Read(HID_WORDS_VOX_SENSITIVITY, SLOTS({{SLOT_VOX_SENSITIVITY, 3}}), true, 1, 1);
+constexpr HidBlockRead SMART_VOLUME =
+    Read(HID_WORDS_SMART_VOLUME, SLOTS({{SLOT_SMART_VOLUME, 0}, {SLOT_SMART_VOLUME_SECOND, 0}}));
+
+constexpr BYTE BASIC = HID_BLOCK_BASIC_SETTINGS;
+constexpr BYTE PAIR = HID_BLOCK_BASIC_PAIR;
 
 const HidPrepareRow PREPARE_ROWS[] = {
-    {Codes({0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}), {0x04, 0x14}, 2},
-    {Codes({0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420}), {0x04, 0x14, 0x03}, 3},
-    {Codes({0x6020, 0x6022, 0x6024}), {0x04, 0x12}, 2},
-    {Codes({0x5560, 0x5562, 0x5564, 0x4050}), {0x04}, 1},
+    {Codes({0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}),
+     {BASIC, HID_BLOCK_VOX_SENSITIVITY},
+     2},
+    {Codes({0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420}),
+     {BASIC, HID_BLOCK_VOX_SENSITIVITY, HID_BLOCK_SMART_VOLUME},
+     3},
+    {Codes({0x6020, 0x6022, 0x6024}), {BASIC, HID_BLOCK_STATE}, 2},
+    {Codes({0x5560, 0x5562, 0x5564, 0x4050}), {BASIC}, 1},
 };
 
 const HidChannelRow CHANNEL_ROWS[] = {
-    {Codes({0x3560}), {{0x20, 0, 1, SLOTS({{0, 1}}), false}, {0x1F, 1, 1, SLOTS({{1, 10}}), false}}, 2},
-    {Codes({0x3570, 0x3540, 0x3500}), {{0x20, 0, 1, SLOTS({{0, 1}}), false}}, 1},
+    {Codes({0x3560}),
+     {Read(HID_WORDS_CHANNEL_VALUE_0, SLOTS({{SLOT_BASIC_WORD_0, 1}}), false),
+      Read(HID_WORDS_CHANNEL_VALUE_1, SLOTS({{SLOT_BASIC_WORD_1, 10}}), false)},
+     2},
+    {Codes({0x3570, 0x3540, 0x3500}), {Read(HID_WORDS_CHANNEL_VALUE_0, SLOTS({{SLOT_BASIC_WORD_0, 1}}), false)}, 1},
 };
 
 using C = HidBlock4Copy;
@@ -50,9 +70,9 @@ constexpr unsigned HD_VOICE_FAILURE_FLAGS = STANDARD_FAILURE_FLAGS | Bits({13});
 // Codes, block, interface, copy, decoded bits, failure bits, bit 13 Routelle, bit 14 Auto On-Off,
 // extras, failure values, 0x4210 failure by firmware, follow-ups.
 const HidBlock4Row BLOCK4_ROWS[] = {
-    {Codes({0x4210}), 0x04, S, C::AllWords, 0, 0, false, false, EXTRA_NONE, {}, true, F::Never, {}, 0},
+    {Codes({0x4210}), BASIC, S, C::AllWords, 0, 0, false, false, EXTRA_NONE, {}, true, F::Never, {}, 0},
     {Codes({0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x4430}),
-     0x04,
+     BASIC,
      S,
      C::AllWords,
      0,
@@ -80,7 +100,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5550}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({3, 9, 10, 12, 13, 14, 15}),
@@ -94,7 +114,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5532}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 13}),
@@ -108,7 +128,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x3110, 0x3146}),
-     0x04,
+     BASIC,
      P,
      C::AllWords,
      0,
@@ -122,7 +142,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x3140}),
-     0x04,
+     BASIC,
      P,
      C::AllWords,
      0,
@@ -136,7 +156,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x3112, 0x3114}),
-     0x04,
+     BASIC,
      P,
      C::AllWords,
      0,
@@ -150,7 +170,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x3127}),
-     0x04,
+     BASIC,
      P,
      C::AllWords,
      0,
@@ -165,7 +185,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      0},
     {Codes({0x3116, 0x3118, 0x3124, 0x3126, 0x3128, 0x3130, 0x3132, 0x3134, 0x3142, 0x3144, 0x3148, 0x3152, 0x3154,
             0x3156, 0x3170, 0x3310, 0x3320, 0x3330}),
-     0x04,
+     BASIC,
      P,
      C::AllWords,
      0,
@@ -179,7 +199,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x4D16, 0x4D06, 0x4D86}),
-     0x36,
+     PAIR,
      P,
      C::AllWords,
      0,
@@ -193,7 +213,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x6510, 0x6500}),
-     0x36,
+     PAIR,
      P,
      C::AllWords,
      0,
@@ -207,7 +227,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x3150}),
-     0x36,
+     PAIR,
      P,
      C::AllWords,
      0,
@@ -222,7 +242,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      0},
     // One row of the same bits, split by the failure value of Audio Boost.
     {Codes({0x5710, 0x5910, 0x5920}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({0, 1, 2, 3, 5, 8, 9, 10, 11, 12}),
@@ -236,7 +256,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5522, 0x3030, 0x3032, 0x3040}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({0, 1, 2, 3, 5, 8, 9, 10, 11, 12}),
@@ -250,7 +270,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5623}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({0, 1, 2, 3, 5, 8, 9, 10, 11, 13, 14, 15}),
@@ -264,7 +284,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5524}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({3, 9, 10, 12, 13, 14, 15}),
@@ -278,7 +298,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5536}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({3, 9, 10, 12, 13}),
@@ -292,7 +312,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x3050, 0x3060}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({3, 9, 12}),
@@ -306,7 +326,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x6400}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_14_15_NO_SIDETONE,
@@ -320,7 +340,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5560, 0x5562}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      Bits({12}),
@@ -334,7 +354,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5564, 0x4050}),
-     0x04,
+     BASIC,
      P,
      C::Word1Only,
      0,
@@ -348,7 +368,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5410}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ALL,
@@ -359,10 +379,10 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      SLOTS({{14, 2}, {16, 0}, {17, 0}}),
      false,
      F::AfterSuccess,
-     {VOX_14_FAIL_3, SMART_VOLUME_3},
+     {VOX_FAIL_3, SMART_VOLUME},
      2},
     {Codes({0x5412, 0x5414, 0x5420, 0x5418, 0x5416}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ALL,
@@ -373,10 +393,10 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      SLOTS({{14, 3}, {16, 0}, {17, 0}}),
      false,
      F::AfterSuccess,
-     {VOX_14_FAIL_3, SMART_VOLUME_3},
+     {VOX_FAIL_3, SMART_VOLUME},
      2},
     {Codes({0x6010, 0x6012}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ROUTELLE,
@@ -387,10 +407,10 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      SLOTS({{2, 0x68}, {3, 0}, {14, 2}}),
      false,
      F::AfterSuccess,
-     {VOX_14_FAIL_2},
+     {VOX_FAIL_2},
      1},
     {Codes({0x6014, 0x6018, 0x6016, 0x6026}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ROUTELLE,
@@ -401,10 +421,10 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      SLOTS({{2, 0x6B}, {3, 0}, {14, 2}}),
      false,
      F::AfterSuccess,
-     {VOX_14_FAIL_2},
+     {VOX_FAIL_2},
      1},
     {Codes({0x6028, 0x6030, 0x6032, 0x6034, 0x6036}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ROUTELLE | Bits({14, 15}),
@@ -415,10 +435,10 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      SLOTS({{2, 0x6B}, {3, 0}, {14, 2}}),
      false,
      F::AfterSuccess,
-     {VOX_14_FAIL_2},
+     {VOX_FAIL_2},
      1},
     {Codes({0x6020, 0x6022, 0x6024}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ROUTELLE,
@@ -429,10 +449,10 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      SLOTS({{2, 0x6B}, {3, 0}, {14, 2}}),
      false,
      F::AfterSuccess,
-     {VOX_12_FAIL_2},
+     {VOX_IN_STATE_FAIL_2},
      1},
     {Codes({0x5576}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ALL,
@@ -446,7 +466,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5580, 0x5570}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ALL,
@@ -460,7 +480,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5534, 0x6310, 0x3070, 0x3080, 0x6320, 0x6335, 0x6330}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ALL,
@@ -474,7 +494,7 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      {},
      0},
     {Codes({0x5424, 0x5428, 0x5426}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ALL,
@@ -485,10 +505,10 @@ const HidBlock4Row BLOCK4_ROWS[] = {
      SLOTS({{1, 0x20}}),
      false,
      F::Always,
-     {VOX_14_FAIL_3, SMART_VOLUME_3},
+     {VOX_FAIL_3, SMART_VOLUME},
      2},
     {Codes({}),
-     0x04,
+     BASIC,
      P,
      C::Flags,
      FLAGS_ALL,
@@ -504,37 +524,36 @@ const HidBlock4Row BLOCK4_ROWS[] = {
 };
 
 const HidValueReadRow VALUE_READ_ROWS[] = {
-    {Codes({0x5520, 0x6112, 0x6114, 0x5526, 0x5720}), {VOX_14_FAIL_3}, 1},
+    {Codes({0x5520, 0x6112, 0x6114, 0x5526, 0x5720}), {VOX_FAIL_3}, 1},
     {Codes({0x5510}),
-     {{0x07, SLOT_CAMERA_WORD_FIRST, 2, SLOTS({{10, 0x7C0}, {11, 0}})},
-      {0x1C, SLOT_CAMERA_WORD_FIRST + 2, 2, SLOTS({{12, 0x14}, {13, 0}}), true, 2, 0}},
+     {Read(HID_WORDS_CAMERA, SLOTS({{SLOT_CAMERA_WORD_0, 0x7C0}, {SLOT_CAMERA_WORD_1, 0}})),
+      Read(HID_WORDS_CAMERA_SECOND, SLOTS({{SLOT_CAMERA_WORD_2, 0x14}, {SLOT_CAMERA_WORD_3, 0}}), true, 2, 0)},
      2},
-    {Codes({0x5622, 0x5624}), {SMART_VOLUME_3, {0x14, SLOT_VOX_SENSITIVITY, 2, SLOTS({{14, 3}}), true, 1, 1}}, 2},
-    {Codes({0x5623}), {{0x14, SLOT_VOX_SENSITIVITY, 2, SLOTS({{14, 3}}), true, 1, 1}}, 1},
-    {Codes({0x6400}), {VOX_14_FAIL_3}, 1},
+    {Codes({0x5622, 0x5624}), {SMART_VOLUME, VOX_FROM_1_1}, 2},
+    {Codes({0x5623}), {VOX_FROM_1_1}, 1},
+    {Codes({0x6400}), {VOX_FAIL_3}, 1},
 };
 
 constexpr auto FM_PREPARE_CODES = MakeCodeSet<32>({0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030,
                                                    0x6032, 0x6034, 0x6036, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420});
 
+// The FM block and the speed-dial blocks are the model's block map's.
 using L = HidFmLayout;
 const HidFmRow FM_ROWS[] = {
-    {Codes({0x6510, 0x6500, 0x3150, 0x4D16, 0x4D86}), 0x44, P, L::Long, 0, false},
-    {Codes({0x4210}), 0x15, S, L::Long, 0, true},
-    {Codes({0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x4430}), 0x15, S, L::Long, 0, false},
-    {Codes({0x5345, 0x5320, 0x5330, 0x3500, 0x3550, 0x3560, 0x3570, 0x3540, 0x5410, 0x6020, 0x6022, 0x6024}), 0, P,
+    {Codes({0x4210}), S, L::Long, 0, true},
+    {Codes({0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x4430}), S, L::Long, 0, false},
+    {Codes({0x5345, 0x5320, 0x5330, 0x3500, 0x3550, 0x3560, 0x3570, 0x3540, 0x5410, 0x6020, 0x6022, 0x6024}), P,
      L::None, 0, false},
-    {Codes({0x6010, 0x6018, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}), 0x15, P, L::Short,
-     1, false},
-    {Codes({}), 0x15, P, L::Long, 0, false},
+    {Codes({0x6010, 0x6018, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}), P, L::Short, 1,
+     false},
+    {Codes({}), P, L::Long, 0, false},
 };
 
 const HidSpeedDialRow SPEED_DIAL_ROWS[] = {
-    {Codes({0x6510, 0x6500, 0x6461, 0x6481, 0x6491, 0x4D16, 0x4D06, 0x4D86}), 0x37, false},
     {Codes({0x6010, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036,
             0x6018, 0x6020, 0x6022, 0x6024, 0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416}),
-     0x5A, true},
-    {Codes({}), 0x5A, false},
+     true},
+    {Codes({}), false},
 };
 
 template <class Row, std::size_t N> const Row* FindIn(const Row (&rows)[N], int productCode)

@@ -59,7 +59,7 @@ struct HidChannelRow
     int Count;
 };
 
-// How the general-settings block (block 4, or 0x36) is taken apart.
+// How the general-settings block (HID_BLOCK_BASIC_SETTINGS or HID_BLOCK_BASIC_PAIR) is taken apart.
 enum class HidBlock4Copy {
     None, // no read at all
     AllWords, // Values[i] := word i (at most 10)
@@ -118,21 +118,20 @@ enum class HidFmLayout {
     Short, // 11 words, 6 presets
 };
 
+// The block is the model's block map's (HID_BLOCK_FM or HID_BLOCK_FM_D).
 struct HidFmRow
 {
     HidReadCodes Codes;
-    BYTE Block;
     int Interface;
     HidFmLayout Layout;
     int FailureRds;
     bool FailureRegionByFirmware4210; // region 1 from firmware 1.1
 };
 
-// Step 6: the speed-dial blocks.
+// Step 6: the speed-dial blocks (the first one is the model's block map's).
 struct HidSpeedDialRow
 {
     HidReadCodes Codes;
-    BYTE FirstBlock;
     bool PrepareFirst;
 };
 

@@ -1,6 +1,9 @@
 #include "recognition/HidSettingsWriteBack.h"
 
 #include "device/access/HidWordOrder.h"
+#include "device/model/FmPresetBlock.h"
+#include "device/model/HidBlockMap.h"
+#include "device/model/PsKeys.h"
 #include "device/model/SpeedDialStrings.h"
 #include "recognition/HidRecognitionRequests.h"
 #include "recognition/HidSettingsWriteTable.h"
@@ -10,10 +13,6 @@
 
 namespace {
 
-constexpr int SPEED_DIAL_BLOCKS = 3;
-constexpr WORD FM_MAGIC_WRITTEN = 0x66E9;
-constexpr int FM_SHORT_PRESETS = 6;
-
 using WordList = std::vector<WORD>;
 
 WORD V(const DeviceProfile& saved, int slot)
@@ -21,15 +20,12 @@ WORD V(const DeviceProfile& saved, int slot)
     return static_cast<WORD>(saved.Values[slot]);
 }
 
-// The FM record: magic, current frequency, current preset, presets, RDS, region.
+// The FM record with the given magic and number of presets.
 WordList FmWords(const DeviceProfile& saved, WORD magic, int presets)
 {
-    WordList words = {magic, V(saved, SLOT_FM_CURRENT_FREQUENCY), V(saved, SLOT_FM_CURRENT_PRESET)};
-    for (int i = 0; i < presets; ++i)
-        words.push_back(V(saved, SLOT_FM_PRESET_FIRST + i));
-    words.push_back(V(saved, SLOT_FM_RDS));
-    words.push_back(V(saved, SLOT_FM_REGION));
-    return words;
+    std::uint16_t words[FM_BLOCK_WORDS];
+    const int count = PackFmPresetBlock(saved, presets == HID_FM_SHORT_PRESETS, magic, words);
+    return WordList(words, words + count);
 }
 
 WordList WordsOf(const HidWrite& write, const DeviceProfile& saved)
@@ -47,9 +43,9 @@ WordList WordsOf(const HidWrite& write, const DeviceProfile& saved)
     case HidWordSource::FeatureWordZero: return {feature, 0};
     case HidWordSource::FeatureWordZeroValue2Zero: return {feature, 0, V(saved, 2), 0};
     case HidWordSource::FeatureWordZeros: return {feature, 0, 0, 0};
-    case HidWordSource::FmBlock: return FmWords(saved, FM_MAGIC_WRITTEN, FM_PRESET_COUNT);
-    case HidWordSource::FmBlockMagic56E9: return FmWords(saved, FM_MAGIC_DEFAULT, FM_PRESET_COUNT);
-    case HidWordSource::ShortFmBlock: return FmWords(saved, FM_MAGIC_DEFAULT, FM_SHORT_PRESETS);
+    case HidWordSource::FmBlock: return FmWords(saved, FM_MAGIC_ALTERNATE, HID_FM_LONG_PRESETS);
+    case HidWordSource::FmBlockMagic56E9: return FmWords(saved, FM_MAGIC_DEFAULT, HID_FM_LONG_PRESETS);
+    case HidWordSource::ShortFmBlock: return FmWords(saved, FM_MAGIC_DEFAULT, HID_FM_SHORT_PRESETS);
     default: return {};
     }
 }
@@ -78,16 +74,16 @@ bool WriteBlock(HidRecognitionLink& link, int iface, BYTE block, const WordList&
     return link.Transact(iface, request, reply);
 }
 
-bool WriteSpeedDials(HidRecognitionLink& link, const HidWrite& write, const DeviceProfile& saved)
+bool WriteSpeedDials(HidRecognitionLink& link, const HidWrite& write, BYTE firstBlock, const DeviceProfile& saved)
 {
     bool ok = true;
-    for (int k = 0; k < SPEED_DIAL_BLOCKS; ++k) {
+    for (int k = 0; k < HID_SPEED_DIAL_BLOCKS; ++k) {
         WORD units[SPEED_DIAL_UNITS];
         const int used = PackWideString20(units, saved.SpeedDial[k]) / 2;
         WordList words(units, units + used);
         if (used == 0 && write.Source == HidWordSource::SpeedDials)
             words.push_back(0);
-        ok &= WriteBlock(link, write.Interface, static_cast<BYTE>(write.Block + k), words, false);
+        ok &= WriteBlock(link, write.Interface, static_cast<BYTE>(firstBlock + k), words, false);
     }
     return ok;
 }
@@ -104,6 +100,22 @@ bool GateOpen(const HidFirmwareGate& gate, const DeviceProfile& saved)
 }
 
 bool RunWrite(HidRecognitionLink& link, int productCode, const HidWrite& write, const DeviceProfile& saved);
+
+// The write's block, or for HID_MODEL_BLOCK the one the model's block map names.
+BYTE BlockOf(const HidWrite& write, int productCode)
+{
+    if (write.Block != HID_MODEL_BLOCK)
+        return write.Block;
+    const HidBlockMap map = HidBlockMapOf(productCode);
+    switch (write.Source) {
+    case HidWordSource::SpeedDials:
+    case HidWordSource::SpeedDialsEmptyNoWords: return map.FirstSpeedDial;
+    case HidWordSource::FmBlock:
+    case HidWordSource::FmBlockMagic56E9:
+    case HidWordSource::ShortFmBlock: return map.Fm;
+    default: return write.Block;
+    }
+}
 
 // The extra table: the first matching row, and the rows after it while a row says to keep looking.
 bool RunExtraWrites(HidRecognitionLink& link, int productCode, const DeviceProfile& saved)
@@ -127,9 +139,9 @@ bool RunWrite(HidRecognitionLink& link, int productCode, const HidWrite& write, 
         return true;
     switch (write.Source) {
     case HidWordSource::SpeedDials:
-    case HidWordSource::SpeedDialsEmptyNoWords: return WriteSpeedDials(link, write, saved);
+    case HidWordSource::SpeedDialsEmptyNoWords: return WriteSpeedDials(link, write, BlockOf(write, productCode), saved);
     case HidWordSource::ExtraWrites: return RunExtraWrites(link, productCode, saved);
-    default: return WriteBlock(link, write.Interface, write.Block, WordsOf(write, saved), write.Commit);
+    default: return WriteBlock(link, write.Interface, BlockOf(write, productCode), WordsOf(write, saved), write.Commit);
     }
 }
 

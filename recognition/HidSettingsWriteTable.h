@@ -30,6 +30,10 @@ struct HidFirmwareGate
     int BelowMajor = 0, BelowMinor = 0;
 };
 
+// A write's block 0 for the FM record and the speed dials: the block the
+// model's block map names (device/model/HidBlockMap.h).
+constexpr BYTE HID_MODEL_BLOCK = 0;
+
 struct HidWrite
 {
     BYTE Block;

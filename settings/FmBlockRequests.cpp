@@ -1,14 +1,12 @@
 #include "settings/FmBlockRequests.h"
 
 #include "device/model/FmPresetBlock.h"
+#include "device/model/HidBlockMap.h"
 #include "device/model/PsKeys.h"
 #include "settings/SettingBlockRequests.h"
 #include "settings/WriteBackRoutes.h"
 
 namespace {
-
-constexpr int BLOCK_FM = 0x15;
-constexpr int BLOCK_FM_D = 'D';
 
 // One block of the FM record, committed afterwards on the primary handle when asked.
 int SendFmBlock(DeviceConnection& main, HANDLE* handle, int block, const DeviceProfile& working, bool sixPresets,
@@ -22,7 +20,7 @@ int SendFmBlock(DeviceConnection& main, HANDLE* handle, int block, const DeviceP
         return 0;
     if (!commit)
         return 1;
-    TurnIntoCommitRequest(request, BLOCK_FM);
+    TurnIntoCommitRequest(request, HID_BLOCK_FM);
     return SendSettingRequest(&main.PrimaryHidHandle, request);
 }
 
@@ -30,18 +28,19 @@ int SendFmBlock(DeviceConnection& main, HANDLE* handle, int block, const DeviceP
 
 int SendFmBlocks(DeviceConnection& main, int productCode, const DeviceProfile& working)
 {
+    const int block = HidBlockMapOf(productCode).Fm;
     switch (FmRouteOf(productCode)) {
     case FmRoute::Block15Secondary:
-        return SendFmBlock(main, &main.SecondaryHidHandle, BLOCK_FM, working, false, FM_MAGIC_ALTERNATE, false);
+        return SendFmBlock(main, &main.SecondaryHidHandle, block, working, false, FM_MAGIC_ALTERNATE, false);
     case FmRoute::Block15: {
         const bool alternate = FmUsesAlternateMagicAndCommit(productCode);
-        return SendFmBlock(main, &main.PrimaryHidHandle, BLOCK_FM, working, false,
+        return SendFmBlock(main, &main.PrimaryHidHandle, block, working, false,
                            alternate ? FM_MAGIC_DEFAULT : FM_MAGIC_ALTERNATE, alternate);
     }
     case FmRoute::BlockD:
-        return SendFmBlock(main, &main.PrimaryHidHandle, BLOCK_FM_D, working, false, FM_MAGIC_ALTERNATE, false);
+        return SendFmBlock(main, &main.PrimaryHidHandle, block, working, false, FM_MAGIC_ALTERNATE, false);
     case FmRoute::Block15ElevenWords:
-        return SendFmBlock(main, &main.PrimaryHidHandle, BLOCK_FM, working, true, FM_MAGIC_DEFAULT, true);
+        return SendFmBlock(main, &main.PrimaryHidHandle, block, working, true, FM_MAGIC_DEFAULT, true);
     case FmRoute::PersistentStore: break;
     }
     return 0;

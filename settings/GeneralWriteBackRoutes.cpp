@@ -1,5 +1,6 @@
 #include "settings/GeneralWriteBackRoutes.h"
 
+#include "device/model/HidBlockMap.h"
 #include "device/model/PsKeys.h"
 
 #include <algorithm>
@@ -9,16 +10,6 @@ namespace {
 
 using Blocks = std::vector<GeneralBlockWrite>;
 using BlockBuilder = void (*)(int code, const DeviceProfile& working, const DeviceProfile& device, Blocks& out);
-
-constexpr int BLOCK_BASIC = 0x04;
-constexpr int BLOCK_SMART_VOLUME = 0x03;
-constexpr int BLOCK_CAMERA = 0x07;
-constexpr int BLOCK_CAMERA_SECOND = 0x1C;
-constexpr int BLOCK_VOX_SENSITIVITY = 0x14;
-constexpr int BLOCK_VOX_SENSITIVITY_ALT = 0x12;
-constexpr int BLOCK_SETTING_0 = 0x20;
-constexpr int BLOCK_SETTING_1 = 0x1F;
-constexpr int BLOCK_TWO_WORDS = 0x36;
 
 uint16_t Low16(int value)
 {
@@ -38,17 +29,30 @@ GeneralBlockWrite Block(int block, std::initializer_list<int> words, bool commit
     return write;
 }
 
-// The first count basic setting words in one block; placed words are put in
-// the request even when not counted.
-GeneralBlockWrite BasicWords(const DeviceProfile& working, int count, int placed)
+// The first count words of a value block from their slots; placed words are
+// put in the request even when not counted.
+GeneralBlockWrite Words(const HidBlockWords& words, const DeviceProfile& working, int count, int placed,
+                        bool commit = false)
 {
     GeneralBlockWrite write;
-    write.Block = BLOCK_BASIC;
+    write.Block = words.Block;
     write.Count = count;
     write.Placed = std::max(count, placed);
     for (int i = 0; i < write.Placed; ++i)
-        write.Words[i] = Low16(working.Values[SLOT_BASIC_WORD_FIRST + i]);
+        write.Words[i] = Low16(working.Values[words.FirstSlot + i]);
+    write.Commit = commit;
     return write;
+}
+
+GeneralBlockWrite BasicWords(const DeviceProfile& working, int count, int placed)
+{
+    return Words(HID_WORDS_BASIC, working, count, placed);
+}
+
+// One word of a value block.
+GeneralBlockWrite FirstWord(const HidBlockWords& words, const DeviceProfile& working, bool commit = false)
+{
+    return Words(words, working, 1, 1, commit);
 }
 
 bool FirmwareBelow(const DeviceProfile& device, int major, int minor)
@@ -76,18 +80,18 @@ void TenWords(int, const DeviceProfile& working, const DeviceProfile&, Blocks& o
 
 void TwoSettingBlocks(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_SETTING_0, {working.Values[0]}));
-    out.push_back(Block(BLOCK_SETTING_1, {working.Values[1]}));
+    out.push_back(FirstWord(HID_WORDS_CHANNEL_VALUE_0, working));
+    out.push_back(FirstWord(HID_WORDS_CHANNEL_VALUE_1, working));
 }
 
 void OneSettingBlock(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_SETTING_0, {working.Values[0]}));
+    out.push_back(FirstWord(HID_WORDS_CHANNEL_VALUE_0, working));
 }
 
-void TwoWordsInBlock36(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
+void TwoWordsInPairBlock(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_TWO_WORDS, {working.Values[0], working.Values[1]}));
+    out.push_back(Words(HID_WORDS_BASIC_PAIR, working, 2, 2));
 }
 
 void BasicWordsByModel(int code, const DeviceProfile& working, const DeviceProfile& device, Blocks& out)
@@ -110,29 +114,28 @@ void BasicWordsFromFirmware3(int, const DeviceProfile& working, const DeviceProf
 
 void FeatureWordAndWord1(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_BASIC, {working.PackFeatureWord(), working.Values[1]}));
+    out.push_back(Block(HID_BLOCK_BASIC_SETTINGS, {working.PackFeatureWord(), working.Values[SLOT_BASIC_WORD_1]}));
 }
 
 void FeatureWordVoxAndSmartVolume(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_BASIC, {working.PackFeatureWord(), working.Values[1]}));
-    out.push_back(Block(BLOCK_VOX_SENSITIVITY, {working.Values[SLOT_VOX_SENSITIVITY]}));
-    out.push_back(Block(BLOCK_SMART_VOLUME, {working.Values[SLOT_SMART_VOLUME]}));
+    out.push_back(Block(HID_BLOCK_BASIC_SETTINGS, {working.PackFeatureWord(), working.Values[SLOT_BASIC_WORD_1]}));
+    out.push_back(FirstWord(HID_WORDS_VOX_SENSITIVITY, working));
+    out.push_back(FirstWord(HID_WORDS_SMART_VOLUME, working));
 }
 
 void FeatureWordAndAutoStart(int code, const DeviceProfile& working, const DeviceProfile& device, Blocks& out)
 {
-    out.push_back(Block(BLOCK_BASIC, {working.PackFeatureWord(), working.IsAutoStartRecordingOn()}));
-    const GeneralBlockWrite vox = Block(BLOCK_VOX_SENSITIVITY, {working.Values[SLOT_VOX_SENSITIVITY]});
+    out.push_back(Block(HID_BLOCK_BASIC_SETTINGS, {working.PackFeatureWord(), working.IsAutoStartRecordingOn()}));
+    const GeneralBlockWrite vox = FirstWord(HID_WORDS_VOX_SENSITIVITY, working);
     if (IsOneOf(code, {0x5520, 0x6112, 0x6114, 0x5526, 0x5720, 0x6400})) {
         out.push_back(vox);
     } else if (code == 0x5510) {
-        out.push_back(Block(BLOCK_CAMERA, {working.Values[SLOT_CAMERA_WORD_0], working.Values[SLOT_CAMERA_WORD_1]}));
+        out.push_back(Words(HID_WORDS_CAMERA, working, 2, 2));
         if (!FirmwareBelow(device, 2, 0))
-            out.push_back(
-                Block(BLOCK_CAMERA_SECOND, {working.Values[SLOT_CAMERA_WORD_2], working.Values[SLOT_CAMERA_WORD_3]}));
+            out.push_back(Words(HID_WORDS_CAMERA_SECOND, working, 2, 2));
     } else if (code == 0x5622 || code == 0x5624) {
-        out.push_back(Block(BLOCK_SMART_VOLUME, {working.Values[SLOT_SMART_VOLUME]}));
+        out.push_back(FirstWord(HID_WORDS_SMART_VOLUME, working));
         if (!FirmwareBelow(device, 1, 1))
             out.push_back(vox);
     } else if (code == 0x5623 && !FirmwareBelow(device, 1, 1)) {
@@ -142,31 +145,33 @@ void FeatureWordAndAutoStart(int code, const DeviceProfile& working, const Devic
 
 void FeatureWordCommitted(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_BASIC, {working.PackFeatureWord(), 0}, true));
+    out.push_back(Block(HID_BLOCK_BASIC_SETTINGS, {working.PackFeatureWord(), 0}, true));
 }
 
 void FeatureWordAndWord1Committed(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_BASIC, {working.PackFeatureWord(), working.Values[1]}, true));
+    out.push_back(
+        Block(HID_BLOCK_BASIC_SETTINGS, {working.PackFeatureWord(), working.Values[SLOT_BASIC_WORD_1]}, true));
 }
 
 void ThreeBlocksCommitted(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_BASIC, {working.PackFeatureWord(), 0}, true));
-    out.push_back(Block(BLOCK_VOX_SENSITIVITY, {working.Values[SLOT_VOX_SENSITIVITY]}, true));
-    out.push_back(Block(BLOCK_SMART_VOLUME, {working.Values[SLOT_SMART_VOLUME]}, true));
+    out.push_back(Block(HID_BLOCK_BASIC_SETTINGS, {working.PackFeatureWord(), 0}, true));
+    out.push_back(FirstWord(HID_WORDS_VOX_SENSITIVITY, working, true));
+    out.push_back(FirstWord(HID_WORDS_SMART_VOLUME, working, true));
 }
 
 void FourWordsAndVoxIn12Committed(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_BASIC, {working.PackFeatureWord(), 0, 0, 0}, true));
-    out.push_back(Block(BLOCK_VOX_SENSITIVITY_ALT, {working.Values[SLOT_VOX_SENSITIVITY]}, true));
+    out.push_back(Block(HID_BLOCK_BASIC_SETTINGS, {working.PackFeatureWord(), 0, 0, 0}, true));
+    out.push_back(FirstWord(HID_WORDS_VOX_IN_STATE, working, true));
 }
 
 void FourWordsAndVoxCommitted(int, const DeviceProfile& working, const DeviceProfile&, Blocks& out)
 {
-    out.push_back(Block(BLOCK_BASIC, {working.PackFeatureWord(), 0, working.Values[2], 0}, true));
-    out.push_back(Block(BLOCK_VOX_SENSITIVITY, {working.Values[SLOT_VOX_SENSITIVITY]}, true));
+    out.push_back(
+        Block(HID_BLOCK_BASIC_SETTINGS, {working.PackFeatureWord(), 0, working.Values[SLOT_BASIC_WORD_2], 0}, true));
+    out.push_back(FirstWord(HID_WORDS_VOX_SENSITIVITY, working, true));
 }
 
 struct GeneralRow
@@ -186,8 +191,8 @@ const GeneralRow ROWS[] = {
      TenWords},
     {{0x3560}, GeneralCheck::Module1, false, TwoSettingBlocks},
     {{0x3570, 0x3540, 0x3500}, GeneralCheck::Module1, false, OneSettingBlock},
-    {{0x4D16, 0x4D06, 0x4D86}, GeneralCheck::None, false, TwoWordsInBlock36},
-    {{0x6510, 0x6500, 0x3150}, GeneralCheck::QueryMode, false, TwoWordsInBlock36},
+    {{0x4D16, 0x4D06, 0x4D86}, GeneralCheck::None, false, TwoWordsInPairBlock},
+    {{0x6510, 0x6500, 0x3150}, GeneralCheck::QueryMode, false, TwoWordsInPairBlock},
     {{0x3110, 0x3146, 0x3140, 0x3116, 0x3118, 0x3130, 0x3142, 0x3128, 0x3124, 0x3126, 0x3144,
       0x3152, 0x3127, 0x3170, 0x3134, 0x3132, 0x3156, 0x3148, 0x3154, 0x3320, 0x3310, 0x3330},
      GeneralCheck::Module1,

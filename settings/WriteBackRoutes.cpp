@@ -1,12 +1,15 @@
 #include "settings/WriteBackRoutes.h"
 
+#include "device/model/HidBlockMap.h"
 #include "device/model/ProductCodeSet.h"
 
 namespace {
 
-// The two-interface group, shared by both write-backs.
-constexpr auto TWO_INTERFACE_GROUP =
-    MakeCodeSet<10>({0x4210, 0x4310, 0x4350, 0x4330, 0x4430, 0x4410, 0x4510, 0x4530, 0x4610, 0x2030});
+// The two-interface group (basic and FM blocks on the second interface), shared by both write-backs.
+bool TwoInterfaces(int productCode)
+{
+    return HidBlockMapOf(productCode).SecondInterface;
+}
 
 constexpr auto SPEED_DIAL_BLOCKS_Z = MakeCodeSet<76>(
     {0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5510, 0x5580, 0x5570, 0x5576, 0x5520, 0x5424, 0x5428, 0x5426,
@@ -15,8 +18,8 @@ constexpr auto SPEED_DIAL_BLOCKS_Z = MakeCodeSet<76>(
      0x3114, 0x5710, 0x5623, 0x5622, 0x5624, 0x5524, 0x5536, 0x5522, 0x3030, 0x3032, 0x3050, 0x3060, 0x3040,
      0x6210, 0x6400, 0x5910, 0x5920, 0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416, 0x6010, 0x6018, 0x6020,
      0x6022, 0x6024, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036});
+// Of the models with speed dials in blocks '7' '8' '9', these ask the device's mode first.
 constexpr auto SPEED_DIAL_QUERY_MODE = MakeCodeSet<2>({0x6510, 0x6500});
-constexpr auto SPEED_DIAL_BLOCKS_7 = MakeCodeSet<6>({0x6461, 0x6481, 0x6491, 0x4D16, 0x4D06, 0x4D86});
 constexpr auto SPEED_DIAL_MODULE1_REFERENCE =
     MakeCodeSet<17>({0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3127, 0x3130, 0x3132, 0x3134, 0x3140, 0x3142, 0x3146,
                      0x3148, 0x3154, 0x3156, 0x3170, 0x3320});
@@ -27,11 +30,7 @@ constexpr auto FM_BLOCK_15 = MakeCodeSet<70>(
      0x3124, 0x3126, 0x3144, 0x3152, 0x3127, 0x3170, 0x3134, 0x3132, 0x3156, 0x3148, 0x3154, 0x3320, 0x3310, 0x3330,
      0x3110, 0x3146, 0x3140, 0x3112, 0x3114, 0x5710, 0x5623, 0x5622, 0x5624, 0x5524, 0x5536, 0x5522, 0x3030, 0x3032,
      0x3050, 0x3060, 0x3040, 0x6210, 0x6400, 0x5910, 0x5920, 0x5412, 0x5414, 0x5420, 0x5418, 0x5560, 0x5562, 0x5416});
-constexpr auto FM_BLOCK_D = MakeCodeSet<5>({0x6510, 0x6500, 0x3150, 0x4D16, 0x4D86});
 constexpr auto FM_QUERY_MODE = MakeCodeSet<3>({0x6510, 0x6500, 0x3150});
-// Also the models whose page shows six presets.
-constexpr auto FM_ELEVEN_WORDS =
-    MakeCodeSet<11>({0x6010, 0x6018, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036});
 constexpr auto FM_MODULE1_REFERENCE =
     MakeCodeSet<22>({0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132,
                      0x3134, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3152, 0x3154, 0x3156, 0x3170, 0x3320});
@@ -48,42 +47,57 @@ constexpr auto FM_PRODUCT_CODES = MakeCodeSet<103>(
      0x5622, 0x5623, 0x5624, 0x5710, 0x5720, 0x5910, 0x5920, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026,
      0x6028, 0x6030, 0x6032, 0x6034, 0x6036, 0x6112, 0x6114, 0x6210, 0x6310, 0x6400, 0x6500, 0x6510});
 
+bool SpeedDialsIn7(int productCode)
+{
+    return HidBlockMapOf(productCode).FirstSpeedDial == HID_BLOCK_SPEED_DIAL_1;
+}
+
+bool FmInBlockD(int productCode)
+{
+    return HidBlockMapOf(productCode).Fm == HID_BLOCK_FM_D;
+}
+
+// The eleven-word FM record; also the models whose page shows six presets.
+bool FmElevenWords(int productCode)
+{
+    return HidBlockMapOf(productCode).FmPresets == HID_FM_SHORT_PRESETS;
+}
+
 } // namespace
 
 SpeedDialRoute SpeedDialRouteOf(int productCode)
 {
-    if (TWO_INTERFACE_GROUP.Contains(productCode))
+    if (TwoInterfaces(productCode))
         return SpeedDialRoute::BlocksZTwoInterfaces;
     if (SPEED_DIAL_BLOCKS_Z.Contains(productCode))
         return SpeedDialRoute::BlocksZ;
-    if (SPEED_DIAL_QUERY_MODE.Contains(productCode))
-        return SpeedDialRoute::QueryModeThenBlocks7;
-    if (SPEED_DIAL_BLOCKS_7.Contains(productCode))
-        return SpeedDialRoute::Blocks7;
+    if (SpeedDialsIn7(productCode))
+        return SPEED_DIAL_QUERY_MODE.Contains(productCode) ? SpeedDialRoute::QueryModeThenBlocks7
+                                                           : SpeedDialRoute::Blocks7;
     return SpeedDialRoute::PersistentStore;
 }
 
 FmRoute FmRouteOf(int productCode)
 {
-    if (TWO_INTERFACE_GROUP.Contains(productCode))
+    if (TwoInterfaces(productCode))
         return FmRoute::Block15Secondary;
     if (FM_BLOCK_15.Contains(productCode))
         return FmRoute::Block15;
-    if (FM_BLOCK_D.Contains(productCode))
+    if (FmInBlockD(productCode))
         return FmRoute::BlockD;
-    if (FM_ELEVEN_WORDS.Contains(productCode))
+    if (FmElevenWords(productCode))
         return FmRoute::Block15ElevenWords;
     return FmRoute::PersistentStore;
 }
 
 bool SpeedDialChecksModule1Version(int productCode)
 {
-    return TWO_INTERFACE_GROUP.Contains(productCode) || SPEED_DIAL_MODULE1_REFERENCE.Contains(productCode);
+    return TwoInterfaces(productCode) || SPEED_DIAL_MODULE1_REFERENCE.Contains(productCode);
 }
 
 bool FmChecksModule1Version(int productCode)
 {
-    return TWO_INTERFACE_GROUP.Contains(productCode) || FM_MODULE1_REFERENCE.Contains(productCode);
+    return TwoInterfaces(productCode) || FM_MODULE1_REFERENCE.Contains(productCode);
 }
 
 bool FmUsesAlternateMagicAndCommit(int productCode)
@@ -108,5 +122,5 @@ bool IsFmProductCode(int productCode)
 
 bool HasSixFmPresets(int productCode)
 {
-    return FM_ELEVEN_WORDS.Contains(productCode);
+    return FmElevenWords(productCode);
 }

@@ -5,6 +5,7 @@
 // Replies: byte 2 status, then command-specific bytes (block replies: [3] block
 // id, [4] count, words from byte 5). 16-bit words travel most significant byte first.
 
+#include "device/model/HidBlockMap.h"
 #include "platform/afx/AfxTypes.h"
 
 constexpr int HID_REQUEST_SIZE = 1023;
@@ -69,13 +70,10 @@ typedef BYTE HidRequestReport[HID_REQUEST_SIZE];
 typedef BYTE HidReplyReport[HID_REPLY_SIZE];
 typedef BYTE HidShortReport[HID_SHORT_REPORT_SIZE];
 
-// Blocks named by recognition, the probes and the settings writers.
-constexpr BYTE HID_BLOCK_BASIC_SETTINGS = 0x04;
+// Identity blocks named by recognition and the probes (the settings blocks are
+// in device/model/HidBlockMap.h).
 constexpr BYTE HID_BLOCK_VARIANT = 0x05;
 constexpr BYTE HID_BLOCK_HARDWARE_VERSION = 0x06;
-constexpr BYTE HID_BLOCK_STATE = 0x12;
-constexpr BYTE HID_BLOCK_FM = 0x15;
-constexpr BYTE HID_BLOCK_SPEED_DIAL_1 = 0x37;
-constexpr BYTE HID_BLOCK_SPEED_DIAL_2 = 0x38;
-constexpr BYTE HID_BLOCK_SPEED_DIAL_3 = 0x39;
+// The name: block 0x1D on most models, 0x3C on those that answer there.
+constexpr BYTE HID_BLOCK_NAME_USUAL = 0x1D;
 constexpr BYTE HID_BLOCK_NAME = 0x3C;
