@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "device/model/ModelTable.h"
 #include "platform/afx/CTime.h"
 #include "texts/DateTimeFormat.h"
 #include "texts/FmPresetLabels.h"
@@ -272,7 +273,7 @@ void WriteHeader(int code, const DeviceProfile& archived, int languageChoices, i
         view.VersionLabel.Format(L"%s: v%d.%d", GetTextVersion(lang).GetString(), v.Major, v.Minor);
     if (code == CAMERA_VERSION_CODE)
         view.VersionValue.Format(L"v%d.%d.%d.%d", v.Type, v.Build, v.Major, v.Minor);
-    else if (code == 0x5345 || code == 0x5346)
+    else if (Model(code).ThreePartModules())
         view.VersionValue.Format(L"v%d.%d.%d", v.Major, v.Minor, v.Build);
     else
         view.VersionValue.Format(L"v%d.%d", v.Major, v.Minor);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "device/model/ModelTable.h"
+
 namespace {
 
 // What a family does on one sub-page kind.
@@ -100,7 +102,7 @@ bool Below(const DeviceProfile& archived, int major, int minor)
 // The Basic sub-page of the BlueCore family: which pairs each firmware fills.
 RowAction BlueCoreAction(int code, const DeviceProfile& archived)
 {
-    const bool boosting = code == 0x4D10 || code == 0x4D30 || code == 0x4D40;
+    const bool boosting = Model(code).HasMicrophoneBoosting();
     const bool plainPair = code == 0x5020 || code == 0x5070;
     if (Below(archived, 4, 0))
         return RowAction::Hide4To6;

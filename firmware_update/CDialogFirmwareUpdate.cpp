@@ -1,5 +1,6 @@
 #include "firmware_update/CDialogFirmwareUpdate.h"
 
+#include "device/model/ModelTable.h"
 #include "device/model/VersionCompare.h"
 #include "platform/afx/CDC.h"
 #include "platform/afx/CFileDialog.h"
@@ -171,7 +172,7 @@ CString CDialogFirmwareUpdate::LatestVersionLine(bool* voiceChoice)
     CString suffix;
     if (v[3] != 0)
         suffix.Format(L".%d", v[3]);
-    else if (code == 0x5345 || code == 0x5346)
+    else if (Model(code).ThreePartModules())
         suffix = L".0";
     CString line;
     const CString title = GetTextLatestVersion(lang);

@@ -3,6 +3,7 @@
 #include "device/access/HidChannel.h"
 #include "device/access/HidDeviceScan.h"
 #include "device/access/HidReports.h"
+#include "device/model/ModelTable.h"
 #include "device/model/VersionCompare.h"
 #include "firmware_update/CDialogFirmwareUpdate.h"
 #include "platform/afx/CWaitCursor.h"
@@ -93,7 +94,7 @@ bool DfuPageRoad::SwitchToUpdateMode()
         for (unsigned ms : SWITCH_WAITS_MS)
             Clock::Sleep(ms);
         // The device now shows its update-mode product id.
-        if (host.UsbStatus == 0x6020 || host.UsbStatus == 0x6022 || host.UsbStatus == 0x6024)
+        if (Model(host.UsbStatus).SwitchesToUpdateInline())
             host.UsbStatus += 1;
     } else {
         Clock::Sleep(MANAGEMENT_MODE_WAIT_MS);

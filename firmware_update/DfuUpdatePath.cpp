@@ -1,6 +1,7 @@
 #include "firmware_update/DfuUpdatePath.h"
 
 #include "device/access/MakersDfuDevices.h"
+#include "device/model/ModelTable.h"
 #include "firmware_update/UpdateJobMessages.h"
 #include "texts/UpdateTexts.h"
 
@@ -30,11 +31,6 @@ constexpr unsigned ENGINE_START_WAIT_MS = 3000;
 // Codes that enter update mode inline: their device may take long to appear.
 constexpr int INLINE_SWITCH_TRIES = 600;
 constexpr unsigned INLINE_SWITCH_PAUSE_MS = 1000;
-
-bool IsInlineSwitchModel(int code)
-{
-    return code == 0x6020 || code == 0x6022 || code == 0x6024;
-}
 
 bool IsFallBack(const DFUEngine::Status& status)
 {
@@ -110,7 +106,7 @@ bool DfuUpdatePath::CreateDfuEngine()
 {
     Host.Wait(ENGINE_START_WAIT_MS);
     const int target = Host.TargetProduct();
-    const bool inlineSwitch = IsInlineSwitchModel(target);
+    const bool inlineSwitch = Model(target).SwitchesToUpdateInline();
     CStringListX names;
     int listed = DFUEngine::GetUSBDeviceNames(names);
     for (int attempt = 1; inlineSwitch && listed != 1 && attempt < INLINE_SWITCH_TRIES; ++attempt) {

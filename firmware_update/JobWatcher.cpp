@@ -68,7 +68,7 @@ void JobWatcher::ApplyStageRule(FirmwareJobStatus& job)
     if (stage >= JOB_STAGE_IDLE && stage <= JOB_STAGE_CHECKING) {
         job.Progress = 1;
     } else if (stage == JOB_STAGE_BACKUP) {
-        job.Progress = Family == WatchFamily::ListA ? 2 : 5;
+        job.Progress = Family == WatchFamily::InterfacePackage ? 2 : 5;
         job.BoxTicks = 0;
     } else if (stage == JOB_STAGE_RECONFIGURE) {
         TickSkipCount = 0;
@@ -90,20 +90,20 @@ void JobWatcher::ApplyTransferRule(FirmwareJobStatus& job)
 {
     const int transferEnd = Lengths.Transfer + Lengths.End;
     switch (Family) {
-    case WatchFamily::ListA:
-    case WatchFamily::ListB:
-    case WatchFamily::ListC:
+    case WatchFamily::InterfacePackage:
+    case WatchFamily::NoHoldKey:
+    case WatchFamily::HoldKeyAtEnd:
         job.PhaseTicks = std::min(job.PhaseTicks + 1, Lengths.Transfer);
-        job.Progress = std::min(job.PhaseTicks * 100 / transferEnd + 2, Family == WatchFamily::ListC ? 97 : 77);
+        job.Progress = std::min(job.PhaseTicks * 100 / transferEnd + 2, Family == WatchFamily::HoldKeyAtEnd ? 97 : 77);
         break;
-    case WatchFamily::ListD:
-    case WatchFamily::ListE:
+    case WatchFamily::HoldOneOrTwoKeys:
+    case WatchFamily::HoldOneKey:
         if (job.FinalWait == 0) {
             job.PhaseTicks = std::min(job.PhaseTicks + 1, Lengths.Transfer);
             job.Progress = job.PhaseTicks * 100 / transferEnd + 2;
             Surface.CloseBox();
         } else if (!Surface.IsBoxOpen()) {
-            HoldKeyBox(job, Family == WatchFamily::ListD);
+            HoldKeyBox(job, Family == WatchFamily::HoldOneOrTwoKeys);
         }
         break;
     case WatchFamily::DualModule: {
@@ -132,9 +132,9 @@ void JobWatcher::ApplyTransferRule(FirmwareJobStatus& job)
 
 void JobWatcher::ApplyDoneRule(FirmwareJobStatus& job)
 {
-    const bool holdKeyFamily =
-        Family == WatchFamily::ListC || Family == WatchFamily::ListD || Family == WatchFamily::ListE;
-    if (Family != WatchFamily::ListA && !holdKeyFamily) {
+    const bool holdKeyFamily = Family == WatchFamily::HoldKeyAtEnd || Family == WatchFamily::HoldOneOrTwoKeys
+        || Family == WatchFamily::HoldOneKey;
+    if (Family != WatchFamily::InterfacePackage && !holdKeyFamily) {
         ApplyDfuDoneRule(job);
         return;
     }

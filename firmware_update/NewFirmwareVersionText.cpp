@@ -1,19 +1,14 @@
 #include "firmware_update/NewFirmwareVersionText.h"
 
+#include "device/model/ModelTable.h"
 namespace {
 
 constexpr int CAMERA_PRODUCT = 0x3020;
 
-// Models whose three-part versions show their third part even when it is 0.
-bool ShowsZeroThirdPart(int productCode)
-{
-    return productCode == 0x5345 || productCode == 0x5346;
-}
-
 CString ThirdPartSuffix(int productCode, int third)
 {
     CString suffix;
-    if (third != 0 || ShowsZeroThirdPart(productCode))
+    if (third != 0 || Model(productCode).ThreePartModules())
         suffix.Format(L".%d", third);
     return suffix;
 }

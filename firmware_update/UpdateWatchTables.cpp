@@ -1,5 +1,7 @@
 #include "firmware_update/UpdateWatchTables.h"
 
+#include "device/model/ModelTable.h"
+
 #include <initializer_list>
 
 namespace {
@@ -20,15 +22,12 @@ struct FamilyRow
 };
 
 const FamilyRow kFamilies[] = {
-    {WatchFamily::ListA, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610}},
-    {WatchFamily::ListB,
+    {WatchFamily::InterfacePackage, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610}},
+    {WatchFamily::NoHoldKey,
      {0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x5320, 0x5330, 0x5410, 0x5412, 0x5414, 0x5416, 0x5418,
       0x5420, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}},
-    {WatchFamily::ListC,
-     {0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134, 0x3140, 0x3142,
-      0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156, 0x3170, 0x3320, 0x6461, 0x6481, 0x6491, 0x6500, 0x6510}},
-    {WatchFamily::ListD, {0x4D06, 0x4D16, 0x4D86}},
-    {WatchFamily::ListE,
+    {WatchFamily::HoldOneOrTwoKeys, {0x4D06, 0x4D16, 0x4D86}},
+    {WatchFamily::HoldOneKey,
      {0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3310, 0x3330, 0x4050, 0x5424, 0x5426, 0x5428,
       0x5510, 0x5520, 0x5522, 0x5524, 0x5526, 0x5530, 0x5532, 0x5534, 0x5536, 0x5550, 0x5560, 0x5562, 0x5564,
       0x5570, 0x5576, 0x5580, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5622, 0x5623, 0x5624, 0x5710, 0x5720,
@@ -42,7 +41,7 @@ struct PhaseRow
     std::initializer_list<int> Codes;
 };
 
-// Tested in order; list A and lists C and D are asked by family below.
+// Tested in order; the package workers and the build-numbered models are asked first, below.
 const PhaseRow kPhases[] = {
     {{20, 360, 20},
      {0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030, 0x4D05, 0x4D15, 0x4D35,
@@ -63,8 +62,8 @@ const PhaseRow kPhases[] = {
     {{5, 400, 10}, {0x6020, 0x6022, 0x6024}},
 };
 
-constexpr PhaseLengths LIST_A_PHASES = {5, 245, 40};
-constexpr PhaseLengths LIST_C_D_PHASES = {5, 500, 65};
+constexpr PhaseLengths INTERFACE_PACKAGE_PHASES = {5, 245, 40};
+constexpr PhaseLengths BUILD_NUMBERED_PHASES = {5, 500, 65};
 constexpr PhaseLengths DEFAULT_PHASES = {20, 420, 20};
 
 } // namespace
@@ -75,6 +74,9 @@ WatchFamily WatchFamilyOf(int productCode)
         if (In(productCode, row.Codes))
             return row.Family;
     }
+    // The other models whose server version names their build.
+    if (Model(productCode).FourthNumberIsBuild())
+        return WatchFamily::HoldKeyAtEnd;
     return WatchFamily::DfuLibrary;
 }
 
@@ -85,11 +87,10 @@ bool IsHidWorkerFamily(WatchFamily family)
 
 PhaseLengths PhaseLengthsOf(int productCode)
 {
-    const WatchFamily family = WatchFamilyOf(productCode);
-    if (family == WatchFamily::ListA)
-        return LIST_A_PHASES;
-    if (family == WatchFamily::ListC || family == WatchFamily::ListD)
-        return LIST_C_D_PHASES;
+    if (WatchFamilyOf(productCode) == WatchFamily::InterfacePackage)
+        return INTERFACE_PACKAGE_PHASES;
+    if (Model(productCode).FourthNumberIsBuild())
+        return BUILD_NUMBERED_PHASES;
     for (const PhaseRow& row : kPhases) {
         if (In(productCode, row.Codes))
             return row.Lengths;

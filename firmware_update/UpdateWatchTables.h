@@ -6,17 +6,17 @@
 
 // The families whose stage rules differ (each product code is in at most one).
 enum class WatchFamily : unsigned char {
-    ListA, // package workers over one or two interfaces
-    ListB, // HID boot-loader models and the switch family
-    ListC, // HID update-mode and CRC boot-loader models
-    ListD, // update-mode models that may ask to hold a key (one or two)
-    ListE, // camera drive and HID package models that may ask to hold a key
+    InterfacePackage, // package workers over one or two HID interfaces
+    NoHoldKey, // HID workers that never ask to hold a key; their end counts as the library's
+    HoldKeyAtEnd, // the build-numbered models that ask to hold a key once the transfer is done
+    HoldOneOrTwoKeys, // update-mode models that may ask to hold one key or two, in and after the transfer
+    HoldOneKey, // camera drive and HID package models that may ask to hold one key, in and after the transfer
     DualModule, // the dual-module device with its external tool
     DfuLibrary, // every other code: the DFU library
 };
 
 WatchFamily WatchFamilyOf(int productCode);
-// Lists A to E: updated by a vendor-HID worker other than the dual-module one.
+// The first five families: updated by a vendor-HID worker other than the dual-module one.
 bool IsHidWorkerFamily(WatchFamily family);
 
 // Watcher ticks of a job's start, transfer and end phases.

@@ -3,6 +3,7 @@
 #include "recognition/DfuRecognition.h"
 
 #include "device/access/BlueCoreFirmwareVersion.h"
+#include "device/model/ModelTable.h"
 #include "device/model/PsKeys.h"
 #include "device/model/VendorIds.h"
 #include "platform/shell/ShellSeam.h"
@@ -11,13 +12,6 @@
 #include <cstring>
 
 namespace {
-
-// Older models with the alternate version key 0x0293; when that key is
-// unreadable too they take their fallback version.
-bool HasAlternateVersionKey(int code)
-{
-    return code == 0x4D10 || code == 0x4D30 || code == 0x4D40;
-}
 
 constexpr int CAMERA_CODE = 0x3020;
 const wchar_t* const CAMERA_MARKER_FILE = L"orbis.bin";
@@ -104,7 +98,7 @@ void DfuRecognition::ReadVersion()
         device_.Build = read ? v[0] : 0;
         return;
     }
-    const bool alternate = HasAlternateVersionKey(device_.ProductCode);
+    const bool alternate = Model(device_.ProductCode).HasAlternateVersionKey();
     const unsigned char zeros[4] = {0, 0, 0, 0};
     unsigned char w[4];
     if (read && v[0] != 0) {

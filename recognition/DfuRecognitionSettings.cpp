@@ -191,22 +191,23 @@ int FmSlot(int word)
     return HidFmSlotOfWord(word, HID_FM_LONG_PRESETS);
 }
 
-// The general setting of each feature-word bit, and its value when the word is unreadable.
+// The general setting of each feature-word bit 0 to 10 (its place in the
+// record; -1: bit 7 has none), and its value when the word is unreadable.
+struct BitSetting
+{
+    int Setting;
+    int Unreadable;
+};
+constexpr BitSetting BIT_SETTINGS[] = {{0, 1}, {1, 0},  {2, 0}, {3, 0}, {4, 1}, {5, 1},
+                                       {6, 1}, {-1, 0}, {7, 0}, {8, 0}, {9, 0}};
+constexpr int BIT_SETTING_COUNT = static_cast<int>(sizeof BIT_SETTINGS / sizeof BIT_SETTINGS[0]);
+
 int* SettingOfBit(DeviceProfile& p, int bit, int* defaultValue)
 {
-    switch (bit) {
-    case 0: *defaultValue = 1; return &p.HandsfreeVox;
-    case 1: *defaultValue = 0; return &p.IntercomVox;
-    case 2: *defaultValue = 0; return &p.Edr;
-    case 3: *defaultValue = 0; return &p.VoicePrompt;
-    case 4: *defaultValue = 1; return &p.Plc;
-    case 5: *defaultValue = 1; return &p.BitpoolRate;
-    case 6: *defaultValue = 1; return &p.MicrophoneBoost;
-    case 8: *defaultValue = 0; return &p.Sidetone;
-    case 9: *defaultValue = 0; return &p.Hushwell;
-    case 10: *defaultValue = 0; return &p.AutoGainControl;
-    default: return nullptr;
-    }
+    if (bit < 0 || bit >= BIT_SETTING_COUNT || BIT_SETTINGS[bit].Setting < 0)
+        return nullptr;
+    *defaultValue = BIT_SETTINGS[bit].Unreadable;
+    return &p.GeneralSetting(BIT_SETTINGS[bit].Setting);
 }
 
 std::vector<int> Bits(int first, int last, std::initializer_list<int> more)

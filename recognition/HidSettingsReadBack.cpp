@@ -54,7 +54,7 @@ void ReadChannelValues(HidRecognitionLink& link, int productCode, DeviceProfile&
 // The general settings and Values[18..33] as the block-4 step leaves them.
 struct StagedGeneral
 {
-    int Fields[12] = {}; // HandsfreeVox .. AudioChannelTimeout, in the record's order
+    int Fields[GENERAL_SETTING_COUNT] = {}; // the general settings, in the record's order
     int Values[16] = {}; // Values[18..33]
 };
 
@@ -96,20 +96,8 @@ void DecodeFlags(const HidBlock4Row& row, unsigned word, StagedGeneral& staged)
 
 void AssignStaged(const StagedGeneral& staged, DeviceProfile& profile)
 {
-    int* fields[12] = {&profile.HandsfreeVox,
-                       &profile.IntercomVox,
-                       &profile.Edr,
-                       &profile.VoicePrompt,
-                       &profile.Plc,
-                       &profile.BitpoolRate,
-                       &profile.MicrophoneBoost,
-                       &profile.Sidetone,
-                       &profile.Hushwell,
-                       &profile.AutoGainControl,
-                       &profile.RadioTransmitGain,
-                       &profile.AudioChannelTimeout};
-    for (int i = 0; i < 12; ++i)
-        *fields[i] = staged.Fields[i];
+    for (int i = 0; i < GENERAL_SETTING_COUNT; ++i)
+        profile.GeneralSetting(i) = staged.Fields[i];
     for (int i = 0; i < 16; ++i)
         profile.Values[STAGED_VALUE_FIRST + i] = staged.Values[i];
 }

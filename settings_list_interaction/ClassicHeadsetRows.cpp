@@ -1,5 +1,6 @@
 #include "settings_list_interaction/ClassicHeadsetRows.h"
 
+#include "device/model/ModelTable.h"
 #include "setting_catalogue/Settings.h"
 
 namespace {
@@ -17,7 +18,7 @@ const Layout kLayout = MakeLayout("classic 0x4D16", kRows);
 
 bool IsClassicHeadset(int productCode)
 {
-    return productCode == 0x4D16 || productCode == 0x4D06 || productCode == 0x4D86;
+    return Model(productCode).HasClassicSettingsRows();
 }
 
 const Layout& ClassicHeadsetLayout()

@@ -1,5 +1,6 @@
 #include "settings_list_interaction/SettingsListInteraction.h"
 
+#include "device/model/ModelTable.h"
 #include "settings/EdrHelpBoxSize.h"
 #include "settings_list_builder/SettingsListBuilder.h"
 #include "settings_list_interaction/CheckBoxChange.h"
@@ -7,17 +8,6 @@
 #include "settings_list_interaction/HelpBoxes.h"
 #include "texts/Captions.h"
 #include "texts/MakerInfo.h"
-
-namespace {
-
-// The camera headsets and the models after it refresh the page on a help
-// click that opens no box (the camera's source rows have none).
-bool RefreshesOnRowsWithoutHelp(int productCode)
-{
-    return productCode == 0x5510 || productCode == 0x5580 || productCode == 0x5570 || productCode == 0x5576;
-}
-
-} // namespace
 
 void SettingsListInteraction::OnClick(ISettingsListCells& list, int row, int column)
 {
@@ -47,7 +37,7 @@ void SettingsListInteraction::ShowRowHelp(int row)
         m_host.ShowHelpBox(box.Text, GetCaptionOk(language), box.Width, box.Height);
         return;
     }
-    if (RefreshesOnRowsWithoutHelp(code))
+    if (Model(code).RefreshesOnHelpWithoutBox())
         m_host.RefreshPageAndMain();
 }
 

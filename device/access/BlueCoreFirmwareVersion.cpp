@@ -1,6 +1,7 @@
 #include "device/access/BlueCoreFirmwareVersion.h"
 
 #include "device/access/PsKeyAccess.h"
+#include "device/model/ModelTable.h"
 #include "device/model/PsKeys.h"
 
 namespace {
@@ -31,11 +32,6 @@ constexpr FallbackVersion FALLBACK_VERSIONS[] = {
 
 constexpr int CAMERA_CODE = 0x3020;
 
-bool HasAlternateVersionKey(int productCode)
-{
-    return productCode == 0x4D10 || productCode == 0x4D30 || productCode == 0x4D40;
-}
-
 } // namespace
 
 int GetFallbackFirmwareVersion(int productCode)
@@ -54,7 +50,7 @@ int GetFallbackFirmwareVersion(int productCode)
 int GetFallbackFirmwareVersion(DFUTransportCOM& transport, int productCode)
 {
     unsigned char alternate[4];
-    if (HasAlternateVersionKey(productCode) && ReadPsKey(transport, PS_KEY_VERSION_ALT, alternate, 4))
+    if (Model(productCode).HasAlternateVersionKey() && ReadPsKey(transport, PS_KEY_VERSION_ALT, alternate, 4))
         return alternate[0];
     return GetFallbackFirmwareVersion(productCode);
 }

@@ -22,9 +22,30 @@ int CompareSlots(const int* mine, const int* theirs, int first, int count)
     return 0;
 }
 
+// The general settings in the record's order; the one place that lists them.
+int DeviceProfile::*const GENERAL_SETTINGS[GENERAL_SETTING_COUNT] = {
+    &DeviceProfile::HandsfreeVox,
+    &DeviceProfile::IntercomVox,
+    &DeviceProfile::Edr,
+    &DeviceProfile::VoicePrompt,
+    &DeviceProfile::Plc,
+    &DeviceProfile::BitpoolRate,
+    &DeviceProfile::MicrophoneBoost,
+    &DeviceProfile::Sidetone,
+    &DeviceProfile::Hushwell,
+    &DeviceProfile::AutoGainControl,
+    &DeviceProfile::RadioTransmitGain,
+    &DeviceProfile::AudioChannelTimeout,
+};
+
 } // namespace
 
 DeviceProfile::DeviceProfile() = default;
+
+int& DeviceProfile::GeneralSetting(int index)
+{
+    return this->*GENERAL_SETTINGS[index];
+}
 
 void DeviceProfile::CopyProfile(const DeviceProfile& src, int withVersions)
 {

@@ -45,6 +45,8 @@ constexpr int SLOT_FM_PRESET_FIRST = 38; // presets 1..10 in 38..47
 constexpr int SLOT_FM_RDS = 48;
 
 constexpr int FM_PRESET_COUNT = 10;
+// The general settings, HandsfreeVox to AudioChannelTimeout.
+constexpr int GENERAL_SETTING_COUNT = 12;
 constexpr int FM_MAGIC_DEFAULT = 0x56E9;
 
 class DeviceProfile
@@ -77,6 +79,10 @@ public:
     void ApplyDefaults(int productCode, int major, int minor);
     void ApplyFmDefaults(int productCode, int major, int minor);
     void ApplySpeedDialDefaults(int productCode, int major, int minor);
+
+    // The general setting at `index` (0 to GENERAL_SETTING_COUNT - 1) in the
+    // record's order: HandsfreeVox, IntercomVox, ..., AudioChannelTimeout.
+    int& GeneralSetting(int index);
 
     // Device words.
     std::uint16_t PackFeatureWord() const;

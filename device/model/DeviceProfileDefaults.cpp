@@ -37,30 +37,13 @@ const Row* FindDefaultsRow(const DeviceProfile& profile, int productCode, int ma
     return nullptr;
 }
 
-int* GeneralSetting(DeviceProfile& profile, int field)
-{
-    int* const fields[defaults::GENERAL_COUNT] = {
-        &profile.HandsfreeVox,
-        &profile.IntercomVox,
-        &profile.Edr,
-        &profile.VoicePrompt,
-        &profile.Plc,
-        &profile.BitpoolRate,
-        &profile.MicrophoneBoost,
-        &profile.Sidetone,
-        &profile.Hushwell,
-        &profile.AutoGainControl,
-        &profile.RadioTransmitGain,
-        &profile.AudioChannelTimeout,
-    };
-    return fields[field];
-}
+static_assert(defaults::GENERAL_COUNT == GENERAL_SETTING_COUNT, "one default per general setting");
 
 void ApplyRow(DeviceProfile& profile, const Row& row)
 {
     for (int field = 0; field < defaults::GENERAL_COUNT; ++field) {
         if (row.GeneralSettings.Value[field] != defaults::KEEP)
-            *GeneralSetting(profile, field) = row.GeneralSettings.Value[field];
+            profile.GeneralSetting(field) = row.GeneralSettings.Value[field];
     }
     for (int i = 0; i < row.ValueSlots.Count; ++i)
         profile.Values[row.ValueSlots.Slot[i].Field] = row.ValueSlots.Slot[i].Value;

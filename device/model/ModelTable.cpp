@@ -1,7 +1,8 @@
-// The model table, one row per product code in code order. Columns:
-// code, display name, internal id, picture, flags, hold key, hold key pair,
-// successor of, settings open, sub-pages, settings layout, defaults family.
+// The model table, one row per product code in code order. Each row names
+// the columns it sets; a column it does not name keeps the empty row's value.
 #include "device/model/ModelTable.h"
+
+#include "device/model/ModelRowBuilder.h"
 
 #include <algorithm>
 
@@ -32,361 +33,1350 @@ constexpr SubPageRule kSubPagesBSMode4{ProbeModeIs(4), {2, {B, S}}, {3, {B, S, F
 constexpr SubPageRule kSubPagesBMode4{ProbeModeIs(4), {1, {B}}, {2, {B, F}}};
 
 constexpr ModelRow kModels[] = {
-    {0x2010, L"DQ.TALQ", L"DQ-TALQ", 222, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x2011, L"DQ.TALQ7", nullptr, 312, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x2020, L"Z-TALQ", nullptr, 223, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x2030, L"Z-TALQ7", nullptr, 386, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x2110, L"Orvin Dakta N", L"ODQ", 222, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x2120, L"Mivolo QKT", L"MivoloQKT", 394, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x2210, L"Kormandel", nullptr, 345, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x2310, L"E868N", nullptr, 364, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x3010, L"Bluetooth Halden Pod", L"YF42", 224, NO_SETTINGS, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesB, SettingsLayout::None, DefaultsFamily::None},
-    {0x3020, L"ORBIS", nullptr, 286, CAMERA_ORDER_VERSION | NO_SETTINGS, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesB, SettingsLayout::None, DefaultsFamily::None},
-    {0x3030, L"ZQ2", nullptr, 354, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x3032, L"ZQ2N", nullptr, 354, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesBSMode4,
-     SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x3040, L"ZQ2 Nova", L"ZQ2_Nova", 354, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x3050, L"WJ2", nullptr, 379, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesBSMode4,
-     SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x3060, L"WJ2 Nova", L"WJ2_Nova", 382, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x3070, L"VK2", nullptr, 419, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBMode4,
-     SettingsLayout::FeatureBasicFm, DefaultsFamily::Feature},
-    {0x3080, L"WJ7", nullptr, 442, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesB,
-     SettingsLayout::FeatureBasicFm, DefaultsFamily::Feature},
-    {0x3110, L"74Y", nullptr, 366, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3112, L"Quillosound 74Y", L"V-P_74Y", 366, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3114, L"Quillosound Z57", L"V-P_Halvern_Q", 360, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3116, L"Halvern ARC", L"Halvern_ARC", 360, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3118, L"Brevoc Q", L"Brevoc_Q", 391, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone,
-     0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3124, L"WJ2 ARC", L"WJ2_ARC", 379, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBMode4, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3126, L"WJ2 ARC QM", L"WJ2_ARC_QM", 379, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBMode4, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3127, L"74W", nullptr, 366, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3128, L"WJ2 Pimbo", L"WJ2_Pimbo", 379, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBMode4, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3130, L"Lodwen", nullptr, 391, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3132, L"68N", nullptr, 401, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3134, L"68W", nullptr, 402, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3140, L"RZT-QN4W", nullptr, 408, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3142, L"Vanteq", nullptr, 441, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3144, L"VK2 ARC", L"VK2_ARC", 419, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBMode4, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3146, L"97e", nullptr, 429, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3148, L"Tanrek", nullptr, 443, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3150, L"WJ7Z", nullptr, 442, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3152, L"WJ7 ARC", L"WJ7_ARC", 442, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesB, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3154, L"Quorlen", nullptr, 443, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3156, L"Quillosound 68N", L"VP68N", 401, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3170, L"NF7", nullptr, 402, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3310, L"V-TALQ 9", L"VTALQ9", 435, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3320, L"V-TALQ 21", L"VTALQ21", 434, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone,
-     0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3330, L"V-TALQ 7", L"VTALQ7", 436, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x3500, L"Trellan One", L"TrellanOne", 387, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, From(2, 2), kNoSubPages, SettingsLayout::Basic, DefaultsFamily::BasicWord},
-    {0x3540, L"Quarnel Slate", L"QuarnelSlate", 387, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages, SettingsLayout::Basic, DefaultsFamily::BasicWord},
-    {0x3550, L"Trellan One Omnivo", L"TrellanOneOmnivo", 387, MODULE1_VERSION | NO_SETTINGS | UPDATE_WORKER,
-     HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages, SettingsLayout::None, DefaultsFamily::None},
-    {0x3560, L"Quarnel Amber", L"QuarnelAmber", 417, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, From(1, 1), kNoSubPages, SettingsLayout::Basic, DefaultsFamily::BasicWord},
-    {0x3570, L"Quarnel Teal", L"QuarnelTeal", 418, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, From(1, 1), kNoSubPages, SettingsLayout::Basic, DefaultsFamily::BasicWord},
-    {0x4010, L"Quindo", nullptr, 215, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4020, L"KVT6", nullptr, 211, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4021, L"6NQ", nullptr, 288, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4030, L"KVT2", nullptr, 219, 0, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4040, L"Glimmit", nullptr, 289, 0, HoldKey::L, HoldKeyPair::LR, 0, Any(), kSubPagesB, SettingsLayout::Feature,
-     DefaultsFamily::ClassicHeadset},
-    {0x4050, L"Glimmit7", nullptr, 421, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages,
-     SettingsLayout::FeatureBasic, DefaultsFamily::Feature},
-    {0x4110, L"STRIVEL", nullptr, 216, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4111, L"Quillo Sound STRIVEL", L"V-P_STRIVEL", 216, SPEED_DIAL_FIRST, HoldKey::Center, HoldKeyPair::CenterPlus,
-     0, Any(), kSubPagesS, SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4112, L"Quillosound Strivel7.5", L"V-P_STRIVEL7", 416, HEADER_MODEL_NAME | SPEED_DIAL_FIRST, HoldKey::Center,
-     HoldKeyPair::CenterPlus, 0, Any(), kSubPagesS, SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4113, L"Strivel Quillo", L"Strivel_Quillo", 416, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(),
-     kSubPagesBS, SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4120, L"WG42", nullptr, 230, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4210, L"86N", nullptr, PICTURE_BY_VARIANT_ID, TWO_INTERFACE | PICTURE_BY_VARIANT | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4310, L"Halvern", nullptr, 360, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4330, L"Halvern Nova", L"Halvern_Nova", 361, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4350, L"Halvern U", L"Halvern_U", 360, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone,
-     0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4410, L"Halvern TOR", L"Halvern_TOR", 360, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4430, L"Halvern TORN", L"Halvern_TORN", 361, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4510, L"QVD Polvane7", L"QVD", 367, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4530, L"QVD7", nullptr, 367, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4610, L"QEW 86J", L"86J", 397, TWO_INTERFACE | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x4D05, L"KVT8", nullptr, 177, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSFrom1_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D06, L"KVT8", L"QCCKVT8", 177, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::BasicFm, DefaultsFamily::None},
-    {0x4D10, L"KVT42", nullptr, 178, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D15, L"KVT8-FM", nullptr, 195, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSFFrom1_3,
-     SettingsLayout::FeatureFm, DefaultsFamily::ClassicHeadset},
-    {0x4D16, L"KVT8-FM", L"QCCKVT8FM", 195, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::Feature},
-    {0x4D20, L"KVT42W", nullptr, 200, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D21, L"Kesta-Vorn", L"TZR_KVT42W", 388, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kNoSubPages,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D30, L"KVT42", nullptr, 178, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x4D10, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D35, L"KVT8", nullptr, 177, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x4D05, Any(), kSubPagesBSFrom1_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D40, L"KVT42", nullptr, 178, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x4D10, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D45, L"KVT8-FM", nullptr, 195, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x4D15, Any(), kSubPagesBSFFrom1_3,
-     SettingsLayout::FeatureFm, DefaultsFamily::ClassicHeadset},
-    {0x4D50, L"KVT42W", nullptr, 200, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0x4D20, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D55, L"KVT8", nullptr, 177, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x4D05, Any(), kSubPagesBSFrom1_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D65, L"KVT8-FM", nullptr, 195, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x4D15, Any(), kSubPagesBSFFrom1_3,
-     SettingsLayout::FeatureFm, DefaultsFamily::ClassicHeadset},
-    {0x4D75, L"KVT8_Duocast", nullptr, 356, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x4D85, L"KVT8-JL", nullptr, 297, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureFm, DefaultsFamily::ClassicHeadset},
-    {0x4D86, L"KVT8-JL", L"QCCKVT8JL", 297, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::BasicFm, DefaultsFamily::Feature},
-    {0x5010, L"LQN42", nullptr, 179, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x5011, L"Quillo Sound LQN42", L"V-P_LQN42", 179, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBS, SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x5020, L"LQN42N", nullptr, 180, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x5030, L"LQN42K", nullptr, 192, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x5040, L"LQN42K-FM", nullptr, 199, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSFFrom4_3,
-     SettingsLayout::FeatureFm, DefaultsFamily::ClassicHeadset},
-    {0x5050, L"LQN42K-FM", nullptr, 199, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x5040, Any(),
-     kSubPagesBSFFrom4_3, SettingsLayout::FeatureFm, DefaultsFamily::ClassicHeadset},
-    {0x5060, L"LQN42", nullptr, 179, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x5010, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x5061, L"LQN42", nullptr, 179, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x5010, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x5070, L"LQN42N", nullptr, 180, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x5020, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x5080, L"LQN42K", nullptr, 192, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0x5030, Any(), kSubPagesBSFrom4_3,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x5210, L"PZ42", nullptr, 181, 0, HoldKey::Pairing, HoldKeyPair::PttPairing, 0, Any(), kSubPagesB,
-     SettingsLayout::Radio, DefaultsFamily::ClassicHeadset},
-    {0x5310, L"PV42", nullptr, 193, NO_SETTINGS, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages,
-     SettingsLayout::None, DefaultsFamily::None},
-    {0x5320, L"Taltrix for Vorsk-Pembrow", L"TaltrixVP", 319, NO_SETTINGS | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages, SettingsLayout::None, DefaultsFamily::None},
-    {0x5330, L"Taltrix for Morvik Paletrace", L"TaltrixMP", 320, NO_SETTINGS | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages, SettingsLayout::None, DefaultsFamily::None},
-    {0x5345, L"GORK", nullptr, 355, THREE_PART_MODULES | NO_SETTINGS | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages, SettingsLayout::None, DefaultsFamily::None},
-    {0x5346, nullptr, nullptr, PICTURE_UNKNOWN_MODEL, THREE_PART_MODULES, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kNoSubPages, SettingsLayout::None, DefaultsFamily::None},
-    {0x5410, L"TQK2", nullptr, 368, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::FeatureSmartVolumeVox, DefaultsFamily::Feature},
-    {0x5412, L"TQK7", nullptr, 369, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureSmartVolumeVoxFm, DefaultsFamily::Feature},
-    {0x5414, L"TQK9", nullptr, 370, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureSmartVolumeVoxFm, DefaultsFamily::Feature},
-    {0x5416, L"VOQ-59", L"VOQ_59", 371, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureSmartVolumeVoxFm, DefaultsFamily::Feature},
-    {0x5418, L"TQKW", nullptr, 370, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureSmartVolumeVoxFm, DefaultsFamily::Feature},
-    {0x5420, L"NUX ZOT", L"NUX_ZOT", 390, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureSmartVolumeVoxFm, DefaultsFamily::Feature},
-    {0x5424, L"BRACKEL W", L"BRACKELW", 430, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureVoxBasicSmartVolumeFm, DefaultsFamily::Feature},
-    {0x5426, L"KESTRUN ARC", L"KESTRUNARC", 431, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureVoxBasicSmartVolumeFm, DefaultsFamily::Feature},
-    {0x5428, L"FENMOOR N", L"FENMOORN", 403, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureVoxBasicSmartVolumeFm, DefaultsFamily::Feature},
-    {0x5510, L"42Q", nullptr, 295, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureCameraFm, DefaultsFamily::Feature},
-    {0x5520, L"42W", nullptr, 296, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureVoxFm, DefaultsFamily::Feature},
-    {0x5522, L"Quillosound Z59 42W", L"V-P_Peltrane", 346, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0,
-     Any(), kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5524, L"Peltrane", nullptr, 346, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5526, L"Halvern Wisp", L"Halvern_Wisp", 360, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::CenterPlus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureVoxFm, DefaultsFamily::Feature},
-    {0x5530, L"42N", nullptr, 304, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5532, L"Quillosound 42N", L"V-P_42N", 304, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5534, L"8NQ", nullptr, 407, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicFm, DefaultsFamily::Feature},
-    {0x5536, L"Peltrane Wisp", L"Peltrane_Wisp", 346, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5550, L"Droval", nullptr, 378, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5560, L"Corvayne NW", L"Corvayne_NW", 399, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5562, L"Corvayne DQ", L"Corvayne_DQ", 399, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5564, L"Corvayne N2", L"Corvayne_N2", 399, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kNoSubPages, SettingsLayout::FeatureBasic, DefaultsFamily::Feature},
-    {0x5570, L"42Q ARC", L"42Q_ARC", 383, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureBasicFrom1_4Fm, DefaultsFamily::Feature},
-    {0x5576, L"RZT-QN6J", nullptr, 409, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureAutoStartRecordingFm, DefaultsFamily::Feature},
-    {0x5580, L"42Q Nova", L"42Q_Nova", 380, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureBasicFrom2_6Fm, DefaultsFamily::Feature},
-    {0x5610, L"42D QX-Wend", L"42D_QX-Wend", 294, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5611, L"42D Polvane", L"42D_Polvane", 294, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5612, L"42D B-Tallon", L"42D_B-Tallon", 294, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5620, L"42D K8/K8Nova", L"42D_K8_K8Nova", 294, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5621, L"42D Mekko", L"42D_Mekko", 294, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5622, L"NF2E", nullptr, 353, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureSmartVolumeVoxFrom1_1Fm, DefaultsFamily::Feature},
-    {0x5623, L"NF42D", nullptr, 350, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureVoxFrom1_1Fm, DefaultsFamily::Feature},
-    {0x5624, L"NF2N", nullptr, 353, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesB,
-     SettingsLayout::FeatureSmartVolumeVoxFrom1_1Fm, DefaultsFamily::Feature},
-    {0x5710, L"Brevoc", nullptr, 313, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5720, L"Brevoc Wisp", L"Brevoc_Wisp", 313, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::CenterPlus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureVoxFm, DefaultsFamily::Feature},
-    {0x5910, L"DRAV Teshmo", L"DravTeshmo", 314, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::CenterPlus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x5920, L"Venmark Rattlewick", L"VenmarkRattlewick", 314, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::CenterPlus,
-     0, Any(), kSubPagesBSF, SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x6000, L"QEW 42J", L"42J", 398, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6010, L"VK9", nullptr, 331, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6012, L"J457GW", L"JX9G", 333, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6014, L"J457W", L"JX9", 329, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6016, L"J457Y", L"JZ9", 332, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6018, L"J457N", L"JX5", 357, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6020, L"J497W", L"J497_W", 375, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::FeatureVox, DefaultsFamily::Compact},
-    {0x6022, L"J497N", L"J497_N", 376, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::FeatureVox, DefaultsFamily::Compact},
-    {0x6024, L"J497Z", L"J497_Z", 377, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::FeatureVox, DefaultsFamily::Compact},
-    {0x6026, L"J457Z", nullptr, 381, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6028, L"J453 Z", L"J453Z", 424, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6030, L"J453 W", L"J453W", 423, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6032, L"J453 Q", L"J453Q", 381, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6034, L"J453G W", L"J453GW", 422, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6036, L"J463 NY", L"J453F", 381, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::FeatureBasicVoxFm6, DefaultsFamily::Compact},
-    {0x6110, L"TorQ TYN-8", L"TorQ_TYN-8", 318, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6111, L"VAMORA TYN8-NOVA", L"Torq_TYN8-NOVA", 318, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(),
-     kSubPagesBS, SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6112, L"VAMORA TYN1-NOVA", L"TYN1", 400, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::CenterPlus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureVoxFm, DefaultsFamily::Feature},
-    {0x6114, L"VAMORA TYN-1", L"TYN1E", 426, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::CenterPlus, 0, Any(),
-     kSubPagesBSF, SettingsLayout::FeatureVoxFm, DefaultsFamily::Feature},
-    {0x6120, L"DORAVE", nullptr, 322, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6121, L"QDNIV", L"DORAVE7", 365, 0, HoldKey::Center, HoldKeyPair::CenterPlus, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6210, L"42Dfex", nullptr, 342, UPDATE_WORKER, HoldKey::Minus, HoldKeyPair::PlusMinus, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureFm, DefaultsFamily::Feature},
-    {0x6310, L"VYX", nullptr, 428, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages,
-     SettingsLayout::FeatureBasic, DefaultsFamily::Feature},
-    {0x6320, L"6NQ DYNE", L"6NQ_DYNE", 420, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kNoSubPages, SettingsLayout::FeatureBasic, DefaultsFamily::Feature},
-    {0x6330, L"Yanto", nullptr, 425, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages,
-     SettingsLayout::FeatureBasic, DefaultsFamily::Feature},
-    {0x6335, L"KORB", nullptr, 420, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kNoSubPages,
-     SettingsLayout::FeatureBasic, DefaultsFamily::Feature},
-    {0x6400, L"NF2Q", nullptr, 385, UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBSF,
-     SettingsLayout::FeatureVoxFm, DefaultsFamily::Feature},
-    {0x6420, L"Kes Trun", L"Kestrun", 384, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6430, L"Parvi", nullptr, 384, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6440, L"FENMOOR", nullptr, 403, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6450, L"BRACKEL", nullptr, 404, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6460, L"Velacor V42", L"V42", 406, SPEED_DIAL_FIRST, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesS, SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6461, L"Velacor V42", L"QCCV42", 406, SPEED_DIAL_FIRST | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesS, SettingsLayout::None, DefaultsFamily::None},
-    {0x6470, L"Kestrun7", nullptr, 405, 0, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesBS,
-     SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6480, L"Velacor E42", L"E42", 444, SPEED_DIAL_FIRST, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesS, SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6481, L"Velacor E42", L"QCCE42", 444, SPEED_DIAL_FIRST | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesS, SettingsLayout::None, DefaultsFamily::None},
-    {0x6490, L"Velacor E86", L"E86", 445, SPEED_DIAL_FIRST, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0, Any(),
-     kSubPagesS, SettingsLayout::Feature, DefaultsFamily::ClassicHeadset},
-    {0x6491, L"Velacor E86", L"QCCE86", 445, SPEED_DIAL_FIRST | UPDATE_WORKER, HoldKey::Phone,
-     HoldKeyPair::JogDialPhone, 0, Any(), kSubPagesS, SettingsLayout::None, DefaultsFamily::None},
-    {0x6500, L"FALREN FQ2", L"FQ2", 438, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBS, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-    {0x6510, L"FALREN NQ2", L"NQ2", 437, MODULE1_VERSION | UPDATE_WORKER, HoldKey::Phone, HoldKeyPair::JogDialPhone, 0,
-     Any(), kSubPagesBS, SettingsLayout::BasicFm, DefaultsFamily::BasicWord},
-
+    Row(0x2010)
+        .DisplayName(L"DQ.TALQ")
+        .InternalId(L"DQ-TALQ")
+        .Picture(222)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x2011)
+        .DisplayName(L"DQ.TALQ7")
+        .Picture(312)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x2020)
+        .DisplayName(L"Z-TALQ")
+        .Picture(223)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x2030)
+        .DisplayName(L"Z-TALQ7")
+        .Picture(386)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x2110)
+        .DisplayName(L"Orvin Dakta N")
+        .InternalId(L"ODQ")
+        .Picture(222)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x2120)
+        .DisplayName(L"Mivolo QKT")
+        .InternalId(L"MivoloQKT")
+        .Picture(394)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x2210)
+        .DisplayName(L"Kormandel")
+        .Picture(345)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x2310)
+        .DisplayName(L"E868N")
+        .Picture(364)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x3010)
+        .DisplayName(L"Bluetooth Halden Pod")
+        .InternalId(L"YF42")
+        .Picture(224)
+        .Flags(NO_SETTINGS)
+        .SubPages(kSubPagesB),
+    Row(0x3020).DisplayName(L"ORBIS").Picture(286).Flags(CAMERA_ORDER_VERSION | NO_SETTINGS).SubPages(kSubPagesB),
+    Row(0x3030)
+        .DisplayName(L"ZQ2")
+        .Picture(354)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x3032)
+        .DisplayName(L"ZQ2N")
+        .Picture(354)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSMode4)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x3040)
+        .DisplayName(L"ZQ2 Nova")
+        .InternalId(L"ZQ2_Nova")
+        .Picture(354)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x3050)
+        .DisplayName(L"WJ2")
+        .Picture(379)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSMode4)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x3060)
+        .DisplayName(L"WJ2 Nova")
+        .InternalId(L"WJ2_Nova")
+        .Picture(382)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x3070)
+        .DisplayName(L"VK2")
+        .Picture(419)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBMode4)
+        .Settings(SettingsLayout::FeatureBasicFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x3080)
+        .DisplayName(L"WJ7")
+        .Picture(442)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::FeatureBasicFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x3110)
+        .DisplayName(L"74Y")
+        .Picture(366)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3112)
+        .DisplayName(L"Quillosound 74Y")
+        .InternalId(L"V-P_74Y")
+        .Picture(366)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3114)
+        .DisplayName(L"Quillosound Z57")
+        .InternalId(L"V-P_Halvern_Q")
+        .Picture(360)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3116)
+        .DisplayName(L"Halvern ARC")
+        .InternalId(L"Halvern_ARC")
+        .Picture(360)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3118)
+        .DisplayName(L"Brevoc Q")
+        .InternalId(L"Brevoc_Q")
+        .Picture(391)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3124)
+        .DisplayName(L"WJ2 ARC")
+        .InternalId(L"WJ2_ARC")
+        .Picture(379)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBMode4)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3126)
+        .DisplayName(L"WJ2 ARC QM")
+        .InternalId(L"WJ2_ARC_QM")
+        .Picture(379)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBMode4)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3127)
+        .DisplayName(L"74W")
+        .Picture(366)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3128)
+        .DisplayName(L"WJ2 Pimbo")
+        .InternalId(L"WJ2_Pimbo")
+        .Picture(379)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBMode4)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3130)
+        .DisplayName(L"Lodwen")
+        .Picture(391)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3132)
+        .DisplayName(L"68N")
+        .Picture(401)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3134)
+        .DisplayName(L"68W")
+        .Picture(402)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3140)
+        .DisplayName(L"RZT-QN4W")
+        .Picture(408)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3142)
+        .DisplayName(L"Vanteq")
+        .Picture(441)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3144)
+        .DisplayName(L"VK2 ARC")
+        .InternalId(L"VK2_ARC")
+        .Picture(419)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBMode4)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3146)
+        .DisplayName(L"97e")
+        .Picture(429)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3148)
+        .DisplayName(L"Tanrek")
+        .Picture(443)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3150)
+        .DisplayName(L"WJ7Z")
+        .Picture(442)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3152)
+        .DisplayName(L"WJ7 ARC")
+        .InternalId(L"WJ7_ARC")
+        .Picture(442)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3154)
+        .DisplayName(L"Quorlen")
+        .Picture(443)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3156)
+        .DisplayName(L"Quillosound 68N")
+        .InternalId(L"VP68N")
+        .Picture(401)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3170)
+        .DisplayName(L"NF7")
+        .Picture(402)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3310)
+        .DisplayName(L"V-TALQ 9")
+        .InternalId(L"VTALQ9")
+        .Picture(435)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3320)
+        .DisplayName(L"V-TALQ 21")
+        .InternalId(L"VTALQ21")
+        .Picture(434)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3330)
+        .DisplayName(L"V-TALQ 7")
+        .InternalId(L"VTALQ7")
+        .Picture(436)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3500)
+        .DisplayName(L"Trellan One")
+        .InternalId(L"TrellanOne")
+        .Picture(387)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER)
+        .SettingsOpen(From(2, 2))
+        .Settings(SettingsLayout::Basic)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3540)
+        .DisplayName(L"Quarnel Slate")
+        .InternalId(L"QuarnelSlate")
+        .Picture(387)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER)
+        .Settings(SettingsLayout::Basic)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3550)
+        .DisplayName(L"Trellan One Omnivo")
+        .InternalId(L"TrellanOneOmnivo")
+        .Picture(387)
+        .Flags(MODULE1_VERSION | NO_SETTINGS | UPDATE_WORKER),
+    Row(0x3560)
+        .DisplayName(L"Quarnel Amber")
+        .InternalId(L"QuarnelAmber")
+        .Picture(417)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER)
+        .SettingsOpen(From(1, 1))
+        .Settings(SettingsLayout::Basic)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x3570)
+        .DisplayName(L"Quarnel Teal")
+        .InternalId(L"QuarnelTeal")
+        .Picture(418)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER)
+        .SettingsOpen(From(1, 1))
+        .Settings(SettingsLayout::Basic)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4010)
+        .DisplayName(L"Quindo")
+        .Picture(215)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4020)
+        .DisplayName(L"KVT6")
+        .Picture(211)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4021)
+        .DisplayName(L"6NQ")
+        .Picture(288)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4030)
+        .DisplayName(L"KVT2")
+        .Picture(219)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4040)
+        .DisplayName(L"Glimmit")
+        .Picture(289)
+        .HoldButton(HoldKey::L)
+        .HoldButtons(HoldKeyPair::LR)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4050)
+        .DisplayName(L"Glimmit7")
+        .Picture(421)
+        .Flags(UPDATE_WORKER)
+        .Settings(SettingsLayout::FeatureBasic)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x4110)
+        .DisplayName(L"STRIVEL")
+        .Picture(216)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4111)
+        .DisplayName(L"Quillo Sound STRIVEL")
+        .InternalId(L"V-P_STRIVEL")
+        .Picture(216)
+        .Flags(SPEED_DIAL_FIRST)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4112)
+        .DisplayName(L"Quillosound Strivel7.5")
+        .InternalId(L"V-P_STRIVEL7")
+        .Picture(416)
+        .Flags(HEADER_MODEL_NAME | SPEED_DIAL_FIRST)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4113)
+        .DisplayName(L"Strivel Quillo")
+        .InternalId(L"Strivel_Quillo")
+        .Picture(416)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4120)
+        .DisplayName(L"WG42")
+        .Picture(230)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4210)
+        .DisplayName(L"86N")
+        .Picture(PICTURE_BY_VARIANT_ID)
+        .Flags(TWO_INTERFACE | PICTURE_BY_VARIANT | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4310)
+        .DisplayName(L"Halvern")
+        .Picture(360)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4330)
+        .DisplayName(L"Halvern Nova")
+        .InternalId(L"Halvern_Nova")
+        .Picture(361)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4350)
+        .DisplayName(L"Halvern U")
+        .InternalId(L"Halvern_U")
+        .Picture(360)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4410)
+        .DisplayName(L"Halvern TOR")
+        .InternalId(L"Halvern_TOR")
+        .Picture(360)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4430)
+        .DisplayName(L"Halvern TORN")
+        .InternalId(L"Halvern_TORN")
+        .Picture(361)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4510)
+        .DisplayName(L"QVD Polvane7")
+        .InternalId(L"QVD")
+        .Picture(367)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4530)
+        .DisplayName(L"QVD7")
+        .Picture(367)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4610)
+        .DisplayName(L"QEW 86J")
+        .InternalId(L"86J")
+        .Picture(397)
+        .Flags(TWO_INTERFACE | UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x4D05)
+        .DisplayName(L"KVT8")
+        .Picture(177)
+        .SubPages(kSubPagesBSFrom1_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D06)
+        .DisplayName(L"KVT8")
+        .InternalId(L"QCCKVT8")
+        .Picture(177)
+        .Flags(UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD | CLASSIC_SETTINGS_ROWS)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::BasicFm),
+    Row(0x4D10)
+        .DisplayName(L"KVT42")
+        .Picture(178)
+        .Flags(ALTERNATE_VERSION_KEY | MICROPHONE_BOOSTING)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D15)
+        .DisplayName(L"KVT8-FM")
+        .Picture(195)
+        .SubPages(kSubPagesBSFFrom1_3)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D16)
+        .DisplayName(L"KVT8-FM")
+        .InternalId(L"QCCKVT8FM")
+        .Picture(195)
+        .Flags(UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD | CLASSIC_SETTINGS_ROWS)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x4D20)
+        .DisplayName(L"KVT42W")
+        .Picture(200)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D21)
+        .DisplayName(L"Kesta-Vorn")
+        .InternalId(L"TZR_KVT42W")
+        .Picture(388)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D30)
+        .DisplayName(L"KVT42")
+        .Picture(178)
+        .Flags(ALTERNATE_VERSION_KEY | MICROPHONE_BOOSTING)
+        .SuccessorOf(0x4D10)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D35)
+        .DisplayName(L"KVT8")
+        .Picture(177)
+        .SuccessorOf(0x4D05)
+        .SubPages(kSubPagesBSFrom1_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D40)
+        .DisplayName(L"KVT42")
+        .Picture(178)
+        .Flags(ALTERNATE_VERSION_KEY | MICROPHONE_BOOSTING)
+        .SuccessorOf(0x4D10)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D45)
+        .DisplayName(L"KVT8-FM")
+        .Picture(195)
+        .SuccessorOf(0x4D15)
+        .SubPages(kSubPagesBSFFrom1_3)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D50)
+        .DisplayName(L"KVT42W")
+        .Picture(200)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SuccessorOf(0x4D20)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D55)
+        .DisplayName(L"KVT8")
+        .Picture(177)
+        .SuccessorOf(0x4D05)
+        .SubPages(kSubPagesBSFrom1_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D65)
+        .DisplayName(L"KVT8-FM")
+        .Picture(195)
+        .SuccessorOf(0x4D15)
+        .SubPages(kSubPagesBSFFrom1_3)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D75)
+        .DisplayName(L"KVT8_Duocast")
+        .Picture(356)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D85)
+        .DisplayName(L"KVT8-JL")
+        .Picture(297)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x4D86)
+        .DisplayName(L"KVT8-JL")
+        .InternalId(L"QCCKVT8JL")
+        .Picture(297)
+        .Flags(UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD | CLASSIC_SETTINGS_ROWS)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5010)
+        .DisplayName(L"LQN42")
+        .Picture(179)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5011)
+        .DisplayName(L"Quillo Sound LQN42")
+        .InternalId(L"V-P_LQN42")
+        .Picture(179)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5020)
+        .DisplayName(L"LQN42N")
+        .Picture(180)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5030)
+        .DisplayName(L"LQN42K")
+        .Picture(192)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5040)
+        .DisplayName(L"LQN42K-FM")
+        .Picture(199)
+        .SubPages(kSubPagesBSFFrom4_3)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5050)
+        .DisplayName(L"LQN42K-FM")
+        .Picture(199)
+        .SuccessorOf(0x5040)
+        .SubPages(kSubPagesBSFFrom4_3)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5060)
+        .DisplayName(L"LQN42")
+        .Picture(179)
+        .SuccessorOf(0x5010)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5061)
+        .DisplayName(L"LQN42")
+        .Picture(179)
+        .SuccessorOf(0x5010)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5070)
+        .DisplayName(L"LQN42N")
+        .Picture(180)
+        .SuccessorOf(0x5020)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5080)
+        .DisplayName(L"LQN42K")
+        .Picture(192)
+        .SuccessorOf(0x5030)
+        .SubPages(kSubPagesBSFrom4_3)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5210)
+        .DisplayName(L"PZ42")
+        .Picture(181)
+        .HoldButton(HoldKey::Pairing)
+        .HoldButtons(HoldKeyPair::PttPairing)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::Radio)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x5310).DisplayName(L"PV42").Picture(193).Flags(NO_SETTINGS),
+    Row(0x5320)
+        .DisplayName(L"Taltrix for Vorsk-Pembrow")
+        .InternalId(L"TaltrixVP")
+        .Picture(319)
+        .Flags(NO_SETTINGS | UPDATE_WORKER),
+    Row(0x5330)
+        .DisplayName(L"Taltrix for Morvik Paletrace")
+        .InternalId(L"TaltrixMP")
+        .Picture(320)
+        .Flags(NO_SETTINGS | UPDATE_WORKER),
+    Row(0x5345).DisplayName(L"GORK").Picture(355).Flags(THREE_PART_MODULES | NO_SETTINGS | UPDATE_WORKER),
+    Row(0x5346).Flags(THREE_PART_MODULES),
+    Row(0x5410)
+        .DisplayName(L"TQK2")
+        .Picture(368)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::FeatureSmartVolumeVox)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5412)
+        .DisplayName(L"TQK7")
+        .Picture(369)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureSmartVolumeVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5414)
+        .DisplayName(L"TQK9")
+        .Picture(370)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureSmartVolumeVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5416)
+        .DisplayName(L"VOQ-59")
+        .InternalId(L"VOQ_59")
+        .Picture(371)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureSmartVolumeVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5418)
+        .DisplayName(L"TQKW")
+        .Picture(370)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureSmartVolumeVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5420)
+        .DisplayName(L"NUX ZOT")
+        .InternalId(L"NUX_ZOT")
+        .Picture(390)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureSmartVolumeVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5424)
+        .DisplayName(L"BRACKEL W")
+        .InternalId(L"BRACKELW")
+        .Picture(430)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxBasicSmartVolumeFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5426)
+        .DisplayName(L"KESTRUN ARC")
+        .InternalId(L"KESTRUNARC")
+        .Picture(431)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxBasicSmartVolumeFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5428)
+        .DisplayName(L"FENMOOR N")
+        .InternalId(L"FENMOORN")
+        .Picture(403)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxBasicSmartVolumeFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5510)
+        .DisplayName(L"42Q")
+        .Picture(295)
+        .Flags(UPDATE_WORKER | REFRESH_ON_HELP_WITHOUT_BOX)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureCameraFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5520)
+        .DisplayName(L"42W")
+        .Picture(296)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5522)
+        .DisplayName(L"Quillosound Z59 42W")
+        .InternalId(L"V-P_Peltrane")
+        .Picture(346)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5524)
+        .DisplayName(L"Peltrane")
+        .Picture(346)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5526)
+        .DisplayName(L"Halvern Wisp")
+        .InternalId(L"Halvern_Wisp")
+        .Picture(360)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5530)
+        .DisplayName(L"42N")
+        .Picture(304)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5532)
+        .DisplayName(L"Quillosound 42N")
+        .InternalId(L"V-P_42N")
+        .Picture(304)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5534)
+        .DisplayName(L"8NQ")
+        .Picture(407)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5536)
+        .DisplayName(L"Peltrane Wisp")
+        .InternalId(L"Peltrane_Wisp")
+        .Picture(346)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5550)
+        .DisplayName(L"Droval")
+        .Picture(378)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5560)
+        .DisplayName(L"Corvayne NW")
+        .InternalId(L"Corvayne_NW")
+        .Picture(399)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .SubPages(kSubPagesBF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5562)
+        .DisplayName(L"Corvayne DQ")
+        .InternalId(L"Corvayne_DQ")
+        .Picture(399)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .SubPages(kSubPagesBF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5564)
+        .DisplayName(L"Corvayne N2")
+        .InternalId(L"Corvayne_N2")
+        .Picture(399)
+        .Flags(UPDATE_WORKER)
+        .Settings(SettingsLayout::FeatureBasic)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5570)
+        .DisplayName(L"42Q ARC")
+        .InternalId(L"42Q_ARC")
+        .Picture(383)
+        .Flags(UPDATE_WORKER | REFRESH_ON_HELP_WITHOUT_BOX)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicFrom1_4Fm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5576)
+        .DisplayName(L"RZT-QN6J")
+        .Picture(409)
+        .Flags(UPDATE_WORKER | REFRESH_ON_HELP_WITHOUT_BOX)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureAutoStartRecordingFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5580)
+        .DisplayName(L"42Q Nova")
+        .InternalId(L"42Q_Nova")
+        .Picture(380)
+        .Flags(UPDATE_WORKER | REFRESH_ON_HELP_WITHOUT_BOX)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicFrom2_6Fm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5610)
+        .DisplayName(L"42D QX-Wend")
+        .InternalId(L"42D_QX-Wend")
+        .Picture(294)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5611)
+        .DisplayName(L"42D Polvane")
+        .InternalId(L"42D_Polvane")
+        .Picture(294)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5612)
+        .DisplayName(L"42D B-Tallon")
+        .InternalId(L"42D_B-Tallon")
+        .Picture(294)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5620)
+        .DisplayName(L"42D K8/K8Nova")
+        .InternalId(L"42D_K8_K8Nova")
+        .Picture(294)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5621)
+        .DisplayName(L"42D Mekko")
+        .InternalId(L"42D_Mekko")
+        .Picture(294)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5622)
+        .DisplayName(L"NF2E")
+        .Picture(353)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureSmartVolumeVoxFrom1_1Fm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5623)
+        .DisplayName(L"NF42D")
+        .Picture(350)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxFrom1_1Fm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5624)
+        .DisplayName(L"NF2N")
+        .Picture(353)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesB)
+        .Settings(SettingsLayout::FeatureSmartVolumeVoxFrom1_1Fm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5710)
+        .DisplayName(L"Brevoc")
+        .Picture(313)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5720)
+        .DisplayName(L"Brevoc Wisp")
+        .InternalId(L"Brevoc_Wisp")
+        .Picture(313)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5910)
+        .DisplayName(L"DRAV Teshmo")
+        .InternalId(L"DravTeshmo")
+        .Picture(314)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x5920)
+        .DisplayName(L"Venmark Rattlewick")
+        .InternalId(L"VenmarkRattlewick")
+        .Picture(314)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6000)
+        .DisplayName(L"QEW 42J")
+        .InternalId(L"42J")
+        .Picture(398)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6010)
+        .DisplayName(L"VK9")
+        .Picture(331)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6012)
+        .DisplayName(L"J457GW")
+        .InternalId(L"JX9G")
+        .Picture(333)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6014)
+        .DisplayName(L"J457W")
+        .InternalId(L"JX9")
+        .Picture(329)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6016)
+        .DisplayName(L"J457Y")
+        .InternalId(L"JZ9")
+        .Picture(332)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6018)
+        .DisplayName(L"J457N")
+        .InternalId(L"JX5")
+        .Picture(357)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6020)
+        .DisplayName(L"J497W")
+        .InternalId(L"J497_W")
+        .Picture(375)
+        .Flags(UPDATE_WORKER | INLINE_UPDATE_SWITCH)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::FeatureVox)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6022)
+        .DisplayName(L"J497N")
+        .InternalId(L"J497_N")
+        .Picture(376)
+        .Flags(UPDATE_WORKER | INLINE_UPDATE_SWITCH)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::FeatureVox)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6024)
+        .DisplayName(L"J497Z")
+        .InternalId(L"J497_Z")
+        .Picture(377)
+        .Flags(UPDATE_WORKER | INLINE_UPDATE_SWITCH)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::FeatureVox)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6026)
+        .DisplayName(L"J457Z")
+        .Picture(381)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6028)
+        .DisplayName(L"J453 Z")
+        .InternalId(L"J453Z")
+        .Picture(424)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6030)
+        .DisplayName(L"J453 W")
+        .InternalId(L"J453W")
+        .Picture(423)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6032)
+        .DisplayName(L"J453 Q")
+        .InternalId(L"J453Q")
+        .Picture(381)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6034)
+        .DisplayName(L"J453G W")
+        .InternalId(L"J453GW")
+        .Picture(422)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6036)
+        .DisplayName(L"J463 NY")
+        .InternalId(L"J453F")
+        .Picture(381)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::FeatureBasicVoxFm6)
+        .Defaults(DefaultsFamily::Compact),
+    Row(0x6110)
+        .DisplayName(L"TorQ TYN-8")
+        .InternalId(L"TorQ_TYN-8")
+        .Picture(318)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6111)
+        .DisplayName(L"VAMORA TYN8-NOVA")
+        .InternalId(L"Torq_TYN8-NOVA")
+        .Picture(318)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6112)
+        .DisplayName(L"VAMORA TYN1-NOVA")
+        .InternalId(L"TYN1")
+        .Picture(400)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6114)
+        .DisplayName(L"VAMORA TYN-1")
+        .InternalId(L"TYN1E")
+        .Picture(426)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6120)
+        .DisplayName(L"DORAVE")
+        .Picture(322)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6121)
+        .DisplayName(L"QDNIV")
+        .InternalId(L"DORAVE7")
+        .Picture(365)
+        .HoldButton(HoldKey::Center)
+        .HoldButtons(HoldKeyPair::CenterPlus)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6210)
+        .DisplayName(L"42Dfex")
+        .Picture(342)
+        .Flags(UPDATE_WORKER)
+        .HoldButton(HoldKey::Minus)
+        .HoldButtons(HoldKeyPair::PlusMinus)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6310)
+        .DisplayName(L"VYX")
+        .Picture(428)
+        .Flags(UPDATE_WORKER)
+        .Settings(SettingsLayout::FeatureBasic)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6320)
+        .DisplayName(L"6NQ DYNE")
+        .InternalId(L"6NQ_DYNE")
+        .Picture(420)
+        .Flags(UPDATE_WORKER)
+        .Settings(SettingsLayout::FeatureBasic)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6330)
+        .DisplayName(L"Yanto")
+        .Picture(425)
+        .Flags(UPDATE_WORKER)
+        .Settings(SettingsLayout::FeatureBasic)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6335)
+        .DisplayName(L"KORB")
+        .Picture(420)
+        .Flags(UPDATE_WORKER)
+        .Settings(SettingsLayout::FeatureBasic)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6400)
+        .DisplayName(L"NF2Q")
+        .Picture(385)
+        .Flags(UPDATE_WORKER)
+        .SubPages(kSubPagesBSF)
+        .Settings(SettingsLayout::FeatureVoxFm)
+        .Defaults(DefaultsFamily::Feature),
+    Row(0x6420)
+        .DisplayName(L"Kes Trun")
+        .InternalId(L"Kestrun")
+        .Picture(384)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6430)
+        .DisplayName(L"Parvi")
+        .Picture(384)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6440)
+        .DisplayName(L"FENMOOR")
+        .Picture(403)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6450)
+        .DisplayName(L"BRACKEL")
+        .Picture(404)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6460)
+        .DisplayName(L"Velacor V42")
+        .InternalId(L"V42")
+        .Picture(406)
+        .Flags(SPEED_DIAL_FIRST)
+        .SubPages(kSubPagesS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6461)
+        .DisplayName(L"Velacor V42")
+        .InternalId(L"QCCV42")
+        .Picture(406)
+        .Flags(SPEED_DIAL_FIRST | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesS),
+    Row(0x6470)
+        .DisplayName(L"Kestrun7")
+        .Picture(405)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6480)
+        .DisplayName(L"Velacor E42")
+        .InternalId(L"E42")
+        .Picture(444)
+        .Flags(SPEED_DIAL_FIRST)
+        .SubPages(kSubPagesS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6481)
+        .DisplayName(L"Velacor E42")
+        .InternalId(L"QCCE42")
+        .Picture(444)
+        .Flags(SPEED_DIAL_FIRST | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesS),
+    Row(0x6490)
+        .DisplayName(L"Velacor E86")
+        .InternalId(L"E86")
+        .Picture(445)
+        .Flags(SPEED_DIAL_FIRST)
+        .SubPages(kSubPagesS)
+        .Settings(SettingsLayout::Feature)
+        .Defaults(DefaultsFamily::ClassicHeadset),
+    Row(0x6491)
+        .DisplayName(L"Velacor E86")
+        .InternalId(L"QCCE86")
+        .Picture(445)
+        .Flags(SPEED_DIAL_FIRST | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesS),
+    Row(0x6500)
+        .DisplayName(L"FALREN FQ2")
+        .InternalId(L"FQ2")
+        .Picture(438)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
+    Row(0x6510)
+        .DisplayName(L"FALREN NQ2")
+        .InternalId(L"NQ2")
+        .Picture(437)
+        .Flags(MODULE1_VERSION | UPDATE_WORKER | FOURTH_NUMBER_IS_BUILD)
+        .SubPages(kSubPagesBS)
+        .Settings(SettingsLayout::BasicFm)
+        .Defaults(DefaultsFamily::BasicWord),
 };
 
 constexpr int ModelCount = static_cast<int>(sizeof kModels / sizeof kModels[0]);
@@ -402,18 +1392,7 @@ constexpr bool InCodeOrder()
 
 static_assert(InCodeOrder(), "model rows are in product-code order, one per code");
 
-constexpr ModelRow kNoModel{0,
-                            nullptr,
-                            nullptr,
-                            PICTURE_UNKNOWN_MODEL,
-                            0,
-                            HoldKey::Phone,
-                            HoldKeyPair::JogDialPhone,
-                            0,
-                            Any(),
-                            kNoSubPages,
-                            SettingsLayout::None,
-                            DefaultsFamily::None};
+constexpr ModelRow kNoModel = Row(0);
 
 } // namespace
 

@@ -10,13 +10,21 @@
 enum ModelFlag : unsigned {
     TWO_INTERFACE = 1u << 0, // two HID command interfaces (the 0x4210 group)
     MODULE1_VERSION = 1u << 1, // the header shows the first module's version
-    THREE_PART_MODULES = 1u << 2, // both modules report three-part versions
+    THREE_PART_MODULES = 1u << 2, // both modules report three-part versions, shown with the third part even when 0
     CAMERA_ORDER_VERSION = 1u << 3, // the version is a four-part w.x.y.z in camera order
     HEADER_MODEL_NAME = 1u << 4, // the header shows the catalogue name, not the device's
     PICTURE_BY_VARIANT = 1u << 5, // the picture depends on the device variant byte
     NO_SETTINGS = 1u << 6, // no settings steps at all
     SPEED_DIAL_FIRST = 1u << 7, // the first settings step is SPEED DIAL
     UPDATE_WORKER = 1u << 8, // a failed backup's OK only releases the update worker
+    ALTERNATE_VERSION_KEY = 1u << 9, // the version is kept in the alternate version key too
+    MICROPHONE_BOOSTING = 1u << 10, // the Basic sub-page has a Microphone Boosting pair
+    INLINE_UPDATE_SWITCH = 1u << 11, // switched to update mode inline; its update-mode id is its own code + 1
+    // The server's fourth version number is the firmware's build; the update is
+    // long and ends on a held key.
+    FOURTH_NUMBER_IS_BUILD = 1u << 12,
+    CLASSIC_SETTINGS_ROWS = 1u << 13, // the settings list shows the classic headset rows of word 0
+    REFRESH_ON_HELP_WITHOUT_BOX = 1u << 14, // a help click that opens no box still refreshes the settings page
 };
 
 // The key the device's hold notice names, and the pair of the two-key notice.
@@ -92,6 +100,12 @@ struct ModelRow
     bool NoSettings() const { return (Flags & NO_SETTINGS) != 0; }
     bool SpeedDialFirst() const { return (Flags & SPEED_DIAL_FIRST) != 0; }
     bool UsesUpdateWorker() const { return (Flags & UPDATE_WORKER) != 0; }
+    bool HasAlternateVersionKey() const { return (Flags & ALTERNATE_VERSION_KEY) != 0; }
+    bool HasMicrophoneBoosting() const { return (Flags & MICROPHONE_BOOSTING) != 0; }
+    bool SwitchesToUpdateInline() const { return (Flags & INLINE_UPDATE_SWITCH) != 0; }
+    bool FourthNumberIsBuild() const { return (Flags & FOURTH_NUMBER_IS_BUILD) != 0; }
+    bool HasClassicSettingsRows() const { return (Flags & CLASSIC_SETTINGS_ROWS) != 0; }
+    bool RefreshesOnHelpWithoutBox() const { return (Flags & REFRESH_ON_HELP_WITHOUT_BOX) != 0; }
     // The vendor-HID family: the same models, recognised and read over vendor HID.
     bool IsVendorHid() const { return UsesUpdateWorker(); }
 };

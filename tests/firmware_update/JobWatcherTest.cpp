@@ -148,7 +148,7 @@ TEST_F(JobWatcherTest, HidUpdateRunsToSuccessAndHandsOverToRecognition)
     Watcher.Tick();
     EXPECT_EQ(World.MainProgress, 5);
 
-    // List C: 5/500/65; the transfer estimate stops at 97.
+    // Hold key at end: 5/500/65; the transfer estimate stops at 97.
     World.Job.Stage = JOB_STAGE_DOWNLOADING;
     Ticks(3);
     EXPECT_EQ(World.MainProgress, 3 * 100 / 565 + 2);
@@ -242,10 +242,10 @@ TEST_F(JobWatcherTest, HoldKeyBoxesFollowTheDevice)
         bool TwoKeys;
     };
     const Case cases[] = {
-        {"list D, one key", 0x4D16, JOB_STAGE_DOWNLOADING, 1, false},
-        {"list D, two keys", 0x4D16, JOB_STAGE_DOWNLOADING, 2, true},
-        {"list E always one key", 0x5510, JOB_STAGE_DOWNLOADING, 2, false},
-        {"list C after the transfer", 0x6461, JOB_STAGE_DONE, 2, false},
+        {"hold one or two keys, one key", 0x4D16, JOB_STAGE_DOWNLOADING, 1, false},
+        {"hold one or two keys, two keys", 0x4D16, JOB_STAGE_DOWNLOADING, 2, true},
+        {"hold one key always one key", 0x5510, JOB_STAGE_DOWNLOADING, 2, false},
+        {"hold key at end after the transfer", 0x6461, JOB_STAGE_DONE, 2, false},
     };
     for (const Case& c : cases) {
         ScriptedSurface world;
@@ -466,10 +466,10 @@ TEST_F(JobWatcherTest, EstimatesOfTheStartAndTransferPhases)
         {"reconfigure, default lengths stop at 9", 0x4D10, JOB_STAGE_RECONFIGURE, 0, 40, 20 * 100 / 460 + 5},
         {"reconfigure, short table capped at 15", 0x5210, JOB_STAGE_RECONFIGURE, 0, 40, 15},
         {"DFU transfer at most 90", 0x6480, JOB_STAGE_DOWNLOADING, 0, 1000, 90},
-        {"list A transfer at most 77", 0x4210, JOB_STAGE_DOWNLOADING, 0, 1000, 77},
+        {"interface package transfer at most 77", 0x4210, JOB_STAGE_DOWNLOADING, 0, 1000, 77},
         {"two-module first pass shows half", 0x5310, JOB_STAGE_DOWNLOADING, 1, 1000, 45},
         {"two-module second pass from 50", 0x5310, JOB_STAGE_DOWNLOADING, 2, 1000, 95},
-        {"list A backup", 0x4210, JOB_STAGE_BACKUP, 0, 1, 2},
+        {"interface package backup", 0x4210, JOB_STAGE_BACKUP, 0, 1, 2},
     };
     for (const Case& c : cases) {
         ScriptedSurface world;
@@ -485,10 +485,10 @@ TEST_F(JobWatcherTest, EstimatesOfTheStartAndTransferPhases)
     }
 }
 
-// List B (0x5410: 5/250/10): the transfer estimate stops at 77; after the
+// No hold key (0x5410: 5/250/10): the transfer estimate stops at 77; after the
 // transfer the last phase runs at End's pace up to 98 and, ten ticks after
 // that with the device back, the job ends as a success.
-TEST_F(JobWatcherTest, ListBTransferCapAndLastPhase)
+TEST_F(JobWatcherTest, NoHoldKeyTransferCapAndLastPhase)
 {
     Start(0x5410, JOB_STAGE_DOWNLOADING);
     Watcher.Tick();

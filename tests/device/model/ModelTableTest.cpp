@@ -47,6 +47,15 @@ const int kAckOnly[] = {
     0x6400, 0x6461, 0x6481, 0x6491, 0x6500, 0x6510,
 };
 
+// The models that take the server's fourth version number as their build and
+// end their update on a held key (the watcher's hold-at-end and hold-one-or-two-keys models).
+const int kFourthNumberIsBuild[] = {
+    0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132,
+    0x3134, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156, 0x3170,
+    0x3320, 0x6461, 0x6481, 0x6491, 0x6500, 0x6510, 0x4D06, 0x4D16, 0x4D86,
+};
+const int kKvt42[] = {0x4D10, 0x4D30, 0x4D40};
+
 // Single hold key: Center Button.
 const int kCenterKey[] = {
     0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121,
@@ -139,6 +148,15 @@ const FlagCase kFlagCases[] = {
     {"NoSettings", &ModelRow::NoSettings, [](int c) { return In(kNoSettings, c); }},
     {"SpeedDialFirst", &ModelRow::SpeedDialFirst, [](int c) { return In(kSpeedDialFirst, c); }},
     {"UsesUpdateWorker", &ModelRow::UsesUpdateWorker, [](int c) { return In(kAckOnly, c); }},
+    {"HasAlternateVersionKey", &ModelRow::HasAlternateVersionKey, [](int c) { return In(kKvt42, c); }},
+    {"HasMicrophoneBoosting", &ModelRow::HasMicrophoneBoosting, [](int c) { return In(kKvt42, c); }},
+    {"SwitchesToUpdateInline", &ModelRow::SwitchesToUpdateInline,
+     [](int c) { return c == 0x6020 || c == 0x6022 || c == 0x6024; }},
+    {"FourthNumberIsBuild", &ModelRow::FourthNumberIsBuild, [](int c) { return In(kFourthNumberIsBuild, c); }},
+    {"HasClassicSettingsRows", &ModelRow::HasClassicSettingsRows,
+     [](int c) { return c == 0x4D06 || c == 0x4D16 || c == 0x4D86; }},
+    {"RefreshesOnHelpWithoutBox", &ModelRow::RefreshesOnHelpWithoutBox,
+     [](int c) { return c == 0x5510 || c == 0x5570 || c == 0x5576 || c == 0x5580; }},
 };
 
 TEST(ModelTable, FlagColumnsMatchTheListsTheyReplaced)
