@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/ProcessStartClock.h"
+
 namespace {
 
 const wchar_t* ResultFile = nullptr;
@@ -50,19 +52,6 @@ void WriteIdleResult()
                 static_cast<double>(WallTicks() - IdleStartWall) / 10000.0);
         fclose(out);
     }
-}
-
-double MillisecondsSinceProcessStart()
-{
-    FILETIME created, exited, kernel, user, now;
-    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
-    ::GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER a, b;
-    a.LowPart = created.dwLowDateTime;
-    a.HighPart = created.dwHighDateTime;
-    b.LowPart = now.dwLowDateTime;
-    b.HighPart = now.dwHighDateTime;
-    return static_cast<double>(b.QuadPart - a.QuadPart) / 10000.0;
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)

@@ -1,7 +1,8 @@
 // The server's lists at the download limit (1 MiB) and a settings archive at
 // the restore page's size limit (8 MiB), each as bare line feeds and as short
-// lines: the decoding of the fetched or read bytes to text, and the program's
-// own readers on that text, measured apart. Runs under Wine in the Windows
+// lines: the decoding of the fetched bytes to text and the program's own
+// readers on that text, measured apart; for the archive also the restore
+// page's road, the file's bytes read in pieces. Runs under Wine in the Windows
 // build; prints the median of several runs per case.
 #include <windows.h>
 
@@ -9,11 +10,13 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/SoftwareList.h"
 #include "device/download/DownloadBody.h"
 #include "device/download/ServerListFormat.h"
+#include "firmware_restore/BackupArchiveReader.h"
 #include "firmware_restore/BackupArchiveText.h"
 #include "firmware_restore/RevisionListScan.h"
 #include "firmware_update/FirmwareListSelection.h"
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int kRuns = 5;
 constexpr size_t kArchiveLimit = 8u << 20;
+constexpr size_t kArchivePiece = 64u << 10; // as the restore page reads the file
 
 double Now()
 {
@@ -98,9 +102,20 @@ void MeasureArchive(const char* shape, const std::string& unit)
 {
     const std::string archive = Filled(unit, "keyEDR=3\r\n", kArchiveLimit);
     const CString text(afx::AnsiToWide(archive));
-    Measure((std::string("decoding an 8 MiB archive of ") + shape).c_str(),
+    // The restore page's road: the file's bytes read in pieces, each decoded
+    // and its lines applied at once.
+    Measure((std::string("archive bytes in pieces, 8 MiB of ") + shape).c_str(), [&] {
+        DeviceProfile profile;
+        BackupArchiveReader reader(profile);
+        for (size_t at = 0; at < archive.size(); at += kArchivePiece)
+            reader.Feed(std::string_view(archive).substr(at, kArchivePiece));
+        reader.Finish();
+        if (profile.Edr != 3)
+            std::printf("  key not read\n");
+    });
+    Measure((std::string("decoding an 8 MiB archive whole, ") + shape).c_str(),
             [&] { CString decoded(afx::AnsiToWide(archive)); });
-    Measure((std::string("settings archive, 8 MiB of ") + shape).c_str(), [&] {
+    Measure((std::string("settings archive text, 8 MiB of ") + shape).c_str(), [&] {
         DeviceProfile profile;
         ApplyBackupArchiveText(text, profile);
         if (profile.Edr != 3)

@@ -1,11 +1,11 @@
 #include "firmware_restore/BackupArchiveText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 #include <string>
 #include <string_view>
 
-#include "device/download/ServerListFormat.h"
 #include "device/model/VersionCompare.h"
 #include "platform/afx/CTime.h"
 
@@ -72,12 +72,18 @@ const ExactKey EXACT_KEYS[] = {
 // FirstSlot + n - 1. The speed dials (FirstSlot -1) take the value as text.
 struct NumberedKey
 {
-    const wchar_t* Prefix;
+    std::wstring_view Prefix;
     int Count;
     int FirstSlot;
 };
 
 constexpr int SPEED_DIAL_TEXT = -1;
+
+// What CString::Trim takes off both ends of a key and of a value.
+bool IsArchiveBlank(wchar_t c)
+{
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
+}
 
 const NumberedKey NUMBERED_KEYS[] = {
     {L"keyBasicSetting86N", 10, SLOT_BASIC_WORD_FIRST},
@@ -137,10 +143,10 @@ void StoreExactKey(const ExactKey& key, const CString& value, DeviceProfile& pro
 
 // The slot number of a numbered key: exactly two digits after the prefix,
 // 1..count; 0 when the key names no slot.
-int NumberedKeySlot(const CString& key, const NumberedKey& numbered)
+int NumberedKeySlot(std::wstring_view key, const NumberedKey& numbered)
 {
-    const int prefixLength = static_cast<int>(std::wcslen(numbered.Prefix));
-    if (key.GetLength() != prefixLength + 2)
+    const size_t prefixLength = numbered.Prefix.size();
+    if (key.size() != prefixLength + 2)
         return 0;
     const wchar_t tens = key[prefixLength];
     const wchar_t ones = key[prefixLength + 1];
@@ -152,68 +158,84 @@ int NumberedKeySlot(const CString& key, const NumberedKey& numbered)
 
 // True when the key named a slot and its value was stored. The first prefix
 // that fits decides, even for a number that names no slot.
-bool StoreNumberedKey(const CString& key, const CString& value, DeviceProfile& profile)
+bool StoreNumberedKey(std::wstring_view key, std::wstring_view value, DeviceProfile& profile)
 {
     for (const NumberedKey& numbered : NUMBERED_KEYS) {
-        if (key.Find(numbered.Prefix) != 0)
+        if (key.size() < numbered.Prefix.size() || key.substr(0, numbered.Prefix.size()) != numbered.Prefix)
             continue;
         const int number = NumberedKeySlot(key, numbered);
         if (number == 0)
             return false;
+        const CString text(value.data(), static_cast<int>(value.size()));
         if (numbered.FirstSlot == SPEED_DIAL_TEXT)
-            profile.SpeedDial[number - 1] = value;
+            profile.SpeedDial[number - 1] = text;
         else
-            profile.Values[numbered.FirstSlot + number - 1] = ReadArchiveInt(value);
+            profile.Values[numbered.FirstSlot + number - 1] = ReadArchiveInt(text);
         return true;
     }
     return false;
 }
 
-// True when the line's key is one the archive format knows and its value was stored.
-bool ApplyArchiveLine(const CString& line, DeviceProfile& profile)
+// `text` without the blanks CString::Trim removes at either end.
+std::wstring_view TrimmedField(std::wstring_view text)
 {
-    const int equals = line.Find(L'=');
-    if (equals <= 0)
+    size_t first = 0;
+    size_t end = text.size();
+    while (first < end && IsArchiveBlank(text[first]))
+        ++first;
+    while (end > first && IsArchiveBlank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
+} // namespace
+
+// Most lines of a large archive name no key: they are looked at in place, and
+// only a value that is stored is copied.
+bool ApplyBackupArchiveLine(std::wstring_view line, DeviceProfile& profile)
+{
+    size_t equals = 0;
+    while (equals < line.size() && line[equals] != L'=')
+        ++equals;
+    if (equals == line.size() || equals == 0)
         return false;
-    CString key = line.Left(equals);
-    key.Trim();
-    CString value = line.Mid(equals + 1);
-    value.Trim();
+    const std::wstring_view key = TrimmedField(line.substr(0, equals));
+    const std::wstring_view value = TrimmedField(line.substr(equals + 1));
     for (const ExactKey& exact : EXACT_KEYS) {
-        if (key.StdString() == exact.Name) {
-            StoreExactKey(exact, value, profile);
+        if (key == exact.Name) {
+            StoreExactKey(exact, CString(value.data(), static_cast<int>(value.size())), profile);
             return true;
         }
     }
     return StoreNumberedKey(key, value, profile);
 }
 
-void KeepFmRegionInRange(DeviceProfile& profile)
+void KeepArchivedFmRegionInRange(DeviceProfile& profile)
 {
     int& region = profile.Values[SLOT_FM_REGION];
     if (region < 0 || region > 5)
         region = 0;
 }
 
-} // namespace
-
 int ApplyBackupArchiveText(const CString& text, DeviceProfile& profile)
 {
-    // The archive's lines end like those of the server's lists. The text ends
-    // at a zero character; without one it is walked in place (archives of
-    // megabytes are copied once, not twice).
-    const std::wstring& whole = text.StdString();
-    const size_t zero = whole.find(L'\0');
-    const std::wstring cut = zero == std::wstring::npos ? std::wstring() : whole.substr(0, zero);
-    const std::wstring& lines = zero == std::wstring::npos ? whole : cut;
-    size_t pos = 0;
-    std::wstring line;
+    // The archive's lines end like those of the server's lists (a line feed;
+    // empty lines name no key). The text ends at a zero character.
+    std::wstring_view lines(text.StdString());
+    lines = lines.substr(0, lines.find(L'\0'));
     int stored = 0;
-    while (TakeServerListLine(lines, &pos, &line)) {
-        if (ApplyArchiveLine(CString(line), profile))
+    size_t start = 0;
+    while (start < lines.size()) {
+        if (lines[start] == L'\n') {
+            ++start;
+            continue;
+        }
+        const size_t feed = std::min(lines.find(L'\n', start), lines.size());
+        if (feed > start && ApplyBackupArchiveLine(lines.substr(start, feed - start), profile))
             ++stored;
+        start = feed + 1;
     }
-    KeepFmRegionInRange(profile);
+    KeepArchivedFmRegionInRange(profile);
     return stored;
 }
 

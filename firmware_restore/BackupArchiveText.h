@@ -1,8 +1,10 @@
 #pragma once
 // The settings archive's text (key=value lines, as the update road writes them
 // before it flashes) read back into a DeviceProfile. Portable: the restore page
-// reads the file and hands the whole text here, and the host build fuzzes it.
+// streams the file through BackupArchiveReader, which reads it line by line
+// here, and the host build fuzzes it.
 #include <cstdint>
+#include <string_view>
 
 #include "device/model/DeviceProfile.h"
 
@@ -13,6 +15,13 @@
 // Returns the number of lines whose value was stored: 0 for a text in which
 // no key is known (a file in another encoding, binary or empty).
 int ApplyBackupArchiveText(const CString& text, DeviceProfile& profile);
+
+// One line of the archive, without its line feed, applied as above; true when
+// its value was stored.
+bool ApplyBackupArchiveLine(std::wstring_view line, DeviceProfile& profile);
+
+// Sets an FM region outside 0..5 to 0, as every read of an archive ends.
+void KeepArchivedFmRegionInRange(DeviceProfile& profile);
 
 // The archive's date ("%m/%d/%Y %H:%M:%S", read by position) as local time in
 // seconds since 1970; 0 when the text is shorter than the pattern or a field

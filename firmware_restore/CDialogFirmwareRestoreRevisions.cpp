@@ -3,17 +3,19 @@
 // list, offers its voice-prompt languages and tells the user what to do.
 #include "firmware_restore/CDialogFirmwareRestore.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "device/download/DownloadBody.h"
 #include "device/download/DownloadUrl.h"
 #include "device/download/ServerListFormat.h"
 #include "device/model/ModelCatalogue.h"
+#include "firmware_restore/BackupArchiveReader.h"
 #include "firmware_restore/BackupArchiveText.h"
 #include "firmware_restore/RevisionListScan.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CFileException.h"
-#include "platform/afx/TextConversion.h"
 #include "resources/FirmwareRestore_rc.h"
 #include "texts/LanguageNames.h"
 #include "texts/StepTexts.h"
@@ -29,33 +31,36 @@ constexpr int CAMERA_VERSION_CODE = 0x3020;
 // An archive is a few kilobytes; anything this large is not one of ours.
 constexpr ULONGLONG ARCHIVE_SIZE_LIMIT = 8u << 20;
 
-void KeepFmRegionInRange(DeviceProfile& profile)
-{
-    int& region = profile.Values[SLOT_FM_REGION];
-    if (region < 0 || region > 5)
-        region = 0;
-}
+// The file is read in pieces of this size: an archive is a few kilobytes,
+// and a large file is never held whole.
+constexpr UINT ARCHIVE_PIECE_SIZE = 64u << 10;
 
-// The whole file as text, converted from the ANSI code page in one piece so
-// that no double-byte character is split; false when it cannot be read.
-bool ReadArchiveFile(const CString& path, CString* text)
+// Streams the file through the archive reader and sets `stored` to the number
+// of lines whose value was stored; false when the file cannot be opened or
+// read or is too large to be an archive (the profile may then hold part of it).
+bool ReadArchiveFile(const CString& path, DeviceProfile& profile, int* stored)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return false;
-    const ULONGLONG length = file.GetLength();
-    if (length > ARCHIVE_SIZE_LIMIT)
+    ULONGLONG left = file.GetLength();
+    if (left > ARCHIVE_SIZE_LIMIT)
         return false;
-    std::string bytes(static_cast<size_t>(length), '\0');
-    UINT got = 0;
+    BackupArchiveReader reader(profile);
+    std::string piece(ARCHIVE_PIECE_SIZE, '\0');
     try {
-        got = length > 0 ? file.Read(&bytes[0], static_cast<UINT>(length)) : 0;
+        while (left > 0) {
+            const UINT got = file.Read(&piece[0], static_cast<UINT>(std::min<ULONGLONG>(left, ARCHIVE_PIECE_SIZE)));
+            if (got == 0)
+                break;
+            reader.Feed(std::string_view(piece.data(), got));
+            left -= got;
+        }
     } catch (CFileException* error) {
         delete error;
         return false;
     }
-    bytes.resize(got);
-    *text = CString(afx::AnsiToWide(bytes));
+    *stored = reader.Finish();
     return true;
 }
 
@@ -73,11 +78,13 @@ int CDialogFirmwareRestore::ReadBackupArchive()
     // A key the archive lacks keeps the device's own value, never one left by
     // an earlier read (possibly of another model).
     ArchiveProfile.CopyProfile(host->MainProfile, 1);
-    CString text;
+    int stored = 0;
     // A file in which no key is known (another encoding, binary, empty) is
     // not an archive: read as one, it would offer the device's own settings.
-    if (!ReadArchiveFile(path, &text) || ApplyBackupArchiveText(text, ArchiveProfile) == 0) {
-        KeepFmRegionInRange(ArchiveProfile);
+    // A file that fails part way keeps none of what was read.
+    if (!ReadArchiveFile(path, ArchiveProfile, &stored) || stored == 0) {
+        ArchiveProfile.CopyProfile(host->MainProfile, 1);
+        KeepArchivedFmRegionInRange(ArchiveProfile);
         return 0;
     }
     return BackupArchiveAllowsRestore(ArchiveProfile) ? 1 : 0;

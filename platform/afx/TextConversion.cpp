@@ -137,6 +137,24 @@ std::wstring AnsiToWide(std::string_view text)
     return out;
 }
 
+void AnsiToWide(std::string_view text, std::wstring* out)
+{
+    out->clear();
+    if (text.empty())
+        return;
+    // A byte gives at most one UTF-16 unit in every ANSI code page, so the
+    // text's length is room enough; should it not be, ask for the length.
+    const int size = static_cast<int>(text.size());
+    out->resize(text.size());
+    int got = MultiByteToWideChar(CP_ACP, 0, text.data(), size, &(*out)[0], size);
+    if (got <= 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+        const int needed = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+        out->resize(static_cast<std::size_t>(needed > 0 ? needed : 0));
+        got = needed > 0 ? MultiByteToWideChar(CP_ACP, 0, text.data(), size, &(*out)[0], needed) : 0;
+    }
+    out->resize(static_cast<std::size_t>(got > 0 ? got : 0));
+}
+
 std::string WideToAnsi(std::wstring_view text)
 {
     if (text.empty())
@@ -159,6 +177,16 @@ std::wstring AnsiToWide(std::string_view text)
         out += static_cast<wchar_t>(byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte);
     }
     return out;
+}
+
+void AnsiToWide(std::string_view text, std::wstring* out)
+{
+    out->clear();
+    out->reserve(text.size());
+    for (char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        *out += static_cast<wchar_t>(byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte);
+    }
 }
 
 std::string WideToAnsi(std::wstring_view text)

@@ -18,6 +18,9 @@
 namespace afx {
 
 std::wstring AnsiToWide(std::string_view text);
+// The same into `out`, whose storage is reused: for text converted a piece at
+// a time, where a fresh string per piece would cost more than the conversion.
+void AnsiToWide(std::string_view text, std::wstring* out);
 std::string WideToAnsi(std::wstring_view text);
 
 std::wstring Utf8ToWide(std::string_view text);

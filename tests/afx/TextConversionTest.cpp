@@ -96,10 +96,17 @@ TEST(TextConversion, AnsiMapsWindows1252)
         {"euro and quotes", "\x80\x93\x94", Wide({0x20AC, 0x201C, 0x201D})},
         {"trade mark", "\x99", Wide({0x2122})},
     };
+    // The form that converts into a string of the caller's replaces what the
+    // string held, longer or shorter.
+    std::wstring reused = L"a longer text held before";
     for (const Utf8Case& c : cases) {
         EXPECT_EQ(afx::AnsiToWide(c.utf8), c.wide) << "case: " << c.name;
+        afx::AnsiToWide(c.utf8, &reused);
+        EXPECT_EQ(reused, c.wide) << "case: " << c.name << " (into a string)";
         EXPECT_EQ(afx::WideToAnsi(c.wide), c.utf8) << "case: " << c.name;
     }
+    afx::AnsiToWide("", &reused);
+    EXPECT_EQ(reused, L"") << "empty text into a string";
     EXPECT_EQ(afx::WideToAnsi(Wide({0x416, 'x'})), "?x") << "a character outside the code page";
 }
 
