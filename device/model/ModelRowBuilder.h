@@ -9,6 +9,15 @@
 
 class RowBuilder
 {
+    // Defined before the column setters that use it: otherwise clang refuses
+    // the table's rows as constant expressions.
+    template <typename T> constexpr RowBuilder With(T ModelRow::*column, T value) const
+    {
+        RowBuilder copy = *this;
+        copy.Built.*column = value;
+        return copy;
+    }
+
 public:
     explicit constexpr RowBuilder(int code) : Built{}
     {
@@ -41,13 +50,6 @@ public:
     constexpr operator ModelRow() const { return Built; }
 
 private:
-    template <typename T> constexpr RowBuilder With(T ModelRow::*column, T value) const
-    {
-        RowBuilder copy = *this;
-        copy.Built.*column = value;
-        return copy;
-    }
-
     ModelRow Built;
 };
 
