@@ -7,7 +7,7 @@
 // 1023-byte request and its reply: 16 + 2 frames of 1 ms). Fails only when the
 // update does not succeed; the figures are for reading, never a pass mark.
 #include "tests/app/MainDialogFixture.h"
-#include "tests/firmware_update/BoxCloser.h"
+#include "tests/guikit/MessageBoxCloser.h"
 
 #include "device/access/HidChannel.h"
 #include "emulator/EmulatorBus.h"
@@ -75,7 +75,7 @@ TEST_F(ActionToSuccessBench, OneMebibyteFromActionToTheSuccessText)
     guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, path);
     Dialog->RefreshMainDialog();
 
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
     const bool done = guitest::PumpUntil(

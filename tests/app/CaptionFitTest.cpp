@@ -10,6 +10,8 @@
 #include "app/InstallerSignature.h"
 #include "device/model/ModelCatalogue.h"
 #include "tests/app/MainDialogFixture.h"
+#include "tests/guikit/Narrow.h"
+#include "tests/guikit/PixelCanvas.h"
 #include "texts/Captions.h"
 #include "texts/MainDialogCaptions.h"
 #include "texts/ManagerUpdateTexts.h"
@@ -147,42 +149,20 @@ std::vector<bool> Drawing(HFONT font, const CString& text)
 {
     constexpr int WIDTH = 64;
     constexpr int HEIGHT = 48;
-    HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = WIDTH;
-    info.bmiHeader.biHeight = -HEIGHT;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+    guitest::PixelCanvas canvas(WIDTH, HEIGHT);
+    HDC dc = canvas.Dc();
     HGDIOBJ oldFont = ::SelectObject(dc, font);
     RECT all = {0, 0, WIDTH, HEIGHT};
     ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     ::SetTextColor(dc, RGB(0, 0, 0));
     ::SetBkMode(dc, TRANSPARENT);
     ::TextOutW(dc, 4, 4, text, text.GetLength());
-    ::GdiFlush();
     std::vector<bool> dark;
-    const auto* pixels = static_cast<const DWORD*>(bits);
+    const DWORD* pixels = canvas.Pixels();
     for (int i = 0; i < WIDTH * HEIGHT; ++i)
         dark.push_back((pixels[i] & 0xFF) < 128);
     ::SelectObject(dc, oldFont);
-    ::SelectObject(dc, oldBitmap);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
-    ::ReleaseDC(nullptr, screen);
     return dark;
-}
-
-std::string Utf8(const CString& text)
-{
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
-    std::string narrow(size, '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), narrow.data(), size, nullptr, nullptr);
-    return narrow;
 }
 
 bool IsEastAsian(wchar_t c)
@@ -197,7 +177,7 @@ TEST_F(MainDialogTest, EveryCaptionFitsItsControlInEveryLanguage)
         Dialog->ApplyLanguage(lang, Dialog->ApplyLanguageToFirmware);
         for (const Caption& caption : CaptionsIn(lang)) {
             const std::string problem = Overflow(Main(), caption.Id, caption.Text);
-            EXPECT_EQ(problem, "") << "language " << lang << ", control " << caption.Id << ": \"" << Utf8(caption.Text)
+            EXPECT_EQ(problem, "") << "language " << lang << ", control " << caption.Id << ": \"" << Narrow(caption.Text)
                                    << "\"";
         }
     }
@@ -222,33 +202,18 @@ ButtonPixels DrawnButton(HWND main, int id, const CString& text)
     ButtonPixels pixels;
     pixels.Width = client.right;
     pixels.Height = client.bottom;
-    HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = pixels.Width;
-    info.bmiHeader.biHeight = -pixels.Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    guitest::PixelCanvas canvas(pixels.Width, pixels.Height);
     DRAWITEMSTRUCT item = {};
     item.CtlType = ODT_BUTTON;
     item.CtlID = id;
     item.itemAction = ODA_DRAWENTIRE;
     item.itemState = ODS_FOCUS | ODS_SELECTED;
     item.hwndItem = control;
-    item.hDC = dc;
+    item.hDC = canvas.Dc();
     item.rcItem = client;
     ::SendMessageW(main, WM_DRAWITEM, id, reinterpret_cast<LPARAM>(&item));
-    ::GdiFlush();
-    const auto* colours = static_cast<const DWORD*>(bits);
+    const DWORD* colours = canvas.Pixels();
     pixels.Colours.assign(colours, colours + static_cast<size_t>(pixels.Width) * pixels.Height);
-    ::SelectObject(dc, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
-    ::ReleaseDC(nullptr, screen);
     return pixels;
 }
 
@@ -301,7 +266,7 @@ TEST_F(MainDialogTest, RoundButtonCaptionsKeepInsideTheirFaceInEveryLanguage)
                 continue;
             ++measured;
             const std::string name = "language " + std::to_string(lang) + ", control " + std::to_string(caption.Id)
-                + ": \"" + Utf8(caption.Text) + "\"";
+                + ": \"" + Narrow(caption.Text) + "\"";
             EXPECT_EQ(PixelsOffTheFace(Main(), caption.Id, caption.Text, MARGIN), 0)
                 << name << ": pixels on or next to the outline, the focus line or the ground";
             HWND control = ::GetDlgItem(Main(), caption.Id);
@@ -316,7 +281,7 @@ TEST_F(MainDialogTest, RoundButtonCaptionsKeepInsideTheirFaceInEveryLanguage)
                 CString bare = line;
                 bare.Trim();
                 EXPECT_FALSE(!fit.Second.IsEmpty() && bare.GetLength() == 1 && !::IsCharAlphaNumericW(bare[0]))
-                    << name << ": \"" << Utf8(bare) << "\" alone on a line";
+                    << name << ": \"" << Narrow(bare) << "\" alone on a line";
             }
         }
     }
@@ -365,7 +330,7 @@ TEST_F(MainDialogTest, SendEmailFitsTheMessageBoxButtonInEveryLanguage)
     for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
         const CString caption = GetCaptionSendEmail(lang);
         EXPECT_LE(Extent(dc, font, caption).cx, BUTTON_WIDTH - BUTTON_BORDERS)
-            << "language " << lang << ": \"" << Utf8(caption) << "\"";
+            << "language " << lang << ": \"" << Narrow(caption) << "\"";
     }
     ::ReleaseDC(Main(), dc);
 }

@@ -63,23 +63,6 @@ void ExpectMainDialogIn(MainDialogTest& test, HWND main, CUpdaterDlg& dialog, in
     (void)test;
 }
 
-// Opens the language dialog with a mouse click on the flag and runs script in it.
-bool WithLanguageDialog(HWND main, const std::function<void(HWND)>& script)
-{
-    bool seen = false;
-    guitest::RunLater(30, [&] {
-        HWND box = nullptr;
-        guitest::PumpUntil([&] { return (box = FindDialogWithControl(IDC_LANGUAGE_GROUP)) != nullptr; });
-        if (box == nullptr)
-            return;
-        seen = true;
-        script(box);
-    });
-    guitest::MouseClick(main, IDC_MAIN_LANGUAGE_FLAG);
-    guitest::PumpUntil([&] { return seen && FindDialogWithControl(IDC_LANGUAGE_GROUP) == nullptr; }, 5000);
-    return seen;
-}
-
 TEST_F(MainDialogTest, EveryLanguageReCaptionsTheMainDialog)
 {
     WaitForWelcome();

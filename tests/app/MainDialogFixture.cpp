@@ -91,7 +91,7 @@ void MainDialogTest::RecogniseWithAllThreeSubPages()
     Dialog->SubPageKinds[2] = SUB_PAGE_SPEED_DIAL;
 }
 
-bool ChooseLanguageInDialog(HWND main, int language)
+bool WithLanguageDialog(HWND main, const std::function<void(HWND)>& script)
 {
     bool seen = false;
     guitest::RunLater(30, [&] {
@@ -100,11 +100,21 @@ bool ChooseLanguageInDialog(HWND main, int language)
         if (box == nullptr)
             return;
         seen = true;
-        guitest::Click(box, CDialogLanguageManager::ROWS[language].Radio);
-        guitest::Click(box, IDOK);
+        script(box);
     });
     guitest::MouseClick(main, IDC_MAIN_LANGUAGE_FLAG);
-    return guitest::PumpUntil([&] { return seen && FindDialogWithControl(IDC_LANGUAGE_GROUP) == nullptr; }, 5000);
+    guitest::PumpUntil([&] { return seen && FindDialogWithControl(IDC_LANGUAGE_GROUP) == nullptr; }, 5000);
+    return seen;
+}
+
+bool ChooseLanguageInDialog(HWND main, int language)
+{
+    return WithLanguageDialog(main,
+                              [language](HWND box) {
+                                  guitest::Click(box, CDialogLanguageManager::ROWS[language].Radio);
+                                  guitest::Click(box, IDOK);
+                              })
+        && FindDialogWithControl(IDC_LANGUAGE_GROUP) == nullptr;
 }
 
 BeforeTimer* BeforeTimer::Active = nullptr;

@@ -110,6 +110,11 @@ protected:
 // an address that refuses at once, so the WELCOME page's list fetch fails fast.
 CString TestServerBaseUrl();
 
+// Opens the real language dialog with a mouse click on the main dialog's
+// flag and runs `script` in it; waits (bounded) for it to close. False when
+// it never showed.
+bool WithLanguageDialog(HWND main, const std::function<void(HWND)>& script);
+
 // Chooses `language` in the real language dialog, opened with a mouse click
 // on the main dialog's flag: the language's radio button, then OK. False
 // when the dialog never showed or never closed.

@@ -33,6 +33,7 @@
 #include "texts/Wordings.h"
 #include "wizard/CDialogMessageBox.h"
 #include "wizard/WizardSteps.h"
+#include "tests/guikit/Narrow.h"
 
 namespace {
 
@@ -259,11 +260,6 @@ std::vector<int> FillInModels()
     for (std::size_t i = 0; i < named.size() && i < kLongest; ++i)
         codes.push_back(named[i]->Code);
     return codes;
-}
-
-std::string Narrow(const CString& text)
-{
-    return text_fit::Utf8(std::wstring(text.GetString()));
 }
 
 // Every distinct classic help box in the language, each text filled for

@@ -3,6 +3,7 @@
 // German, and the device picture drawn over the background with its corner
 // colour left out. Pixels are read from the real window.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/guikit/PixelCanvas.h"
 
 #include "resources/FirmwareUpdate_rc.h"
 
@@ -179,15 +180,8 @@ TEST_F(LooksTest, FrenchAndGermanUseASmallerFontOnTheirLongTabs)
 // near its top-left corner.
 HBITMAP MakeTestPicture(int width, int height)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    auto* pixels = static_cast<DWORD*>(bits);
+    DWORD* pixels = nullptr;
+    HBITMAP bitmap = guitest::CreatePixelBitmap(width, height, &pixels);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool square = x >= 4 && x < 16 && y >= 2 && y < 10;

@@ -5,6 +5,7 @@
 #include "tests/app/MainDialogFixture.h"
 #include "tests/afx/TestFileBytes.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/guikit/ScriptedUser.h"
 
 #include <cstdlib>
 #include <map>
@@ -41,9 +42,8 @@ CString TestInstaller(const wchar_t* name)
     return CString(VELACOR_TEST_INSTALLERS) + L"/" + name;
 }
 
-// What the user does in each box, checked every 50 ms from a thread timer,
-// so it also runs inside the program's modal loops.
-struct ScriptedUser
+// What the user does in each box, checked every 50 ms.
+struct SelfUpdateUser : guitest::ScriptedUser
 {
     bool AcceptOffer = true;
     std::wstring SavePath; // empty: cancel the save dialog
@@ -59,18 +59,7 @@ struct ScriptedUser
     // Runs just before the save dialog is answered.
     std::function<void()> BeforeSave;
 
-    static ScriptedUser* Active;
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        static bool acting = false;
-        if (Active == nullptr || acting)
-            return;
-        acting = true;
-        Active->Act();
-        acting = false;
-    }
-
-    void Act()
+    void Act() override
     {
         if (Main == nullptr)
             return;
@@ -90,28 +79,14 @@ struct ScriptedUser
             return;
         }
         if (HWND files = FindFileDialog(Main)) {
-            // The question whether to replace an existing file.
-            if (HWND question = guitest::FindOwnedDialog(files)) {
-                ::SendMessageW(question, WM_COMMAND, IDYES, 0);
-                return;
-            }
-            if (::GetPropW(files, L"velacor.answered") != nullptr)
-                return;
-            ::SetPropW(files, L"velacor.answered", reinterpret_cast<HANDLE>(1));
-            ++FileDialogs;
-            if (BeforeSave)
-                BeforeSave();
-            HWND name = FileNameBoxOf(files);
-            if (SavePath.empty()) {
-                ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-            } else {
-                ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(SavePath.c_str()));
-                ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            }
+            AnswerSaveDialog(files, SavePath, [this](HWND) {
+                ++FileDialogs;
+                if (BeforeSave)
+                    BeforeSave();
+            });
         }
     }
 };
-ScriptedUser* ScriptedUser::Active = nullptr;
 
 class SelfUpdateTest : public MainDialogTest
 {
@@ -139,13 +114,11 @@ protected:
         // The first showing finds no list; each test then serves its own.
         ::DeleteFileW(ServerFolder() + L"x64\\Software");
         User.Main = nullptr;
-        ScriptedUser::Active = &User;
-        Timer = ::SetTimer(nullptr, 0, 50, &ScriptedUser::Tick);
+        Timer = guitest::ScriptedUser::Start(&User, 50);
     }
     void TearDown() override
     {
-        ::KillTimer(nullptr, Timer);
-        ScriptedUser::Active = nullptr;
+        guitest::ScriptedUser::Stop(Timer);
         MainDialogTest::TearDown();
     }
 
@@ -178,7 +151,7 @@ protected:
         return guitest::PumpUntil([this] { return !Dialog->IsWindowVisible() || Dialog->Busy == 0; }, 20000);
     }
 
-    ScriptedUser User;
+    SelfUpdateUser User;
     UINT_PTR Timer = 0;
     RecordingShell Shell;
 };
@@ -240,7 +213,7 @@ TEST_F(SelfUpdateTest, SignedCompleteInstallerIsStartedAndTheProgramCloses)
         }
         const CString path = ProgramFolder() + served;
         WriteBytes(path, "an earlier file");
-        User = ScriptedUser();
+        User = SelfUpdateUser();
         Start();
         User.SavePath = path.GetString();
         // While the installer downloads: busy, the picture hidden, the progress bar shown.

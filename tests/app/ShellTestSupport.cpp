@@ -27,6 +27,27 @@ std::wstring AnswerFileDialog(HWND except, const std::wstring& path, unsigned ti
     return offered;
 }
 
+bool AnswerSaveDialog(HWND files, const std::wstring& path, const std::function<void(HWND)>& first)
+{
+    if (HWND question = guitest::FindOwnedDialog(files)) {
+        ::SendMessageW(question, WM_COMMAND, IDYES, 0);
+        return true;
+    }
+    if (::GetPropW(files, L"velacor.answered") != nullptr)
+        return false;
+    ::SetPropW(files, L"velacor.answered", reinterpret_cast<HANDLE>(1));
+    HWND name = FileNameBoxOf(files);
+    if (first)
+        first(name);
+    if (path.empty()) {
+        ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    } else {
+        ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    return true;
+}
+
 std::wstring CanonicalFolder(const std::wstring& folder)
 {
     wchar_t full[MAX_PATH] = {};

@@ -1,6 +1,7 @@
 #pragma once
 // What the shell tests share: a launcher that records what the program
 // would have opened, and the system's file dialogs driven as a user would.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
 // `folder`, when given, receives the folder the dialog opened in.
 std::wstring AnswerFileDialog(HWND except, const std::wstring& path, unsigned timeoutMs = 8000,
                               std::wstring* folder = nullptr);
+
+// Answers a save dialog as a user would: YES to its question whether to
+// replace a file; otherwise, once for each dialog, `path` typed and Save
+// pressed, or Cancel when path is empty, `first` running before that answer
+// with the dialog's file-name box. False when it had nothing to do.
+bool AnswerSaveDialog(HWND files, const std::wstring& path, const std::function<void(HWND)>& first = nullptr);
 
 // A folder path as the file system names it, for comparing two spellings
 // (case, short names, a closing backslash).

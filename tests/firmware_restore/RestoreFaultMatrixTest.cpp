@@ -7,7 +7,7 @@
 // settings archive as it was, and let the dialog close. The run ends with
 // the matrix as a table.
 #include "tests/firmware_restore/RestoreRoadFixture.h"
-#include "tests/firmware_update/BoxCloser.h"
+#include "tests/guikit/MessageBoxCloser.h"
 #include "tests/guikit/FaultMatrixTable.h"
 
 #include "device/access/HidChannel.h"
@@ -257,7 +257,7 @@ TEST_P(RestoreFaultMatrixTest, EndsInAFailureWithTheArchiveKept)
     if (device.Dfu && cell.Dfu != DfuMisbehaviour::None)
         dfuFault = std::make_unique<MisbehavingDfu>(*Bus, device.Dfu, cell.Dfu);
 
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
     const auto shows = [&](const std::wstring& text) {
         if (Status().find(text) != std::wstring::npos)

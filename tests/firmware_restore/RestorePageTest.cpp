@@ -7,6 +7,7 @@
 #include "tests/app/MainDialogFixture.h"
 #include "tests/afx/TestFileBytes.h"
 #include "tests/guikit/WindowPicture.h"
+#include "tests/guikit/PixelCanvas.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -584,25 +585,15 @@ std::pair<int, int> DarkPixelSpan(HWND list, const RECT& rect)
 {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    guitest::PixelCanvas canvas(width, height);
     HDC listDc = ::GetDC(list);
-    HDC memoryDc = ::CreateCompatibleDC(listDc);
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(listDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memoryDc, bitmap);
-    ::BitBlt(memoryDc, 0, 0, width, height, listDc, rect.left, rect.top, SRCCOPY);
-    ::GdiFlush();
+    ::BitBlt(canvas.Dc(), 0, 0, width, height, listDc, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(list, listDc);
     std::pair<int, int> span(-1, -1);
-    const auto* pixels = static_cast<const uint32_t*>(bits);
+    const DWORD* pixels = canvas.Pixels();
     for (int y = 0; pixels != nullptr && y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const uint32_t p = pixels[y * width + x];
+            const DWORD p = pixels[y * width + x];
             if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) >= 300)
                 continue;
             if (span.first < 0 || rect.left + x < span.first)
@@ -610,10 +601,6 @@ std::pair<int, int> DarkPixelSpan(HWND list, const RECT& rect)
             span.second = std::max(span.second, static_cast<int>(rect.left + x));
         }
     }
-    ::SelectObject(memoryDc, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memoryDc);
-    ::ReleaseDC(list, listDc);
     return span;
 }
 

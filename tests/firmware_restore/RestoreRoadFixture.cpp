@@ -16,6 +16,7 @@
 #include "platform/afx/Clock.h"
 #include "platform/afx/CStringA.h"
 #include "resources/FirmwareRestore_rc.h"
+#include "tests/guikit/Narrow.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ CString ServerRoot()
 CString ServerFolder()
 {
     return ServerRoot() + L"\\nuvalobluetoothmanager\\";
-}
-
-std::string Narrow(const CString& text)
-{
-    return CStringA(text).GetString();
 }
 
 std::string DfuIdentity(int code)

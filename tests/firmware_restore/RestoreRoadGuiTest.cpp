@@ -4,7 +4,7 @@
 // in the real combo, RESTORE, the download, the restore job over the model's
 // own transport, the archived settings written back, and the success text.
 #include "tests/firmware_restore/RestoreRoadFixture.h"
-#include "tests/firmware_update/BoxCloser.h"
+#include "tests/guikit/MessageBoxCloser.h"
 
 #include "device/access/HidReports.h"
 #include "device/model/PsKeys.h"
@@ -62,7 +62,7 @@ protected:
 
     // RESTORE pressed; true once the wizard is idle on FIRMWARE RESTORE
     // again with its revision timer run and `text` in the status line.
-    bool RestoreUntil(const std::wstring& text, const BoxCloser& boxes)
+    bool RestoreUntil(const std::wstring& text, const guitest::MessageBoxCloser& boxes)
     {
         EXPECT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
         const bool done = guitest::PumpUntil(
@@ -105,7 +105,7 @@ TEST_P(RestoreRoadGuiTest, RestoresTheArchivedFirmwareAndWritesTheArchivedSettin
 
     ASSERT_TRUE(guitest::SelectComboItem(page, IDC_RESTORE_VOICE_LANGUAGES, L"Japanese"));
     const std::wstring success = GetTextStepSucceeded(STEP_FIRMWARE_RESTORE, 0, 0).GetString();
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     ASSERT_TRUE(RestoreUntil(success, boxes));
     EXPECT_EQ(Status(), success) << "the archived settings went back without complaint";
     EXPECT_TRUE(boxes.Texts().empty()) << testing::PrintToString(boxes.Texts());
@@ -147,7 +147,7 @@ TEST_P(RestoreRoadGuiTest, SettingsTheDeviceRefusesAfterTheRestoreAreReportedAnd
     }
 
     const std::wstring notWritten = GetSettingsNotWrittenBackText(STEP_FIRMWARE_RESTORE, 0).GetString();
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     ASSERT_TRUE(RestoreUntil(notWritten, boxes));
     EXPECT_EQ(Status(), notWritten);
     EXPECT_EQ(Dialog->StatusIsNormal, 0) << "error colour";

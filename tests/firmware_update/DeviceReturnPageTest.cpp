@@ -9,6 +9,7 @@
 #include "firmware_update/UpdateJobMessages.h"
 #include "resources/MessageBox_rc.h"
 #include "tests/app/MainDialogFixture.h"
+#include "tests/guikit/MessageBoxCloser.h"
 
 #include <gtest/gtest.h>
 
@@ -150,36 +151,6 @@ TEST_F(DeviceReturnPageTest, TwoModuleSecondPassRefusedEndsTheJob)
     EXPECT_NE(Page().Job.Progress, 100);
 }
 
-// Answers every message box the main dialog shows with a click on its OK,
-// and records the texts; stops when it goes.
-class BoxAnswerer
-{
-public:
-    explicit BoxAnswerer(HWND main) : Main(main) { Arm(); }
-    ~BoxAnswerer() { *Alive = false; }
-    std::vector<std::wstring> Texts;
-
-private:
-    void Arm()
-    {
-        std::shared_ptr<bool> alive = Alive;
-        guitest::RunLater(30, [this, alive] {
-            if (!*alive)
-                return;
-            HWND box = guitest::FindOwnedDialog(Main);
-            if (box && guitest::Exists(box, IDC_MSGBOX_TEXT) && guitest::IsEnabled(box, IDOK)) {
-                Texts.push_back(guitest::GetText(box, IDC_MSGBOX_TEXT));
-                guitest::MouseClick(box, IDOK);
-            }
-            if (*alive)
-                Arm();
-        });
-    }
-
-    HWND Main;
-    std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
-};
-
 // 0x3020: once the device is back, the camera image goes to the first
 // removable drive holding the marker; the job then ends as a success with the
 // camera's reconnect steps.
@@ -198,7 +169,8 @@ TEST_F(DeviceReturnPageTest, CameraImageGoesToTheCardWhenTheDeviceIsBack)
 
     RecogniseAndShow(0x3020, 0x6480, 1, 0, STEP_FIRMWARE_UPDATE);
     auto device = Plug(0x6480, true);
-    BoxAnswerer answerer(Main());
+    guitest::MessageBoxCloser answerer(Main());
+    answerer.PressWithMouse();
     TransferEnded(1);
     guitest::PumpFor(200);
     EXPECT_EQ(Page().Job.Ended, 0) << "the device in its boot form is not back";
@@ -212,8 +184,8 @@ TEST_F(DeviceReturnPageTest, CameraImageGoesToTheCardWhenTheDeviceIsBack)
     EXPECT_FALSE(fs::exists(Images() / L"__orbis_dfu_bluetooth__.img"));
     EXPECT_EQ(Status(), L"Firmware updated successfully");
     EXPECT_EQ(Dialog->LastFollowUp, 3);
-    ASSERT_FALSE(answerer.Texts.empty()) << "the camera's box";
-    EXPECT_EQ(answerer.Texts[0].rfind(L"1. Disconnect the USB cable from the ORBIS.\n2. Wait until the ORBIS completes update", 0),
+    ASSERT_FALSE(answerer.Texts().empty()) << "the camera's box";
+    EXPECT_EQ(answerer.Texts()[0].rfind(L"1. Disconnect the USB cable from the ORBIS.\n2. Wait until the ORBIS completes update", 0),
               0u);
 }
 

@@ -15,6 +15,7 @@
 #include "texts/UpdateTexts.h"
 #include "tests/afx/TempFolder.h"
 #include "tests/firmware_update/DfuTestPage.h"
+#include "tests/guikit/Narrow.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,6 @@ std::string Identity(int code)
 std::string English(FirmwareJobStatus& job)
 {
     CString text = job.GetMessageText(0);
-    return std::string(text.GetString(), text.GetString() + text.GetLength());
-}
-
-std::string Narrow(const CString& text)
-{
     return std::string(text.GetString(), text.GetString() + text.GetLength());
 }
 

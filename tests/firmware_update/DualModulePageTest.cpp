@@ -4,7 +4,7 @@
 // watcher's deadline stops the worker, the wizard stays busy until the worker
 // has exited and then shows the failure.
 #include "tests/app/MainDialogFixture.h"
-#include "tests/firmware_update/BoxCloser.h"
+#include "tests/guikit/MessageBoxCloser.h"
 
 #include "emulator/DualModuleCanSide.h"
 #include "emulator/EmulatorBus.h"
@@ -75,7 +75,7 @@ TEST_F(DualModulePageTest, AnUpdateStaysInItsTransferStageAndEndsWhenTheDeviceIs
     HidBlockModel model;
     auto receiver = PrepareUpdate(bus, model);
 
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
     std::vector<int> stages;
     bool endedWell = false; // the device's return ended the job: progress 100, normal colour

@@ -6,6 +6,7 @@
 #include "tests/app/MainDialogFixture.h"
 #include "tests/afx/TestFileBytes.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/guikit/ScriptedUser.h"
 
 #include <cstdlib>
 #include <string>
@@ -47,9 +48,8 @@ std::string Image(size_t size)
     return bytes;
 }
 
-// What the user does in each window, checked every 30 ms from a thread timer
-// so that it also runs inside the program's modal loops.
-struct ScriptedUser
+// What the user does in each window, checked every 30 ms.
+struct ServerRoadScriptedUser : guitest::ScriptedUser
 {
     HWND Main = nullptr;
     CDialogFirmwareUpdate* Page = nullptr;
@@ -65,18 +65,7 @@ struct ScriptedUser
     // Seen while an image was being fetched (stage 2 after the save dialog).
     bool ProgressShownWhileFetching = false;
 
-    static ScriptedUser* Active;
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        static bool acting = false;
-        if (Active == nullptr || acting)
-            return;
-        acting = true;
-        Active->Act();
-        acting = false;
-    }
-
-    void Act()
+    void Act() override
     {
         if (Main == nullptr)
             return;
@@ -91,22 +80,10 @@ struct ScriptedUser
             return;
         }
         if (HWND files = FindFileDialog(Main)) {
-            if (HWND replace = guitest::FindOwnedDialog(files)) {
-                ::SendMessageW(replace, WM_COMMAND, IDYES, 0);
-                return;
-            }
-            if (::GetPropW(files, L"velacor.answered") != nullptr)
-                return;
-            ::SetPropW(files, L"velacor.answered", reinterpret_cast<HANDLE>(1));
-            ++FileDialogs;
-            HWND name = FileNameBoxOf(files);
-            OfferedName = guitest::GetText(name);
-            if (SavePath.empty()) {
-                ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-            } else {
-                ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(SavePath.c_str()));
-                ::PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            }
+            AnswerSaveDialog(files, SavePath, [this](HWND name) {
+                ++FileDialogs;
+                OfferedName = guitest::GetText(name);
+            });
             return;
         }
         if (HWND box = FindDialogWithControl(IDC_MSGBOX_TEXT)) {
@@ -115,7 +92,6 @@ struct ScriptedUser
         }
     }
 };
-ScriptedUser* ScriptedUser::Active = nullptr;
 
 // Counts the ACTION commands posted to the main dialog and keeps them from
 // running the update (its procedures are tested elsewhere).
@@ -171,17 +147,15 @@ protected:
                    " \"/nuvalobluetoothmanager/Cut.img\": {\"drop_after\": 50000},"
                    " \"/nuvalobluetoothmanager/Stalled.img\": {\"stall_ms\": 9000}}");
         ::DeleteFileW(ServerFolder() + L"Firmware");
-        ScriptedUser::Active = &User;
-        Timer = ::SetTimer(nullptr, 0, 30, &ScriptedUser::Tick);
+        Timer = guitest::ScriptedUser::Start(&User, 30);
         ActionSpy::Actions = 0;
         ActionSpy::LetThrough = false;
         Hook = ::SetWindowsHookExW(WH_GETMESSAGE, &ActionSpy::Hook, nullptr, ::GetCurrentThreadId());
     }
     void TearDown() override
     {
-        ::KillTimer(nullptr, Timer);
+        guitest::ScriptedUser::Stop(Timer);
         ::UnhookWindowsHookEx(Hook);
-        ScriptedUser::Active = nullptr;
         MainDialogTest::TearDown();
     }
 
@@ -218,7 +192,7 @@ protected:
 
     std::wstring FilePathField() const { return guitest::GetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH); }
 
-    ScriptedUser User;
+    ServerRoadScriptedUser User;
     UINT_PTR Timer = 0;
     HHOOK Hook = nullptr;
     std::string Served;
@@ -493,9 +467,9 @@ TEST_F(FirmwareServerRoadTest, LanguageChosenInTheDialogShowsThePageInIt)
     BeforeTimer before(page, TIMER_FETCH_FIRMWARE_LIST, [&] { beforeRefetch = ViewOf(page); });
     // The scripted user would take the language dialog for a file dialog
     // (one of its radio buttons has the file name box's number).
-    ScriptedUser::Active = nullptr;
+    guitest::ScriptedUser::Active = nullptr;
     const bool chosen = ChooseLanguageInDialog(Main(), 1);
-    ScriptedUser::Active = &User;
+    guitest::ScriptedUser::Active = &User;
     ASSERT_TRUE(chosen);
     EXPECT_TRUE(guitest::PumpUntil([&] { return before.Seen() > 0 && WaitForIdle(); }, 10000));
     ::UnhookWindowsHookEx(recorder);

@@ -13,16 +13,9 @@
 #include "texts/StepTexts.h"
 #include "texts/UpdatePageTexts.h"
 #include "texts/UpdateTexts.h"
+#include "tests/guikit/Narrow.h"
 
 namespace {
-
-std::string Narrow(const CString& text)
-{
-    std::string out;
-    for (const wchar_t* p = text.GetString(); *p; ++p)
-        out += *p < 128 ? static_cast<char>(*p) : '?';
-    return out;
-}
 
 // Records what the watcher does; the test sets the rest of the world.
 class ScriptedSurface : public JobWatchSurface

@@ -11,6 +11,7 @@
 
 #include "firmware_update/SettingsArchiveWriter.h"
 #include "tests/afx/TempFolder.h"
+#include "tests/guikit/Narrow.h"
 
 #ifndef VELACOR_GOLDEN_DIR
 #error "VELACOR_GOLDEN_DIR names the folder of the golden files"
@@ -76,14 +77,6 @@ std::string ReadBytes(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::string Narrow(const CString& text)
-{
-    std::string out;
-    for (const wchar_t* p = text.GetString(); *p; ++p)
-        out += static_cast<char>(*p);
-    return out;
 }
 
 class SettingsArchiveWriterTest : public ::testing::Test

@@ -9,7 +9,7 @@
 // the settings archive written before the transfer, and let the dialog close.
 // The run ends with the matrix as a table.
 #include "tests/firmware_update/ArchiveLines.h"
-#include "tests/firmware_update/BoxCloser.h"
+#include "tests/guikit/MessageBoxCloser.h"
 #include "tests/firmware_update/UpdateFaultFixture.h"
 
 #include "device/access/HidChannel.h"
@@ -142,7 +142,7 @@ TEST_P(HidUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
     const size_t metBefore = headset->RequestCount(cell.Command);
     const size_t requestsBefore = headset->RequestCount();
 
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
     const FaultCellResult result =
         WaitForTheEnd(Matrix, CellTitle(code, cell.Name), UpdateStepVerdictTexts(), boxes.Texts());
@@ -326,7 +326,7 @@ TEST_P(DfuUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
     const DeviceProfile recognised = Dialog->MainProfile;
     bus->ClearLibraryTrace();
 
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
     const FaultCellResult result =
         WaitForTheEnd(Matrix, CellTitle(code, cell.Name), UpdateStepVerdictTexts(), boxes.Texts());

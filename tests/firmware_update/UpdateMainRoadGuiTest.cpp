@@ -3,7 +3,7 @@
 // through the update-mode worker, and the wizard returns to DEVICE
 // RECOGNITION, which reads the device again and reports the success.
 #include "tests/app/MainDialogFixture.h"
-#include "tests/firmware_update/BoxCloser.h"
+#include "tests/guikit/MessageBoxCloser.h"
 
 #include "device/access/HidChannel.h"
 #include "emulator/EmulatorBus.h"
@@ -96,7 +96,7 @@ TEST_F(UpdateMainRoadGuiTest, ActionFlashesTheChosenPackageAndRecognitionReadsTh
         Dialog->RefreshMainDialog();
         EXPECT_LT(Dialog->MainProfile.CompareFirmwareMajorMinor(3, 4), 0) << "an older version before";
 
-        BoxCloser boxes(Main());
+        guitest::MessageBoxCloser boxes(Main());
         std::vector<int> progress;
         ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
         const bool done = guitest::PumpUntil(
@@ -156,7 +156,7 @@ TEST_F(UpdateMainRoadGuiTest, AFailedBackupAnsweredWithOkStillFlashesAndEnds)
     guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, path);
     Dialog->RefreshMainDialog();
 
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
     const bool done = guitest::PumpUntil(
         [&] { return Dialog->Busy == 0 && Text(IDC_MAIN_STATUS_TEXT).find(success) != std::wstring::npos; }, 60000);
@@ -186,7 +186,7 @@ TEST_F(UpdateMainRoadGuiTest, ADamagedPackageEndsTheJobAndTheProgramClosesNormal
     ASSERT_TRUE(WritePackageFile(path, builder.Build()));
     guitest::SetText(Dialog->UpdatePage.m_hWnd, IDC_UPDATE_FILE_PATH, path);
     Dialog->RefreshMainDialog();
-    BoxCloser boxes(Main());
+    guitest::MessageBoxCloser boxes(Main());
     ASSERT_TRUE(guitest::Click(Main(), IDC_MAIN_ACTION));
     const std::wstring failure = L"Failed to update firmware. Firmware corrupted";
     ASSERT_TRUE(guitest::PumpUntil(

@@ -28,6 +28,7 @@
 #include "texts/UpdateInstructions.h"
 #include "texts/UpdateTexts.h"
 #include "wizard/ServerBaseUrl.h"
+#include "tests/guikit/Narrow.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,11 +89,6 @@ CString ServerRoot()
 {
     const char* root = std::getenv("VELACOR_FWSERVER_ROOT_WIN");
     return CString(root != nullptr ? root : "") + L"\\";
-}
-
-std::string Narrow(const CString& text)
-{
-    return CStringA(text).GetString();
 }
 
 class ServerUpdateFaultMatrix : public UpdateFaultFixture, public ::testing::WithParamInterface<CellParam>

@@ -7,6 +7,7 @@
 #include "platform/hid/HidEnumerator.h"
 #include "recognition/RecognitionContext.h"
 #include "recognition/VendorHidRecognition.h"
+#include "tests/device/access/PluggedInterfacePath.h"
 
 #include <cstdio>
 
@@ -14,21 +15,6 @@ namespace {
 
 // Speeds up the path's fixed pauses (2 s after entering a loader, up to 20 s of retries).
 constexpr unsigned CLOCK_SPEEDUP = 200;
-
-// The path of the n-th interface (0-based) of a plugged device.
-std::wstring InterfacePath(int productId, int n)
-{
-    std::vector<std::wstring> paths;
-    HidEnumerator::Current().EnumerateInterfaces(&paths);
-    wchar_t marker[16];
-    swprintf(marker, 16, L"&mi_%02d", n);
-    for (const std::wstring& path : paths) {
-        DeviceIds ids = ParseHidPathIds(afx::WideToAnsi(path).c_str());
-        if (ids.ProductId == productId && path.find(marker) != std::wstring::npos)
-            return path;
-    }
-    return std::wstring();
-}
 
 } // namespace
 

@@ -85,7 +85,7 @@ TEST_F(RecognitionRoutineTest, NextOnRecognitionGivesTheStatusStepAndHeaderOfEac
         bus->Install();
         c.Plug(*bus);
         GoToRecognition();
-        BoxCloser closer(Main(), IDOK);
+        guitest::MessageBoxCloser closer(Main(), IDOK);
         PressNextAndSettle();
         EXPECT_EQ(Dialog->WizardStep, c.Step);
         if (!c.Status.empty()) {
@@ -106,7 +106,7 @@ TEST_F(RecognitionRoutineTest, InterfaceCountBoxOffersMailToSupport)
     bus->PlugDfu(MakeDfuRecognitionModel(0x6460));
     bus->AddUsbDevice(MAKER_USB_6460);
     GoToRecognition();
-    BoxCloser closer(Main(), IDCANCEL);
+    guitest::MessageBoxCloser closer(Main(), IDCANCEL);
     PressNextAndSettle();
     ASSERT_EQ(closer.Boxes().size(), 1u);
     EXPECT_EQ(closer.Boxes()[0].Text, English(GetInterfaceCountMessage(1, RECOGNITION_MORE_INTERFACES_OBTAINED, 0)));
@@ -125,7 +125,7 @@ TEST_F(RecognitionRoutineTest, OkOnTheBoxSendsNoMail)
     bus->PlugDfu(MakeDfuRecognitionModel(0x6460));
     bus->PlugDfu(MakeDfuRecognitionModel(0x6460));
     GoToRecognition();
-    BoxCloser closer(Main(), IDOK);
+    guitest::MessageBoxCloser closer(Main(), IDOK);
     PressNextAndSettle();
     ASSERT_EQ(closer.Boxes().size(), 1u);
     EXPECT_EQ(closer.Boxes()[0].Text, English(GetInterfaceCountMessage(0, RECOGNITION_MORE_INTERFACES_FOUND, 0)));
@@ -178,7 +178,7 @@ TEST_F(RecognitionRoutineTest, InterfaceResultsShowTheirStatusWhileTheBoxIsUp)
         if (c.Plug)
             c.Plug(*bus);
         GoToRecognition();
-        BoxCloser closer(Main(), IDOK);
+        guitest::MessageBoxCloser closer(Main(), IDOK);
         if (c.Plug) {
             PressNextAndSettle();
         } else {
@@ -186,7 +186,7 @@ TEST_F(RecognitionRoutineTest, InterfaceResultsShowTheirStatusWhileTheBoxIsUp)
             WaitUntilIdle();
         }
         ASSERT_EQ(closer.Boxes().size(), 1u);
-        const BoxCloser::Box& box = closer.Boxes()[0];
+        const guitest::MessageBoxCloser::Box& box = closer.Boxes()[0];
         EXPECT_EQ(box.Status, c.Status);
         EXPECT_EQ(box.Text.substr(0, c.BoxStart.size()), c.BoxStart) << English(box.Text.c_str());
         EXPECT_EQ(box.Width, 520);
@@ -207,7 +207,7 @@ TEST_F(RecognitionRoutineTest, ActivatedResultAsksForAnotherRecognition)
     const std::wstring before = Status();
     {
         // Without messages nothing follows the path.
-        BoxCloser closer(Main(), IDOK);
+        guitest::MessageBoxCloser closer(Main(), IDOK);
         Dialog->RecognitionPage.ShowResult(RECOGNITION_ACTIVATED, 0, false);
         guitest::PumpFor(100);
         EXPECT_TRUE(closer.Boxes().empty());
@@ -230,13 +230,13 @@ TEST_F(RecognitionRoutineTest, ActivatedResultAsksForAnotherRecognition)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Dialog->ProgressPercent = 30;
-        BoxCloser closer(Main(), IDOK);
+        guitest::MessageBoxCloser closer(Main(), IDOK);
         int modeWhileBoxUp = -1;
         guitest::RunLater(10, [&] { modeWhileBoxUp = Dialog->RecognitionPage.InstructionMode; });
         Dialog->RecognitionPage.ShowResult(RECOGNITION_ACTIVATED, 1, false);
         WaitUntilIdle();
         ASSERT_EQ(closer.Boxes().size(), 1u);
-        const BoxCloser::Box& box = closer.Boxes()[0];
+        const guitest::MessageBoxCloser::Box& box = closer.Boxes()[0];
         EXPECT_EQ(box.Text, activated + c.FirstStep + steps);
         EXPECT_EQ(box.Width, 550);
         EXPECT_EQ(box.Height, 290);
@@ -259,7 +259,7 @@ TEST_F(RecognitionRoutineTest, OtherDeviceBoxNamesTheTarget)
     WaitForWelcome();
     bus->PlugDfu(MakeDfuDeviceOfCode(0x6460, 0x4D35, 12, 0x100000, "Other"));
     GoToRecognition();
-    BoxCloser closer(Main(), IDOK);
+    guitest::MessageBoxCloser closer(Main(), IDOK);
     PressNextAndSettle();
     ASSERT_EQ(closer.Boxes().size(), 1u);
     EXPECT_EQ(closer.Boxes()[0].Text,
@@ -356,7 +356,7 @@ TEST_F(RecognitionRoutineTest, SilentFailuresRetryInteractivelyOrStop)
 
     // Another model: a box, WELCOME, and no second run.
     bus->PlugDfu(MakeDfuDeviceOfCode(0x6460, 0x4D35, 12, 0x100000, "Other"));
-    BoxCloser closer(Main(), IDOK);
+    guitest::MessageBoxCloser closer(Main(), IDOK);
     Dialog->ShowRecognitionStep(0, nullptr, 3);
     WaitUntilIdle();
     guitest::PumpFor(200);
@@ -454,7 +454,7 @@ TEST_F(RecognitionRoutineTest, InstructionBoxesKeepTheirSizesAndWaitWhileBusy)
         ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
     };
     {
-        BoxCloser closer(Main(), IDOK);
+        guitest::MessageBoxCloser closer(Main(), IDOK);
         Dialog->Busy = 1;
         press(IDC_RECOGNITION_PRODUCTS);
         Dialog->Busy = 0;
@@ -476,7 +476,7 @@ TEST_F(RecognitionRoutineTest, InstructionBoxesKeepTheirSizesAndWaitWhileBusy)
     };
     for (const SizeCase& c : cases) {
         Dialog->UiLanguage = c.Language;
-        BoxCloser closer(Main(), IDOK);
+        guitest::MessageBoxCloser closer(Main(), IDOK);
         press(c.Id);
         ASSERT_EQ(closer.Boxes().size(), 1u) << c.Name;
         EXPECT_EQ(closer.Boxes()[0].Width, c.Width) << c.Name;

@@ -24,7 +24,7 @@ protected:
     void ShowFmPage(int productCode, int region, std::vector<int> presets = {})
     {
         // Changes of an earlier case are discarded on the way.
-        BoxAnswerer no(Main(), IDCANCEL);
+        guitest::MessageBoxCloser no(Main(), IDCANCEL);
         TakeAsRecognised(productCode, productCode, 1, 0);
         DeviceProfile& device = Dialog->MainProfile;
         device.Values[SLOT_FM_REGION] = region;
@@ -111,7 +111,7 @@ TEST_F(FmPresetPageTest, TypedFrequenciesAreTakenAtEachRegionsLimitsAndRefusedOn
         ShowFmPage(FM_MODEL, region, {9110});
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "region " << region << ", typed " << c.Typed);
-            BoxAnswerer answerer(Main(), IDOK);
+            guitest::MessageBoxCloser answerer(Main(), IDOK);
             Type(0, Megahertz(c.Typed).c_str());
             guitest::PumpFor(20);
             const int expected = c.Stored != 0 ? c.Stored : 9110;
@@ -145,7 +145,7 @@ TEST_F(FmPresetPageTest, TypedTextIsReadAsMegahertzAndSnapped)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "region " << c.Region << ", typed " << c.Typed);
         ShowFmPage(FM_MODEL, c.Region, {9110});
-        BoxAnswerer answerer(Main(), IDOK);
+        guitest::MessageBoxCloser answerer(Main(), IDOK);
         Type(0, c.Typed);
         guitest::PumpFor(20);
         EXPECT_EQ(Preset(0), c.Stored != 0 ? c.Stored : 9110);
@@ -219,7 +219,7 @@ TEST_F(FmPresetPageTest, DefaultCancelAndRdsAfWorkThroughThePage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         {
-            BoxAnswerer no(Main(), IDCANCEL);
+            guitest::MessageBoxCloser no(Main(), IDCANCEL);
             TakeAsRecognised(c.ProductCode, c.ProductCode, c.Major, c.Minor);
             DeviceProfile& device = Dialog->MainProfile;
             device.Values[SLOT_FM_REGION] = 4; // Europe

@@ -140,7 +140,7 @@ TEST_F(FmWriteBackTest, PersistentStoreTakesTheBlockInKey029F)
     device->ClearTrace();
 
     // Recognition afterwards finds this test's device of another model and says so.
-    BoxAnswerer answerer(Main(), IDOK);
+    guitest::MessageBoxCloser answerer(Main(), IDOK);
     ClickAndSettle(IDC_MAIN_ACTION);
 
     std::vector<uint8_t> expected;
@@ -150,7 +150,7 @@ TEST_F(FmWriteBackTest, PersistentStoreTakesTheBlockInKey029F)
     }
     EXPECT_EQ(device->Key(PS_KEY_FM_BLOCK), expected);
     EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS), 1u);
-    for (const BoxAnswerer::Box& box : answerer.Boxes())
+    for (const guitest::MessageBoxCloser::Box& box : answerer.Boxes())
         EXPECT_NE(box.Text, std::wstring(GetTextDeviceMismatch(0).GetString())) << "no failure end";
 }
 
@@ -177,12 +177,12 @@ TEST_F(FmWriteBackTest, BranchesThatCannotReachTheDeviceEndInTheFailureEnd)
             device->SetMode(c.DeviceMode);
         }
         {
-            BoxAnswerer no(Main(), IDCANCEL);
+            guitest::MessageBoxCloser no(Main(), IDCANCEL);
             ShowFmPage(c.ProductCode, c.ProductCode, 1, 0, c.ActionOffered);
         }
         if (device)
             Dialog->PrimaryHidHandle = OpenHidDevice(c.ProductCode);
-        BoxAnswerer answerer(Main(), IDOK, [this] {
+        guitest::MessageBoxCloser answerer(Main(), IDOK, [this] {
             return std::to_string(Dialog->FmPresetPage.WorkingProfile.Values[SLOT_FM_PRESET_FIRST + 1]) + "|"
                 + std::to_string(Dialog->MainProfile.Values[SLOT_FM_PRESET_FIRST + 1]);
         });

@@ -7,7 +7,7 @@
 void GeneralPageTest::ShowGeneralPage(int productCode, int major, int minor,
                                       const std::function<void(DeviceProfile&)>& fill)
 {
-    BoxAnswerer no(Main(), IDCANCEL);
+    guitest::MessageBoxCloser no(Main(), IDCANCEL);
     TakeAsRecognised(productCode, productCode, major, minor);
     if (fill)
         fill(Dialog->MainProfile);

@@ -58,7 +58,7 @@ protected:
     void ShowGeneralPage(int productCode, int usbStatus, int major, int minor)
     {
         {
-            BoxAnswerer no(Main(), IDCANCEL);
+            guitest::MessageBoxCloser no(Main(), IDCANCEL);
             TakeAsRecognised(productCode, usbStatus, major, minor);
         }
         DeviceProfile& device = Dialog->MainProfile;
@@ -107,7 +107,7 @@ protected:
         Dialog->RefreshMainDialog();
     }
 
-    void ExpectFailureEnd(const BoxAnswerer& answerer)
+    void ExpectFailureEnd(const guitest::MessageBoxCloser& answerer)
     {
         ASSERT_EQ(answerer.Boxes().size(), 1u);
         EXPECT_EQ(answerer.Boxes()[0].Text, std::wstring(GetTextDeviceMismatch(0).GetString()));
@@ -171,7 +171,7 @@ TEST_F(GeneralWriteBackTest, ActionWritesTheFamilysBlocksOrFailsAtItsCheck)
         ChangeSettings();
         ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
 
-        BoxAnswerer answerer(Main(), IDOK, [this] { return Snapshot(); });
+        guitest::MessageBoxCloser answerer(Main(), IDOK, [this] { return Snapshot(); });
         ClickAndSettle(IDC_MAIN_ACTION);
 
         EXPECT_EQ(Requests(*device), c.Requests);
@@ -209,7 +209,7 @@ TEST_F(GeneralWriteBackTest, AFailedBlockOrModeQueryEndsInTheFailureEnd)
         ChangeSettings();
         device->InjectFault(HidFault::Status(2).ForCommand(c.FailingCommand));
 
-        BoxAnswerer answerer(Main(), IDOK, [this] { return Snapshot(); });
+        guitest::MessageBoxCloser answerer(Main(), IDOK, [this] { return Snapshot(); });
         ClickAndSettle(IDC_MAIN_ACTION);
 
         EXPECT_EQ(Requests(*device), c.Requests);
@@ -375,7 +375,7 @@ TEST_F(GeneralKeysTest, ActionWritesTheChangedKeysOnly)
             before[key] = device->Key(key);
 
         // Recognition afterwards may find this test's device wanting; its boxes are answered.
-        BoxAnswerer answerer(Main(), IDOK);
+        guitest::MessageBoxCloser answerer(Main(), IDOK);
         ClickAndSettle(IDC_MAIN_ACTION);
 
         EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS), c.Keys.size());
@@ -385,7 +385,7 @@ TEST_F(GeneralKeysTest, ActionWritesTheChangedKeysOnly)
         }
         for (const auto& untouched : before)
             EXPECT_EQ(device->Key(untouched.first), untouched.second) << std::hex << untouched.first;
-        for (const BoxAnswerer::Box& box : answerer.Boxes())
+        for (const guitest::MessageBoxCloser::Box& box : answerer.Boxes())
             EXPECT_NE(box.Text, std::wstring(GetTextDeviceMismatch(0).GetString())) << "no failure end";
         EXPECT_EQ(Dialog->RecognitionPage.RecognitionFollowUp, STEP_DEVICE_SETTING);
     }
@@ -394,7 +394,7 @@ TEST_F(GeneralKeysTest, ActionWritesTheChangedKeysOnly)
 TEST_F(GeneralKeysTest, NothingChangedRunsOnlyTheChecksAndSucceeds)
 {
     auto device = PlugAndShow(0x4D45, 12);
-    BoxAnswerer answerer(Main(), IDOK);
+    guitest::MessageBoxCloser answerer(Main(), IDOK);
     // ACTION is not offered with nothing changed; the write is called as the
     // save question's YES calls it.
     EXPECT_FALSE(Enabled(IDC_MAIN_ACTION));
@@ -403,7 +403,7 @@ TEST_F(GeneralKeysTest, NothingChangedRunsOnlyTheChecksAndSucceeds)
 
     EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS), 0u);
     EXPECT_GE(device->CountOf(DfuTraceEntry::GetPS), 2u) << "product code and version checked";
-    for (const BoxAnswerer::Box& box : answerer.Boxes())
+    for (const guitest::MessageBoxCloser::Box& box : answerer.Boxes())
         EXPECT_NE(box.Text, std::wstring(GetTextDeviceMismatch(0).GetString())) << "no failure end";
     EXPECT_EQ(Dialog->RecognitionPage.RecognitionFollowUp, STEP_DEVICE_SETTING);
 }
@@ -444,7 +444,7 @@ TEST_F(GeneralKeysTest, ARefusedKeyOrAnotherDeviceEndsInTheFailureEnd)
         Working().Edr = 1;
         Dialog->RefreshMainDialog();
         std::unique_ptr<DfuWriteFaultBackend> fault = c.Fault(*device);
-        BoxAnswerer answerer(Main(), IDOK, [this] { return Snapshot(); });
+        guitest::MessageBoxCloser answerer(Main(), IDOK, [this] { return Snapshot(); });
         ClickAndSettle(IDC_MAIN_ACTION);
         fault.reset();
 

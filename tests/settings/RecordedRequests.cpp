@@ -33,20 +33,6 @@ std::vector<std::string> Requests(const EmulatedHidDevice& device)
     return lines;
 }
 
-std::wstring InterfacePath(int productId, int n)
-{
-    std::vector<std::wstring> paths;
-    HidEnumerator::Current().EnumerateInterfaces(&paths);
-    wchar_t marker[16];
-    swprintf(marker, 16, L"&mi_%02d", n);
-    for (const std::wstring& path : paths) {
-        const DeviceIds ids = ParseHidPathIds(afx::WideToAnsi(path).c_str());
-        if (ids.ProductId == productId && path.find(marker) != std::wstring::npos)
-            return path;
-    }
-    return L"";
-}
-
 std::shared_ptr<EmulatedHidDevice> PlugTwoInterfaceHid(EmulatorBus& bus, int productCode)
 {
     return bus.PlugHid(std::make_shared<EmulatedHidDevice>(

@@ -3,6 +3,7 @@
 // the interface paths with which a test opens its handles directly.
 #include "device/access/DeviceConnection.h"
 #include "emulator/EmulatorBus.h"
+#include "tests/device/access/PluggedInterfacePath.h"
 
 #include <string>
 #include <vector>
@@ -10,9 +11,6 @@
 // "iface block count: wire words" of every block write, "iface commit block
 // count: host-order words" of every commit, "iface query" of every mode query.
 std::vector<std::string> Requests(const EmulatedHidDevice& device);
-
-// The path of interface n of the plugged device with this product id ("" when none).
-std::wstring InterfacePath(int productId, int n);
 
 // A vendor-HID device of this model with two interfaces.
 std::shared_ptr<EmulatedHidDevice> PlugTwoInterfaceHid(EmulatorBus& bus, int productCode);

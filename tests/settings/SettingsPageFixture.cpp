@@ -1,32 +1,5 @@
 #include "tests/settings/SettingsPageFixture.h"
 
-#include "resources/MessageBox_rc.h"
-
-BoxAnswerer::BoxAnswerer(HWND main, int button, std::function<std::string()> snapshot)
-    : main_(main), button_(button), snapshot_(std::move(snapshot))
-{
-    Arm();
-}
-
-BoxAnswerer::~BoxAnswerer()
-{
-    *alive_ = false;
-}
-
-void BoxAnswerer::Arm()
-{
-    std::shared_ptr<bool> alive = alive_;
-    guitest::RunLater(15, [this, alive]() {
-        if (!*alive)
-            return;
-        if (HWND box = guitest::FindOwnedDialog(main_)) {
-            boxes_.push_back(Box{guitest::GetText(box, IDC_MSGBOX_TEXT), snapshot_ ? snapshot_() : std::string()});
-            ::SendMessageW(box, WM_COMMAND, button_, 0);
-        }
-        Arm();
-    });
-}
-
 void SettingsPageTest::SetUp()
 {
     MainDialogTest::SetUp();

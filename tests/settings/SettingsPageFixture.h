@@ -5,37 +5,12 @@
 #include "tests/app/MainDialogFixture.h"
 
 #include "emulator/EmulatorBus.h"
+#include "tests/guikit/MessageBoxCloser.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-// Answers every box the main dialog shows (OK or Cancel button id) from a
-// timer that runs inside the box's own message loop; records each box's text
-// and what `snapshot` returned while the box was up.
-class BoxAnswerer
-{
-public:
-    BoxAnswerer(HWND main, int button, std::function<std::string()> snapshot = nullptr);
-    ~BoxAnswerer();
-
-    struct Box
-    {
-        std::wstring Text;
-        std::string Snapshot;
-    };
-    const std::vector<Box>& Boxes() const { return boxes_; }
-
-private:
-    void Arm();
-
-    HWND main_;
-    int button_;
-    std::function<std::string()> snapshot_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::vector<Box> boxes_;
-};
 
 class SettingsPageTest : public MainDialogTest
 {

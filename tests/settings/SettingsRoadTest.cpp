@@ -50,7 +50,7 @@ TEST_F(SettingsRoadTest, SpeedDialsTypedAndSavedAreReadBackByRecognition)
             EXPECT_EQ(ShownSpeedDials(), EDITED_NUMBERS);
             ASSERT_TRUE(Enabled(IDC_MAIN_ACTION));
             {
-                BoxAnswerer yes(Main(), IDOK);
+                guitest::MessageBoxCloser yes(Main(), IDOK);
                 ClickAndSettle(road.Button);
                 EXPECT_EQ(yes.Boxes().size(), road.Questions);
             }

@@ -112,12 +112,12 @@ protected:
         FaultCellResult result;
         result.Name = name;
 
-        BoxAnswerer boxes(Main(), IDOK, held);
+        guitest::MessageBoxCloser boxes(Main(), IDOK, held);
         EXPECT_TRUE(guitest::Click(Main(), button));
         const auto shows = [&](const std::wstring& text) {
             if (Status().find(text) != std::wstring::npos)
                 return true;
-            for (const BoxAnswerer::Box& box : boxes.Boxes())
+            for (const guitest::MessageBoxCloser::Box& box : boxes.Boxes())
                 if (box.Text.find(text) != std::wstring::npos)
                     return true;
             return false;

@@ -112,7 +112,7 @@ TEST_F(SpeedDialPageTest, ReenteringThePageShowsTheDeviceValuesAgain)
 {
     SetEdit(0, L"777");
     {
-        BoxAnswerer no(Main(), IDCANCEL);
+        guitest::MessageBoxCloser no(Main(), IDCANCEL);
         ClickAndSettle(IDC_MAIN_BACK);
         EXPECT_EQ(no.Boxes().size(), 1u);
     }

@@ -134,7 +134,7 @@ TEST_F(SpeedDialWriteBackTest, AFailedBlockEndsTheWriteAndKeepsTheDeviceValues)
         Enter(L"1", L"2", L"3");
 
         // What the page and the device values are while the failure box is up.
-        BoxAnswerer answerer(Main(), IDOK, [this] {
+        guitest::MessageBoxCloser answerer(Main(), IDOK, [this] {
             std::string s;
             for (int k = 0; k < 3; ++k)
                 s += afx::WideToAnsi(EditText(k)) + "|" + afx::WideToAnsi(Dialog->MainProfile.SpeedDial[k].GetString())
@@ -231,7 +231,7 @@ TEST_F(SpeedDialWriteBackTest, OtherModelsTakeTheirBranchOrTheFailureEnd)
         auto device = Bus->PlugHid(std::make_shared<EmulatedHidDevice>(c.ProductCode));
         device->SetMode(c.DeviceMode);
         {
-            BoxAnswerer no(Main(), IDCANCEL);
+            guitest::MessageBoxCloser no(Main(), IDCANCEL);
             TakeAsRecognised(c.ProductCode, c.ProductCode, 1, 0);
         }
         Dialog->PrimaryHidHandle = OpenHidDevice(c.ProductCode);
@@ -240,14 +240,14 @@ TEST_F(SpeedDialWriteBackTest, OtherModelsTakeTheirBranchOrTheFailureEnd)
         WaitUntilIdle();
         ASSERT_EQ(Dialog->WizardStep, STEP_SPEED_DIAL);
         Enter(L"1", L"", L"");
-        BoxAnswerer answerer(Main(), IDOK);
+        guitest::MessageBoxCloser answerer(Main(), IDOK);
         ClickAndSettle(IDC_MAIN_ACTION);
 
         EXPECT_EQ(BlockWrites(*device), c.Writes);
         EXPECT_EQ(device->RequestCount(HID_CMD_QUERY_MODE), c.ModeQueries);
         EXPECT_EQ(Dialog->WizardStep == STEP_WELCOME, c.Writes.empty());
         size_t mismatchBoxes = 0;
-        for (const BoxAnswerer::Box& box : answerer.Boxes())
+        for (const guitest::MessageBoxCloser::Box& box : answerer.Boxes())
             mismatchBoxes += box.Text == std::wstring(GetTextDeviceMismatch(0).GetString()) ? 1 : 0;
         EXPECT_EQ(mismatchBoxes, c.Writes.empty() ? 1u : 0u);
         Dialog->CloseHidHandles();
@@ -337,7 +337,7 @@ TEST_F(SpeedDialKeysTest, ARefusedKeyOrAnotherDeviceEndsInTheFailureEnd)
         auto device = PlugAndReachSpeedDial(0x6480);
         Enter(L"1", L"2", L"3");
         std::unique_ptr<DfuWriteFaultBackend> fault = c.Fault(*device);
-        BoxAnswerer answerer(Main(), IDOK, [this] {
+        guitest::MessageBoxCloser answerer(Main(), IDOK, [this] {
             return afx::WideToAnsi(EditText(0)) + "|" + afx::WideToAnsi(Dialog->MainProfile.SpeedDial[0].GetString());
         });
         ClickAndSettle(IDC_MAIN_ACTION);

@@ -85,7 +85,7 @@ TEST_F(UnsavedChangesTest, LeavingTheSpeedDialPageAsksOnlyWhenChangedAndGoesWher
             ASSERT_EQ(guitest::GetText(Edit(0)), L"4321");
         }
 
-        BoxAnswerer answerer(Main(), c.Answer);
+        guitest::MessageBoxCloser answerer(Main(), c.Answer);
         PressAndSettle(c.Control);
 
         const bool yes = c.Changed && c.Answer == IDOK;
@@ -128,7 +128,7 @@ protected:
         ResetBus();
         auto device = Bus->PlugHid(std::make_shared<EmulatedHidDevice>(CODE));
         {
-            BoxAnswerer no(Main(), IDCANCEL);
+            guitest::MessageBoxCloser no(Main(), IDCANCEL);
             TakeAsRecognised(CODE, CODE, 1, 0);
         }
         Dialog->SubPageCount = 2;
@@ -194,7 +194,7 @@ TEST_F(ChangedPageTest, GeneralAndFmPagesAskOnEveryDepartureAndReentry)
         ASSERT_TRUE(Enabled(IDC_MAIN_ACTION)) << "the page has a change";
         device->ClearTrace();
 
-        BoxAnswerer answerer(Main(), c.Answer);
+        guitest::MessageBoxCloser answerer(Main(), c.Answer);
         PressAndSettle(c.Control);
 
         ASSERT_GE(answerer.Boxes().size(), 1u);

@@ -10,6 +10,7 @@
 #include "settings_list/CellStyles.h"
 #include "settings_list_builder/ConfigListSink.h"
 #include "tests/guikit/GuiTestKit.h"
+#include "tests/guikit/ListTestDialog.h"
 #include "tests/guikit/WindowPicture.h"
 #include "tests/settings_list_builder/BuilderTestSupport.h"
 #include "tests/settings_list_builder/builder_window_test_rc.h"
@@ -21,27 +22,6 @@
 namespace {
 
 constexpr int kRussian = 8;
-
-class BuilderTestDialog : public CDialog
-{
-public:
-    BuilderTestDialog() : CDialog(IDD_BUILDER_LIST_TEST) {}
-    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_BUILDER_TEST_LIST, list); }
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        for (int column = 0; column < 3; ++column) {
-            list.RekeyCellsForInsertedColumn(column);
-            list.InsertColumn(column, L"", LVCFMT_LEFT, 100, column);
-            list.ShiftItemTextsRight(column);
-        }
-        return TRUE;
-    }
-    void OnOK() override {}
-    void OnCancel() override {}
-
-    CConfigListCtrl list;
-};
 
 class SettingsListWindowTest : public ::testing::Test
 {
@@ -85,7 +65,7 @@ protected:
         return cell != nullptr && (cell->GetStyle() & CELL_STYLE_DISABLED) != 0;
     }
 
-    BuilderTestDialog dialog;
+    ListTestDialog dialog;
     ScriptedProbes probes;
 };
 

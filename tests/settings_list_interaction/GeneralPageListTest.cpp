@@ -69,7 +69,7 @@ TEST_F(GeneralPageListTest, CheckBoxPressChangesTheWorkingCopy)
 TEST_F(GeneralPageListTest, HelpButtonOpensTheRowsBox)
 {
     ShowListOf(0x5520, 1, 0); // row 0: Audio Boost
-    BoxAnswerer answerer(Main(), IDOK);
+    guitest::MessageBoxCloser answerer(Main(), IDOK);
     const RECT r = Cell(0, 0);
     ASSERT_TRUE(guitest::MouseClickAt(List().m_hWnd, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     ASSERT_TRUE(guitest::PumpUntil([&] { return answerer.Boxes().size() == 1; }));

@@ -11,6 +11,7 @@
 #include "settings_list_builder/SettingsListBuilder.h"
 #include "settings_list_interaction/GeneralListInteraction.h"
 #include "tests/guikit/GuiTestKit.h"
+#include "tests/guikit/ListTestDialog.h"
 #include "tests/settings_list_builder/ScriptedProbes.h"
 #include "tests/settings_list_builder/builder_window_test_rc.h"
 
@@ -24,27 +25,6 @@
 namespace {
 
 constexpr int kValue = 2;
-
-class ListDialog : public CDialog
-{
-public:
-    ListDialog() : CDialog(IDD_BUILDER_LIST_TEST) {}
-    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_BUILDER_TEST_LIST, list); }
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        for (int column = 0; column < 3; ++column) {
-            list.RekeyCellsForInsertedColumn(column);
-            list.InsertColumn(column, L"", LVCFMT_LEFT, 100, column);
-            list.ShiftItemTextsRight(column);
-        }
-        return TRUE;
-    }
-    void OnOK() override {}
-    void OnCancel() override {}
-
-    CConfigListCtrl list;
-};
 
 // The page around the real list: rebuilds with the real builder and records
 // the boxes and refreshes.
@@ -153,7 +133,7 @@ protected:
         return check != nullptr && check->GetText().Left(1) == state;
     }
 
-    ListDialog dialog;
+    ListTestDialog dialog;
     RealPage page{dialog.list};
     GeneralListInteraction interaction{page};
 };

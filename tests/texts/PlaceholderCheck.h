@@ -10,6 +10,7 @@
 
 #include "platform/afx/CString.h"
 #include "platform/afx/FormatArg.h"
+#include "tests/guikit/Narrow.h"
 
 #include <gtest/gtest.h>
 
@@ -52,14 +53,6 @@ inline std::vector<std::wstring> Placeholders(const wchar_t* pattern)
         }
     }
     return found;
-}
-
-inline std::string Narrow(const std::wstring& text)
-{
-    std::string out;
-    for (wchar_t ch : text)
-        out += (ch < 0x80) ? static_cast<char>(ch) : '?';
-    return out;
 }
 
 inline std::string Describe(const std::vector<std::wstring>& placeholders)
