@@ -1,6 +1,6 @@
 // Main dialog: construction, start-up, commands and shut-down.
 #include "app/CUpdaterDlg.h"
-#include "firmware_update/UpdateRouting.h"
+#include "firmware_update/job/UpdateRouting.h"
 
 #include <clocale>
 
@@ -11,7 +11,7 @@
 #include "resources/Bitmaps_rc.h"
 #include "resources/MainDialog_rc.h"
 #include "resources/Program_rc.h"
-#include "settings_list/CListCtrlCellWnd.h"
+#include "settings/list/CListCtrlCellWnd.h"
 #include "texts/ProductTexts.h"
 
 namespace {

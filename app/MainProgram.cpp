@@ -4,7 +4,7 @@
 // global in a static library that nothing references is left out by the linker.
 // wWinMain comes from the framework and calls InitInstance.
 #include "app/CUpdaterApp.h"
-#include "firmware_update/CHidDfuEngine.h"
+#include "firmware_update/workers/hid/CHidDfuEngine.h"
 
 CUpdaterApp theApp;
 CHidDfuEngine HidDfuEngine;

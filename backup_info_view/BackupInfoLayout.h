@@ -3,7 +3,7 @@
 // firmware (or device-mode) variants, each a list of rows that name a setting
 // and the form that prints its archived value.
 #include "backup_info_view/BackupValueForm.h"
-#include "setting_catalogue/SettingDescriptor.h"
+#include "settings/catalogue/SettingDescriptor.h"
 
 // One row: a catalogue setting (its name and value location) printed in a
 // form, or, where the catalogue has no descriptor, a label over a Values slot.

@@ -6,8 +6,8 @@
 
 #include "device/model/DeviceProfile.h"
 #include "platform/afx/CString.h"
-#include "setting_catalogue/SettingDescriptor.h"
-#include "settings_list_builder/IDeviceProbes.h"
+#include "settings/catalogue/SettingDescriptor.h"
+#include "settings/builder/IDeviceProbes.h"
 
 struct BackupInfoRow
 {

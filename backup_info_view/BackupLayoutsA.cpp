@@ -2,7 +2,7 @@
 // 0x5720 and 0x61xx, the 0x63xx and 0x30x0 units and the camera headsets
 // 0x5510, 0x5580 and 0x5570.
 #include "backup_info_view/BackupInfoLayout.h"
-#include "setting_catalogue/Settings.h"
+#include "settings/catalogue/Settings.h"
 #include "texts/SettingNames.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // 0x3540, the packed-word headsets 0x3110 to 0x3310 and the units 0x4D16,
 // 0x3150 and 0x6510.
 #include "backup_info_view/BackupInfoLayout.h"
-#include "setting_catalogue/Settings.h"
+#include "settings/catalogue/Settings.h"
 #include "texts/SettingNames.h"
 
 namespace {

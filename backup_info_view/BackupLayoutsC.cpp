@@ -2,7 +2,7 @@
 // 0x5522 and 0x6210 to 0x5920, the 0x30x0 units and the single-row units
 // 0x5560 to 0x4050. 0x3130, beside them, has no layout: its list stays empty.
 #include "backup_info_view/BackupInfoLayout.h"
-#include "setting_catalogue/Settings.h"
+#include "settings/catalogue/Settings.h"
 #include "texts/SettingNames.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Layouts of the headsets 0x5410 to 0x5420 and 0x6010 to 0x6036.
 #include "backup_info_view/BackupInfoLayout.h"
-#include "setting_catalogue/Settings.h"
+#include "settings/catalogue/Settings.h"
 #include "texts/SettingNames.h"
 
 namespace {

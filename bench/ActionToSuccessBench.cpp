@@ -14,7 +14,7 @@
 #include "emulator/FirmwarePackageBuilder.h"
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/VendorHidModels.h"
-#include "firmware_update/FirmwareWorker.h"
+#include "firmware_update/workers/FirmwareWorker.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "resources/MessageBox_rc.h"

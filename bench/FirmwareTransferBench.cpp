@@ -11,8 +11,8 @@
 #include "emulator/FirmwarePackageBuilder.h"
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/VendorHidModels.h"
-#include "firmware_update/Crc16.h"
-#include "firmware_update/HidUpdateModeWorker.h"
+#include "firmware_update/package/Crc16.h"
+#include "firmware_update/workers/hid/HidUpdateModeWorker.h"
 #include "platform/afx/Clock.h"
 #include "tests/firmware_update/WorkerTestHost.h"
 

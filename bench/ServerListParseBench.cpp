@@ -19,7 +19,7 @@
 #include "firmware_restore/BackupArchiveReader.h"
 #include "firmware_restore/BackupArchiveText.h"
 #include "firmware_restore/RevisionListScan.h"
-#include "firmware_update/FirmwareListSelection.h"
+#include "firmware_update/server/FirmwareListSelection.h"
 #include "platform/afx/TextConversion.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // Wine in the Windows build; prints the median of several runs.
 #include "platform/afx/AfxWin.h"
 #include "resources/Bitmaps_rc.h"
-#include "settings_list/CCellCheckBox.h"
-#include "settings_list/CCellComboBox.h"
-#include "settings_list/CCellPushButton.h"
-#include "settings_list/CConfigListCtrl.h"
+#include "settings/list/CCellCheckBox.h"
+#include "settings/list/CCellComboBox.h"
+#include "settings/list/CCellPushButton.h"
+#include "settings/list/CConfigListCtrl.h"
 
 #include <algorithm>
 #include <cstdio>

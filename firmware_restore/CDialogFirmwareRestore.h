@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "device/model/DeviceProfile.h"
-#include "firmware_update/FirmwareJobStatus.h"
-#include "firmware_update/FirmwareJobUi.h"
-#include "firmware_update/FirmwareRestoreSide.h"
-#include "settings_list/CConfigListCtrl.h"
+#include "firmware_update/job/FirmwareJobStatus.h"
+#include "firmware_update/page/FirmwareJobUi.h"
+#include "firmware_update/page/FirmwareRestoreSide.h"
+#include "settings/list/CConfigListCtrl.h"
 #include "wizard/CWizardPage.h"
 
 class CDialogFirmwareUpdate;

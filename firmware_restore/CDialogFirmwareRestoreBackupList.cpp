@@ -3,7 +3,7 @@
 #include "backup_info_view/BackupInfoList.h"
 #include "firmware_restore/CDialogFirmwareRestore.h"
 #include "resources/FirmwareRestore_rc.h"
-#include "settings_list_builder/HidDeviceProbeProvider.h"
+#include "settings/builder/HidDeviceProbeProvider.h"
 #include "wizard/WizardHost.h"
 
 void CDialogFirmwareRestore::FillBackupInfoList()

@@ -6,7 +6,7 @@
 #include "device/download/DownloadBody.h"
 #include "device/download/DownloadUrl.h"
 #include "device/model/ModelCatalogue.h"
-#include "firmware_update/CDialogFirmwareUpdate.h"
+#include "firmware_update/page/CDialogFirmwareUpdate.h"
 #include "resources/FirmwareRestore_rc.h"
 #include "texts/StepTexts.h"
 #include "texts/UpdateTexts.h"

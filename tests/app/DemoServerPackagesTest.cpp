@@ -16,8 +16,8 @@
 
 #include "device/model/ModelCatalogue.h"
 #include "device/model/VendorIds.h"
-#include "firmware_update/DfuImageChecks.h"
-#include "firmware_update/FirmwarePackage.h"
+#include "firmware_update/dfu/DfuImageChecks.h"
+#include "firmware_update/package/FirmwarePackage.h"
 #include "platform/dfu/DfuFileSuffix.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/CStringA.h"

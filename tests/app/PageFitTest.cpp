@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "firmware_update/CDialogNewUpdateFound.h"
+#include "firmware_update/page/CDialogNewUpdateFound.h"
 #include "tests/app/MainDialogFixture.h"
 #include "resources/FirmwareRestore_rc.h"
 #include "resources/FirmwareUpdate_rc.h"

@@ -23,9 +23,9 @@
 #include <set>
 
 #include "BackupListTestSupport.h"
-#include "setting_catalogue/Settings.h"
-#include "settings_list_builder/LayoutRegistry.h"
-#include "settings_list_builder/SettingsListBuilder.h"
+#include "settings/catalogue/Settings.h"
+#include "settings/builder/LayoutRegistry.h"
+#include "settings/builder/SettingsListBuilder.h"
 #include "texts/SharedWords.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "firmware_restore/BackupArchiveText.h"
-#include "firmware_update/SettingsArchiveWriter.h"
+#include "firmware_update/job/SettingsArchiveWriter.h"
 #include "platform/afx/CTime.h"
 #include "platform/afx/TextConversion.h"
 #include "tests/device/download/HostileListPadding.h"

@@ -13,7 +13,7 @@
 #include "device/access/HidChannel.h"
 #include "device/access/HidReports.h"
 #include "device/model/PsKeys.h"
-#include "firmware_update/FirmwareWorker.h"
+#include "firmware_update/workers/FirmwareWorker.h"
 #include "platform/dfu/DfuBackend.h"
 #include "texts/StepTexts.h"
 #include "texts/UpdateTexts.h"

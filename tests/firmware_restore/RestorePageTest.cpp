@@ -20,7 +20,7 @@
 #include "backup_info_view/BackupInfoList.h"
 #include "device/model/PsKeys.h"
 #include "emulator/DfuRecognitionModels.h"
-#include "firmware_update/BackupArchive.h"
+#include "firmware_update/page/BackupArchive.h"
 #include "recognition/DfuRecognition.h"
 #include "recognition/RecognitionResult.h"
 #include "device/model/ModelCatalogue.h"

@@ -12,7 +12,7 @@
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/FirmwarePackageBuilder.h"
 #include "emulator/VendorHidModels.h"
-#include "firmware_update/SettingsArchiveWriter.h"
+#include "firmware_update/job/SettingsArchiveWriter.h"
 #include "platform/afx/Clock.h"
 #include "platform/afx/CStringA.h"
 #include "resources/FirmwareRestore_rc.h"

@@ -1,8 +1,8 @@
 // The camera image's hand-over to the memory card after a DFU update, over
 // emulated drives: the first removable drive with the marker receives it,
 // and a missing card or a failed move is reported with the files kept.
-#include "firmware_update/CameraCardHandOver.h"
-#include "firmware_update/FirmwareJobStatus.h"
+#include "firmware_update/workers/camera/CameraCardHandOver.h"
+#include "firmware_update/job/FirmwareJobStatus.h"
 
 #include "emulator/EmulatedCamera.h"
 #include "emulator/EmulatedDrives.h"

@@ -2,9 +2,9 @@
 // card phase on an emulated card (what the card holds afterwards, and each
 // way the camera or the card lets the update down), the plan of each of the
 // worker's product codes, and headset codes end to end.
-#include "firmware_update/CameraDriveOrHidModels.h"
-#include "firmware_update/CameraDriveOrHidWorker.h"
-#include "firmware_update/UpdateRouting.h"
+#include "firmware_update/workers/camera/CameraDriveOrHidModels.h"
+#include "firmware_update/workers/camera/CameraDriveOrHidWorker.h"
+#include "firmware_update/job/UpdateRouting.h"
 
 #include "emulator/EmulatedCamera.h"
 #include "emulator/FirmwareReceiver.h"

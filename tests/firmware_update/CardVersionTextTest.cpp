@@ -1,5 +1,5 @@
 // The version text of a camera's memory card.
-#include "firmware_update/CardVersionText.h"
+#include "firmware_update/package/CardVersionText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "firmware_update/Crc16.h"
+#include "firmware_update/package/Crc16.h"
 
 namespace {
 

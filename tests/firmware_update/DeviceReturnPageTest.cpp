@@ -6,7 +6,7 @@
 #include "emulator/EmulatedCamera.h"
 #include "emulator/EmulatedDrives.h"
 #include "emulator/EmulatorBus.h"
-#include "firmware_update/UpdateJobMessages.h"
+#include "firmware_update/job/UpdateJobMessages.h"
 #include "resources/MessageBox_rc.h"
 #include "tests/app/MainDialogFixture.h"
 #include "tests/guikit/MessageBoxCloser.h"

@@ -4,9 +4,9 @@
 // thread's message loop played by PumpUntil (one record per posted
 // WM_DFU_CALLBACK). Boxes and timer 205 are recorded as events.
 #include "device/access/UsbPresenceProbe.h"
-#include "firmware_update/DfuUpdatePath.h"
-#include "firmware_update/DfuUpdateStart.h"
-#include "firmware_update/UpdateJobMessages.h"
+#include "firmware_update/dfu/DfuUpdatePath.h"
+#include "firmware_update/dfu/DfuUpdateStart.h"
+#include "firmware_update/job/UpdateJobMessages.h"
 #include "platform/afx/Clock.h"
 
 #include <chrono>

@@ -9,7 +9,7 @@
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/FirmwarePackageBuilder.h"
-#include "firmware_update/JobWatcher.h"
+#include "firmware_update/job/JobWatcher.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "resources/MainDialog_rc.h"

@@ -11,7 +11,7 @@
 #include "emulator/FirmwarePackageBuilder.h"
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/HidBlockModels.h"
-#include "firmware_update/DualModuleWorker.h"
+#include "firmware_update/workers/dual_module/DualModuleWorker.h"
 #include "resources/FirmwareUpdate_rc.h"
 
 #include <algorithm>

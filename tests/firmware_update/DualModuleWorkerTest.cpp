@@ -3,13 +3,13 @@
 // commands in order, library calls, the loader's command line and output,
 // the Bluetooth image on both interfaces), and each way it fails, within its
 // bounds and without leaving its temporary files behind.
-#include "firmware_update/DualModuleWorker.h"
+#include "firmware_update/workers/dual_module/DualModuleWorker.h"
 
 #include "emulator/DualModuleCanSide.h"
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/HidBlockModels.h"
-#include "firmware_update/UpdateProcedureEntries.h"
-#include "firmware_update/UpdateProcedureTable.h"
+#include "firmware_update/workers/UpdateProcedureEntries.h"
+#include "firmware_update/workers/UpdateProcedureTable.h"
 #include "tests/firmware_update/WorkerTestFixture.h"
 #include "wizard/ProgramFolder.h"
 

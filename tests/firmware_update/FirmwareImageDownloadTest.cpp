@@ -10,7 +10,7 @@
 
 #include "device/download/DownloadBody.h"
 #include "tests/afx/TestFileBytes.h"
-#include "firmware_update/FirmwareImageDownload.h"
+#include "firmware_update/server/FirmwareImageDownload.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CStringA.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "firmware_update/FirmwareJobStatus.h"
+#include "firmware_update/job/FirmwareJobStatus.h"
 
 namespace {
 

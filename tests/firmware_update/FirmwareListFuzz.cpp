@@ -8,7 +8,7 @@
 #include <string>
 
 #include "device/download/ServerListFormat.h"
-#include "firmware_update/FirmwareListSelection.h"
+#include "firmware_update/server/FirmwareListSelection.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "device/download/DownloadBody.h"
 #include "device/download/ServerListFormat.h"
-#include "firmware_update/FirmwareListSelection.h"
+#include "firmware_update/server/FirmwareListSelection.h"
 #include "tests/device/download/HostileListPadding.h"
 
 namespace {

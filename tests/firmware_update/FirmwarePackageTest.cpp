@@ -15,7 +15,7 @@
 #endif
 
 #include "emulator/FirmwarePackageBuilder.h"
-#include "firmware_update/FirmwarePackage.h"
+#include "firmware_update/package/FirmwarePackage.h"
 #include "tests/afx/TempFolder.h"
 
 namespace {

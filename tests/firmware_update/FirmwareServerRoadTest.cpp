@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "firmware_update/CDialogFirmwareUpdate.h"
+#include "firmware_update/page/CDialogFirmwareUpdate.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/Clock.h"
 #include "platform/afx/CStringA.h"

@@ -1,5 +1,5 @@
 // The card's version text comes from the card: any bytes must read as a version.
-#include "firmware_update/CardVersionText.h"
+#include "firmware_update/package/CardVersionText.h"
 
 #include <cstddef>
 #include <cstdint>

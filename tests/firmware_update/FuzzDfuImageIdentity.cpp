@@ -1,6 +1,6 @@
 // The model identity check of a DFU image on any bytes: the first two bytes
 // choose the recognised code and the target among the identity rules' codes.
-#include "firmware_update/DfuImageChecks.h"
+#include "firmware_update/dfu/DfuImageChecks.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // A package file is outside input: whatever its bytes, the reader refuses or
 // reads inside the buffer.
-#include "firmware_update/FirmwarePackage.h"
+#include "firmware_update/package/FirmwarePackage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // A file name is outside input: any name reads as a version or as none.
-#include "firmware_update/ImageNameVersion.h"
+#include "firmware_update/package/ImageNameVersion.h"
 #include "platform/afx/TextConversion.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // A file name is outside input: any name gives a code that is part of it, or none.
-#include "firmware_update/VoicePromptFileCode.h"
+#include "firmware_update/package/VoicePromptFileCode.h"
 #include "platform/afx/TextConversion.h"
 
 #include <cstddef>

@@ -1,12 +1,12 @@
 // The boot-loader workers through the emulated loader and application side:
 // what each side stored, the block and image checks, the bounded resend, the
 // best-effort second image, the voice-prompt language and the failure codes.
-#include "firmware_update/Crc16.h"
-#include "firmware_update/HidCrcLoaderFirstWorker.h"
-#include "firmware_update/HidCrcLoaderLastWorker.h"
-#include "firmware_update/JobWorkerHost.h"
-#include "firmware_update/UpdateProcedureEntries.h"
-#include "firmware_update/UpdateProcedureTable.h"
+#include "firmware_update/package/Crc16.h"
+#include "firmware_update/workers/boot_loader/HidCrcLoaderFirstWorker.h"
+#include "firmware_update/workers/boot_loader/HidCrcLoaderLastWorker.h"
+#include "firmware_update/workers/JobWorkerHost.h"
+#include "firmware_update/workers/UpdateProcedureEntries.h"
+#include "firmware_update/workers/UpdateProcedureTable.h"
 
 #include "emulator/CrcBootLoader.h"
 #include "emulator/FirmwareReceiver.h"

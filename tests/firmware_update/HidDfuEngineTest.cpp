@@ -1,6 +1,6 @@
 // The HID engine object: its error texts, Close() around a running thread,
 // and the bounded stop that terminates a thread which does not end.
-#include "firmware_update/CHidDfuEngine.h"
+#include "firmware_update/workers/hid/CHidDfuEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The update-mode worker against emulated devices: the main road for each
 // accepted code, block splitting, damaged packages, faults at every phase,
 // and the hold-key models' polls.
-#include "firmware_update/HidUpdateModeWorker.h"
+#include "firmware_update/workers/hid/HidUpdateModeWorker.h"
 
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/HidBlockModels.h"

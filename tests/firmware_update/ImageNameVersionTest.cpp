@@ -1,7 +1,7 @@
 // The version a firmware file's name carries, as the version gate reads it.
 #include <gtest/gtest.h>
 
-#include "firmware_update/ImageNameVersion.h"
+#include "firmware_update/package/ImageNameVersion.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "firmware_update/JobWatcher.h"
-#include "firmware_update/UpdateJobMessages.h"
+#include "firmware_update/job/JobWatcher.h"
+#include "firmware_update/job/UpdateJobMessages.h"
 #include "texts/MainDialogTexts.h"
 #include "texts/SharedWords.h"
 #include "texts/StepTexts.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "firmware_update/NewFirmwareVersionText.h"
+#include "firmware_update/server/NewFirmwareVersionText.h"
 
 namespace {
 

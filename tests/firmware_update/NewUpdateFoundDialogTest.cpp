@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "firmware_update/CDialogNewUpdateFound.h"
+#include "firmware_update/page/CDialogNewUpdateFound.h"
 #include "resources/MessageBox_rc.h"
 #include "resources/NewUpdateFound_rc.h"
 #include "tests/guikit/GuiTestKit.h"

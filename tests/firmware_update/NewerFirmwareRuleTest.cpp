@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "device/model/VersionQuad.h"
-#include "firmware_update/NewerFirmwareRule.h"
+#include "firmware_update/server/NewerFirmwareRule.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "device/model/PsKeys.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "emulator/EmulatorBus.h"
-#include "firmware_update/ServerFirmwareModel.h"
+#include "firmware_update/server/ServerFirmwareModel.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "firmware_update/SettingsArchiveWriter.h"
+#include "firmware_update/job/SettingsArchiveWriter.h"
 #include "tests/afx/TempFolder.h"
 #include "tests/guikit/Narrow.h"
 

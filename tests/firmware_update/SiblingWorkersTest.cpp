@@ -1,13 +1,13 @@
 // The update-mode worker's siblings, each on one product code of its list
 // through the emulator: what reached which interface, the images the device
 // stored, the resets, and their own refusals.
-#include "firmware_update/HidLoaderAndAppWorker.h"
-#include "firmware_update/HidPackageWorker.h"
-#include "firmware_update/HidUpdateModeWorker.h"
-#include "firmware_update/TwoInterfacePackageWorker.h"
-#include "firmware_update/UpdateProcedureEntries.h"
-#include "firmware_update/UpdateProcedureTable.h"
-#include "firmware_update/VersionGatedPackageWorker.h"
+#include "firmware_update/workers/hid/HidLoaderAndAppWorker.h"
+#include "firmware_update/workers/hid/HidPackageWorker.h"
+#include "firmware_update/workers/hid/HidUpdateModeWorker.h"
+#include "firmware_update/workers/hid/TwoInterfacePackageWorker.h"
+#include "firmware_update/workers/UpdateProcedureEntries.h"
+#include "firmware_update/workers/UpdateProcedureTable.h"
+#include "firmware_update/workers/hid/VersionGatedPackageWorker.h"
 
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/HidBlockModels.h"

@@ -1,5 +1,5 @@
 // The switch family's restart into update mode, before the package worker.
-#include "firmware_update/SwitchToUpdateMode.h"
+#include "firmware_update/workers/hid/SwitchToUpdateMode.h"
 
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/HidBlockModels.h"

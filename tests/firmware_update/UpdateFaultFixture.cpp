@@ -1,7 +1,7 @@
 #include "tests/firmware_update/UpdateFaultFixture.h"
 
 #include "device/model/ModelCatalogue.h"
-#include "firmware_update/SettingsArchiveWriter.h"
+#include "firmware_update/job/SettingsArchiveWriter.h"
 #include "platform/afx/CStringA.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"

@@ -19,8 +19,8 @@
 #include "emulator/FirmwarePackageBuilder.h"
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/VendorHidModels.h"
-#include "firmware_update/FirmwareWorker.h"
-#include "firmware_update/SettingsArchiveWriter.h"
+#include "firmware_update/workers/FirmwareWorker.h"
+#include "firmware_update/job/SettingsArchiveWriter.h"
 #include "resources/FirmwareUpdate_rc.h"
 
 #include <algorithm>

@@ -11,9 +11,9 @@
 
 #include "emulator/EmulatorBus.h"
 #include "emulator/VendorHidModels.h"
-#include "firmware_update/BackupArchive.h"
-#include "firmware_update/UpdateJobMessages.h"
-#include "firmware_update/UpdateProcedureTable.h"
+#include "firmware_update/page/BackupArchive.h"
+#include "firmware_update/job/UpdateJobMessages.h"
+#include "firmware_update/workers/UpdateProcedureTable.h"
 #include "resources/FirmwareUpdate_rc.h"
 #include "resources/MessageBox_rc.h"
 #include "texts/LanguageNames.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "device/model/ModelTable.h"
-#include "firmware_update/UpdateJobMessages.h"
-#include "firmware_update/UpdateRouting.h"
+#include "firmware_update/job/UpdateJobMessages.h"
+#include "firmware_update/job/UpdateRouting.h"
 #include "texts/StepTexts.h"
 #include "texts/UpdateTexts.h"
 

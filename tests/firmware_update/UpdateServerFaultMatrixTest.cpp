@@ -18,7 +18,7 @@
 #include "emulator/FirmwarePackageBuilder.h"
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/VendorHidModels.h"
-#include "firmware_update/ServerFirmwareModel.h"
+#include "firmware_update/server/ServerFirmwareModel.h"
 #include "platform/afx/CStringA.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "firmware_update/UpdateRouting.h"
-#include "firmware_update/UpdateWatchTables.h"
+#include "firmware_update/job/UpdateRouting.h"
+#include "firmware_update/job/UpdateWatchTables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The voice-prompt language a package's file name names, through to the index
 // the worker sends.
-#include "firmware_update/VoicePromptFileCode.h"
+#include "firmware_update/package/VoicePromptFileCode.h"
 #include "texts/VoicePrompts.h"
 
 #include <gtest/gtest.h>

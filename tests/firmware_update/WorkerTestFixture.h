@@ -12,7 +12,7 @@
 #include "device/access/HidChannel.h"
 #include "emulator/EmulatorBus.h"
 #include "emulator/FirmwarePackageBuilder.h"
-#include "firmware_update/FirmwareWorker.h"
+#include "firmware_update/workers/FirmwareWorker.h"
 #include "platform/afx/Clock.h"
 #include "tests/afx/TempFolder.h"
 #include "tests/firmware_update/WorkerTestHost.h"

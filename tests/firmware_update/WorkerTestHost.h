@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "device/access/HidChannel.h"
-#include "firmware_update/FirmwareWorkerHost.h"
+#include "firmware_update/workers/FirmwareWorkerHost.h"
 #include "platform/afx/Clock.h"
 #include "platform/hid/HidEnumerator.h"
 

@@ -3,8 +3,8 @@
 // for the list's window tests (its template is the settings list builder's
 // window test resource, which the test program compiles in).
 #include "platform/afx/AfxWin.h"
-#include "settings_list/CConfigListCtrl.h"
-#include "tests/settings_list_builder/builder_window_test_rc.h"
+#include "settings/list/CConfigListCtrl.h"
+#include "tests/settings/builder/builder_window_test_rc.h"
 
 class ListTestDialog : public CDialog
 {

@@ -1,0 +1,72 @@
+#pragma once
+// What the builder tests share: records with a firmware version, the all-zero
+// and all-set fixtures, a build with scripted probes, and a layout by name.
+#include "settings/builder/LayoutRegistry.h"
+#include "settings/builder/SettingsListBuilder.h"
+#include "tests/settings/builder/RecordingListSink.h"
+#include "tests/settings/builder/ScriptedProbes.h"
+
+#include <cstring>
+
+inline DeviceProfile WithFirmware(int major, int minor, int type = 0, int build = 0)
+{
+    DeviceProfile profile;
+    profile.Firmware.Major = major;
+    profile.Firmware.Minor = minor;
+    profile.Firmware.Type = type;
+    profile.Firmware.Build = build;
+    return profile;
+}
+
+// Every general setting 0 and every word 0.
+inline DeviceProfile AllZero(const DeviceProfile& versioned)
+{
+    DeviceProfile profile = versioned;
+    return profile;
+}
+
+// Every general setting 1 and every word with its low 16 bits set.
+inline DeviceProfile AllSet(const DeviceProfile& versioned)
+{
+    DeviceProfile p = versioned;
+    for (int* field :
+         {&p.HandsfreeVox, &p.IntercomVox, &p.Edr, &p.VoicePrompt, &p.Plc, &p.BitpoolRate, &p.MicrophoneBoost,
+          &p.Sidetone, &p.Hushwell, &p.AutoGainControl, &p.RadioTransmitGain, &p.AudioChannelTimeout})
+        *field = 1;
+    for (int& word : p.Values)
+        word = 0xFFFF;
+    return p;
+}
+
+struct BuildRun
+{
+    RecordingListSink list;
+    ScriptedProbes probes;
+    int language = 0;
+
+    // Builds for the code with the recognised record's firmware and the working values.
+    void Build(int productCode, const DeviceProfile& recognised, const DeviceProfile& working)
+    {
+        SettingsListInputs inputs;
+        inputs.ProductCode = productCode;
+        inputs.Language = language;
+        inputs.Recognised = &recognised;
+        inputs.Working = &working;
+        inputs.Probes = &probes;
+        BuildSettingsList(list, inputs);
+    }
+    void Build(int productCode, const DeviceProfile& both) { Build(productCode, both, both); }
+};
+
+// nullptr when no family has a layout of that name.
+inline const Layout* FindLayout(const char* name)
+{
+    const LayoutFamilies families = AllLayoutFamilies();
+    for (int f = 0; f < families.Count; ++f) {
+        for (int i = 0; i < families.Families[f]->LayoutCount; ++i) {
+            if (std::strcmp(families.Families[f]->Layouts[i]->Name, name) == 0)
+                return families.Families[f]->Layouts[i];
+        }
+    }
+    return nullptr;
+}
