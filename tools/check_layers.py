@@ -26,18 +26,27 @@ LAYERS = [
     ["platform", "resources"],
     ["device/model"],
     ["texts"],
-    ["device/access", "device/download", "setting_catalogue"],
+    ["device/access", "device/download", "settings/catalogue"],
     ["wizard"],
-    ["recognition", "firmware_update", "settings_list", "settings", "settings_list_builder",
-     "settings_list_interaction", "firmware_restore", "backup_info_view"],
+    # The pages and their parts, in two columns read downwards, each in its
+    # real order: the settings list control, its builder, the settings pages
+    # and the list's interaction with them; recognition, the firmware update
+    # (which reads recognition's results), the backup view (over the
+    # builder's probes) and the restore page (over the update, the backup
+    # view and the list).
+    ["settings/list", "recognition"],
+    ["settings/builder", "firmware_update"],
+    ["settings/pages", "backup_info_view"],
+    ["settings/interaction", "firmware_restore"],
     ["app"],
+    ["demo"],
 ]
 
 # The emulator sits under the seams: it may use these units, and only the
 # tests, the bench and the demo program may use it.
 EMULATOR = "emulator"
 EMULATOR_MAY_USE = {"platform", "resources", "device/model", "texts", "device/access"}
-EMULATOR_USERS_FILES = {"app/DemoProgram.cpp"}
+EMULATOR_USERS_UNITS = {"demo"}
 EMULATOR_USERS_TARGETS = {"VelacorDemo"}
 
 NOT_READ = {"tests", "bench", "tools", "cmake", "run", "build"}
@@ -140,7 +149,7 @@ def check_edge(edge, targets):
     if source == target:
         return None
     if target == EMULATOR:
-        demo = where in EMULATOR_USERS_FILES or (
+        demo = source in EMULATOR_USERS_UNITS or (
             kind == "link" and what.split(" -> ")[0] in EMULATOR_USERS_TARGETS)
         return None if demo else "only the tests and the demo may use the emulator"
     if source == EMULATOR:
@@ -241,12 +250,18 @@ SOUND_TREE = {
                                        "target_link_libraries(firmware_restore PUBLIC firmware_update wizard)\n",
     "emulator/Model.h": '#include "device/model/DeviceProfile.h"\n',
     "emulator/CMakeLists.txt": "add_library(emulator STATIC e.cpp)\ntarget_link_libraries(emulator PUBLIC afx)\n",
-    "app/Dialog.h": '#include "firmware_restore/Restore.h"\n',
-    "app/DemoProgram.cpp": '#include "emulator/Model.h"\n',
+    "settings/list/CConfigListCtrl.h": '#include "platform/afx/CWnd.h"\n',
+    "settings/builder/ConfigListSink.h": '#include "settings/list/CConfigListCtrl.h"\n',
+    "settings/pages/CDialogDeviceSetting.h": '#include "settings/builder/ConfigListSink.h"\n'
+                                             '#include "wizard/CWizardPage.h"\n',
+    "settings/interaction/GeneralPageListHost.h": '#include "settings/pages/CDialogDeviceSetting.h"\n',
+    "app/Dialog.h": '#include "firmware_restore/Restore.h"\n'
+                    '#include "settings/interaction/GeneralPageListHost.h"\n',
     "app/CMakeLists.txt": "add_library(app STATIC d.cpp)\n"
-                          "target_link_libraries(app PUBLIC wizard firmware_restore comctl32)\n"
-                          "add_executable(VelacorDemo DemoProgram.cpp)\n"
-                          "target_link_libraries(VelacorDemo PRIVATE app emulator)\n",
+                          "target_link_libraries(app PUBLIC wizard firmware_restore comctl32)\n",
+    "demo/DemoProgram.cpp": '#include "emulator/Model.h"\n#include "app/Dialog.h"\n',
+    "demo/CMakeLists.txt": "add_executable(VelacorDemo DemoProgram.cpp)\n"
+                           "target_link_libraries(VelacorDemo PRIVATE app emulator)\n",
     "tests/app/Test.cpp": '#include "app/Dialog.h"\n#include "emulator/Model.h"\n',
 }
 
@@ -256,8 +271,9 @@ SELF_TEST_CASES = [
     ("sound tree", {}, False, ""),
     ("page includes the shell", {"firmware_update/Bad.cpp": '#include "app/Dialog.h"\n'}, True, "higher"),
     ("wizard includes a page", {"wizard/Bad.cpp": '#include "firmware_update/Update.h"\n'}, True, "higher"),
-    ("pages include each other", {"firmware_update/Bad.cpp": '#include "firmware_restore/Restore.h"\n'},
-     True, "circle"),
+    ("pages of one layer include each other",
+     {"firmware_restore/Bad.cpp": '#include "settings/interaction/GeneralPageListHost.h"\n',
+      "settings/interaction/Bad.cpp": '#include "firmware_restore/Restore.h"\n'}, True, "circle"),
     ("split device: access and download include each other",
      {"device/access/A.h": '#include "device/download/B.h"\n',
       "device/download/B.h": '#include "device/access/A.h"\n'}, True, "circle"),
@@ -267,6 +283,17 @@ SELF_TEST_CASES = [
     ("page links the shell", {"firmware_update/CMakeLists.txt":
                               "add_library(firmware_update STATIC u.cpp)\n"
                               "target_link_libraries(firmware_update PUBLIC wizard app)\n"}, True, "link"),
+    ("list control includes the settings page",
+     {"settings/list/Bad.cpp": '#include "settings/pages/CDialogDeviceSetting.h"\n'}, True, "higher"),
+    ("builder includes the interaction",
+     {"settings/builder/Bad.cpp": '#include "settings/interaction/GeneralPageListHost.h"\n'}, True, "higher"),
+    ("recognition includes the update page", {"recognition/Bad.cpp": '#include "firmware_update/Update.h"\n'},
+     True, "higher"),
+    ("update includes the restore page", {"firmware_update/Bad.cpp": '#include "firmware_restore/Restore.h"\n'},
+     True, "higher"),
+    ("files straight under settings/", {"settings/Loose.h": '#include "wizard/CWizardPage.h"\n'},
+     True, "layer table"),
+    ("the shell includes the demo", {"app/Bad.cpp": '#include "demo/DemoWalk.h"\n'}, True, "higher"),
     ("shell code uses the emulator", {"app/Dialog.cpp": '#include "emulator/Model.h"\n'}, True, "emulator"),
     ("program links the emulator", {"app/CMakeLists.txt":
                                     "add_library(app STATIC d.cpp)\n"
