@@ -193,7 +193,7 @@ void CUpdaterDlg::ResetSubPages()
 void CUpdaterDlg::OnWorkerWaitAcknowledged()
 {
     // A worker-thread update goes on by itself once released. An update on the
-    // DFU library road (the inline-switch models too: their device is in update
+    // DFU library route (the inline-switch models too: their device is in update
     // mode by now) starts again without the settings archive. That start closes
     // and deletes the box whose OK runs this, so it runs after the OK returns.
     if (!IsWorkerProcedure(FindUpdateProcedure(TargetProduct)))

@@ -27,7 +27,7 @@
 
 constexpr UINT_PTR TIMER_STARTUP = 1;
 // Posted to the main dialog by the OK of the backup-failure box: the update on
-// the DFU library road goes on without the settings archive once that OK has
+// the DFU library route goes on without the settings archive once that OK has
 // been handled (the new start closes the box).
 constexpr UINT WM_UPDATE_WITHOUT_BACKUP = WM_APP + 0x41;
 constexpr int MODEL_PICTURE_COUNT = 18;

@@ -37,6 +37,6 @@ enum class BackupValueForm {
 
 // The value text of x in the UI language. bit is the bit number of the Bit and
 // NBit forms, whose x is the word; other forms ignore it. Item needs the
-// setting's items and is printed by the row (BackupInfoList), not here: it
+// setting's items and is printed by the row (BackupSettingRows), not here: it
 // gives an empty text.
 CString BackupValueText(BackupValueForm form, int x, int language, int bit = 0);

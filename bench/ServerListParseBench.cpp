@@ -2,7 +2,7 @@
 // the restore page's size limit (8 MiB), each as bare line feeds and as short
 // lines: the decoding of the fetched bytes to text and the program's own
 // readers on that text, measured apart; for the archive also the restore
-// page's road, the file's bytes read in pieces. Runs under Wine in the Windows
+// page's route, the file's bytes read in pieces. Runs under Wine in the Windows
 // build; prints the median of several runs per case.
 #include <windows.h>
 
@@ -102,7 +102,7 @@ void MeasureArchive(const char* shape, const std::string& unit)
 {
     const std::string archive = Filled(unit, "keyEDR=3\r\n", kArchiveLimit);
     const CString text(afx::AnsiToWide(archive));
-    // The restore page's road: the file's bytes read in pieces, each decoded
+    // The restore page's route: the file's bytes read in pieces, each decoded
     // and its lines applied at once.
     Measure((std::string("archive bytes in pieces, 8 MiB of ") + shape).c_str(), [&] {
         DeviceProfile profile;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Idle benchmark under Wine: the processor time the demo program spends while
-# it waits for the user on each step of the main road, against a minimal Win32
+# it waits for the user on each step of the main route, against a minimal Win32
 # dialog program waiting the same span under the same Wine.
 #   bench/idle_bench.sh [seconds]   (default 60 per step)
 # Each program measures its own processor time (user plus kernel) over the

@@ -8,7 +8,7 @@
 //   DFU library), instead of the build's VELACOR_DEMO_PRODUCT_CODE;
 // --program-folder: where the configuration file is read and written (its
 //   "IMG" folder), instead of the executable's folder;
-// --walk: walks the main road unattended, pictures of each step into DIR;
+// --walk: walks the main route unattended, pictures of each step into DIR;
 // --startup-time: writes the milliseconds from process start to the first
 //   paint and to WELCOME shown into FILE and ends (the start-up benchmark);
 // --idle-at with --walk: walks to stage STAGE (1 WELCOME, 2 recognition, 3 the

@@ -245,7 +245,7 @@ void NextStep(CUpdaterDlg& d)
     PressNext(d);
 }
 
-// The road: recognition, the update from the server, the speed dials edited
+// The route: recognition, the update from the server, the speed dials edited
 // and saved, the general settings page, the settings archive on FIRMWARE
 // RESTORE. Stages that a device does not have (no newer firmware, no
 // speed-dial page, no general settings page) are passed by.

@@ -1,5 +1,5 @@
 #pragma once
-// The demo's unattended walk along the main road: WELCOME, NEXT, recognition,
+// The demo's unattended walk along the main route: WELCOME, NEXT, recognition,
 // the server's newer firmware downloaded and flashed, the step recognition
 // leads to, NEXT once more to the settings (the speed dial typed and saved,
 // the general settings page), FIRMWARE RESTORE; the steps the device does not

@@ -1,5 +1,5 @@
 #pragma once
-// The settings archive's text (key=value lines, as the update road writes them
+// The settings archive's text (key=value lines, as the update route writes them
 // before it flashes) read back into a DeviceProfile. Portable: the restore page
 // streams the file through BackupArchiveReader, which reads it line by line
 // here, and the host build fuzzes it.

@@ -1,6 +1,6 @@
 // The backup information list: one row per archived setting of the target
 // model, built by backup_info_view and written into list 1202.
-#include "backup_info_view/BackupInfoList.h"
+#include "backup_info_view/BackupSettingRows.h"
 #include "firmware_restore/CDialogFirmwareRestore.h"
 #include "resources/FirmwareRestore_rc.h"
 #include "settings/builder/HidDeviceProbeProvider.h"
@@ -14,8 +14,8 @@ void CDialogFirmwareRestore::FillBackupInfoList()
     if (BackupList.GetItemCount() > 0)
         BackupList.DeleteAllSettingRows();
     HidDeviceProbeProvider probes(*host);
-    const BackupInfoListModel model =
-        BuildBackupInfoList(host->TargetProduct, ArchiveProfile, SelectedKind(), &probes, UiLanguage());
+    const BackupSettingRows model =
+        BuildBackupSettingRows(host->TargetProduct, ArchiveProfile, SelectedKind(), &probes, UiLanguage());
     if (model.Hide)
         ShowItem(IDC_RESTORE_BACKUP_LIST, false);
     const int count = static_cast<int>(model.Rows.size());

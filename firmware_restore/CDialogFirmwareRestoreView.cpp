@@ -3,7 +3,7 @@
 // which of its controls are visible.
 #include "firmware_restore/CDialogFirmwareRestore.h"
 
-#include "firmware_restore/BackupInformationView.h"
+#include "firmware_restore/BackupSummaryView.h"
 #include "firmware_restore/RestorePageRows.h"
 #include "resources/FirmwareRestore_rc.h"
 #include "texts/LanguageNames.h"
@@ -68,7 +68,7 @@ void CDialogFirmwareRestore::ShowBackupInformation()
     if (!host)
         return;
     const int choices = static_cast<int>(SendDlgItemMessage(IDC_RESTORE_VOICE_LANGUAGES, CB_GETCOUNT));
-    const BackupInformationView view =
+    const BackupSummaryView view =
         ComputeBackupInformation(host->TargetProduct, ArchiveProfile, SelectedKind(), choices, UiLanguage());
     SetDlgItemText(IDC_RESTORE_TITLE, view.Title);
     CWnd* versionLabel = CWnd::FromHandle(::GetDlgItem(m_hWnd, IDC_RESTORE_VERSION_LABEL));

@@ -74,7 +74,7 @@ private:
     int UiLanguage() const;
 
     // Routine stages.
-    int RunRecognitionPaths(RecognitionContext& context);
+    int RunRecognitionRoutes(RecognitionContext& context);
     bool VendorHidPreCheckFails(int targetProduct);
     void ShowRecognisedResult(int result, bool writeBackFailed);
     void StoreFailureTexts(int result);

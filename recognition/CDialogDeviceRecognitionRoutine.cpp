@@ -80,7 +80,7 @@ bool CDialogDeviceRecognition::VendorHidPreCheckFails(int targetProduct)
     return false;
 }
 
-int CDialogDeviceRecognition::RunRecognitionPaths(RecognitionContext& context)
+int CDialogDeviceRecognition::RunRecognitionRoutes(RecognitionContext& context)
 {
     WizardHost& host = *Host();
     bool useVendorHid = ScanHidDevice(host, 1, nullptr, nullptr) != 0;
@@ -118,7 +118,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const DeviceProfile* savedProfile,
     host->RefreshMainDialog();
     ResetRecognitionPage();
     RecognitionContext context(*host, RecognitionFollowUp, savedProfile);
-    const int result = RunRecognitionPaths(context);
+    const int result = RunRecognitionRoutes(context);
     ShowResult(result, showMessages, context.SavedSettingsWriteFailed);
     return result;
 }

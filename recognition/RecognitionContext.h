@@ -1,5 +1,5 @@
 #pragma once
-// What a recognition path works on: the main dialog's shared state that it reads
+// What a recognition route works on: the main dialog's shared state that it reads
 // and fills, the page's pending follow-up, the saved settings to write back
 // before the device is read, and the clock for its pauses. Every member refers
 // into the caller's objects and is valid for one run of RecognizeDevice only.
@@ -23,7 +23,7 @@ struct RecognitionContext
     // The whole shared state, for what the named members below do not cover.
     WizardState& State;
 
-    // Product code the user works with; the vendor-HID path reads it, never writes it.
+    // Product code the user works with; the vendor-HID route reads it, never writes it.
     int& TargetProduct;
     // Open vendor-HID handles of interface 1 and 2 (NULL when none).
     HANDLE& PrimaryHidHandle;
@@ -51,7 +51,7 @@ struct RecognitionContext
     // that the settings could not be written back).
     bool SavedSettingsWriteFailed = false;
 
-    // Pauses and tick counts of the path; tests speed the clock up.
+    // Pauses and tick counts of the route; tests speed the clock up.
     void (*Sleep)(unsigned ms) = &Clock::Sleep;
     unsigned (*TickCount)() = &Clock::TickCount;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The vendor-HID path of recognition: the device that the HID scan found and
+// The vendor-HID route of recognition: the device that the HID scan found and
 // opened in PrimaryHidHandle, recognised over the vendor HID channel.
 #include "recognition/RecognitionContext.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The checks the update start makes of an image on the DFU library road: that
+// The checks the update start makes of an image on the DFU library route: that
 // the image is meant for the recognised model (the model's identity text
 // inside the image), and the split of a camera package into its Bluetooth DFU
 // image and its camera image.

@@ -1,5 +1,5 @@
 #pragma once
-// The update start on the DFU library road (after the opening of the job and
+// The update start on the DFU library route (after the opening of the job and
 // the routing): the USB and persistent-store checks of the device, the image
 // checks (the library's file check, the model identity inside the image, and
 // the camera package split), the settings archive step, the persistent-store
@@ -32,7 +32,7 @@ public:
     // The page's DFU counters before the engine start: progress calls 0, step
     // pending 1, the watcher's finish counter 0.
     virtual void ResetDfuCounters() = 0;
-    // Binds the library's engines and starts the reconfigure step (DfuUpdatePath::CreateDfuEngine).
+    // Binds the library's engines and starts the reconfigure step (DfuUpdateRoute::CreateDfuEngine).
     virtual bool CreateDfuEngine() = 0;
 };
 

@@ -19,7 +19,7 @@ public:
     virtual int CurrentDfuPass() const = 0;
     virtual int IsDfuStepPending() const = 0;
     virtual int& FinishTickCounter() = 0;
-    // Library callbacks the DFU road has taken so far; it only counts up.
+    // Library callbacks the DFU route has taken so far; it only counts up.
     virtual int DfuCallbacksHandled() const = 0;
     // True when a worker thread was started for the job and has returned.
     virtual bool WorkerReturned() const = 0;

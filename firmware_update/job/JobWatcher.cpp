@@ -11,7 +11,7 @@
 
 namespace {
 
-// Below this many ticks without a box the DFU path's last phase never ends.
+// Below this many ticks without a box the DFU route's last phase never ends.
 constexpr int FINISH_TICKS_LIMIT = 10;
 // The highest estimate before the job has ended.
 constexpr int DONE_PROGRESS_CAP = 98;
@@ -185,7 +185,7 @@ void JobWatcher::ApplyDfuDoneRule(FirmwareJobStatus& job)
 void JobWatcher::ApplyBackupFailedRule(FirmwareJobStatus& /*job*/)
 {
     // Every code gets the box: a worker waits for its OK, and on the DFU
-    // library path its OK starts the update again without the backup.
+    // library route its OK starts the update again without the backup.
     if (!Surface.IsBoxOpen())
         Surface.OpenBox(GetTextBackupFileFailed(Surface.UiLanguage()), true, BACKUP_BOX_WIDTH, BACKUP_BOX_HEIGHT);
 }
@@ -225,7 +225,7 @@ void JobWatcher::CheckForStall(FirmwareJobStatus& job)
         FailUpdateNoStatus();
         return;
     }
-    // A job on the DFU library road waits for the library's callbacks until its
+    // A job on the DFU library route waits for the library's callbacks until its
     // transfer is done; a step that never calls back would keep it busy for ever.
     const bool waitsOnLibrary = Family == WatchFamily::DfuLibrary && Surface.CurrentDfuPass() != 0
         && !Surface.WorkerAlive() && !Surface.WorkerReturned()

@@ -1,7 +1,7 @@
 #pragma once
 // Which update procedure flashes a product code: the routing table, one row
 // per product code in the order the update start tests them. A code without a
-// row takes the DFU library path.
+// row takes the DFU library route.
 #include "platform/afx/CString.h"
 
 enum class UpdateProcedure : unsigned char {
@@ -14,8 +14,8 @@ enum class UpdateProcedure : unsigned char {
     HidCrcLoaderLast, // worker: boot loader with CRC-16, loader last
     CameraDriveOrHid, // worker: camera drive or HID package
     SwitchThenHidPackage, // switch to update mode on the UI thread, then the HID package worker
-    InlineSwitchThenDfu, // switch to update mode on the UI thread, then the DFU library path
-    DfuLibrary, // the DFU library path on the UI thread and the library's callbacks
+    InlineSwitchThenDfu, // switch to update mode on the UI thread, then the DFU library route
+    DfuLibrary, // the DFU library route on the UI thread and the library's callbacks
 };
 
 constexpr int UPDATE_PROCEDURE_COUNT = static_cast<int>(UpdateProcedure::DfuLibrary) + 1;
@@ -38,7 +38,7 @@ UpdateRoutes AllUpdateRoutes();
 UpdateProcedure FindUpdateProcedure(int productCode);
 
 // True for the procedures that hand the job to a worker thread of their own
-// (every one but the inline switch and the DFU library path).
+// (every one but the inline switch and the DFU library route).
 bool IsWorkerProcedure(UpdateProcedure procedure);
 
 // The procedure's name, for logs and test messages.

@@ -1,6 +1,6 @@
 #include "firmware_update/page/BackupArchive.h"
 
-#include "firmware_update/job/SettingsArchiveWriter.h"
+#include "firmware_update/job/BackupArchiveWriter.h"
 #include "platform/afx/CTime.h"
 #include "wizard/ProgramFolder.h"
 
@@ -9,5 +9,5 @@ int WriteBackupArchive(DeviceConnection& main)
     CString folder;
     if (!GetProgramFolder(&folder))
         return 0;
-    return WriteSettingsArchive(main.MainProfile, folder, main.TargetProduct, CTime::GetCurrentTime().GetTime());
+    return WriteBackupArchiveFile(main.MainProfile, folder, main.TargetProduct, CTime::GetCurrentTime().GetTime());
 }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "firmware_update/page/DfuPageRoad.h"
+#include "firmware_update/page/DfuPageRoute.h"
 #include "firmware_update/job/FirmwareJobStatus.h"
 #include "firmware_update/server/FirmwareImageDownload.h"
 #include "firmware_update/page/FirmwareJobUi.h"
@@ -59,8 +59,8 @@ public:
     int FinishTicks = 0;
     // 1 once the DFU transfer reported its end.
     int DeviceReturnArmed = 0;
-    // The DFU library road: the update start's checks and the engines' callbacks.
-    DfuPageRoad DfuRoad{*this};
+    // The DFU library route: the update start's checks and the engines' callbacks.
+    DfuPageRoute DfuRoute{*this};
 
     // The restore page, for jobs of wizard step 4 (set once by the main dialog).
     void SetRestoreSide(FirmwareRestoreSide* side) { RestoreSide = side; }
@@ -82,7 +82,7 @@ public:
     // record, for the job watcher to show.
     void StartFirmwareUpdate();
     // The same without the routing to workers and the device switch: the DFU
-    // library path, without the settings archive and without step codes.
+    // library route, without the settings archive and without step codes.
     void StartDfuUpdateWithoutBackup();
     // The job of the current wizard step: this page's on step 3, else the restore page's.
     FirmwareJobStatus& CurrentJob();
@@ -94,7 +94,7 @@ public:
     // The failure end: `reason` (and `code`, may be null) in every language,
     // the message state, then the job ended.
     void EndJobWithFailure(FirmwareJobStatus& job, const JobReasonText& reason, const wchar_t* code, int messageState);
-    // The DFU library path's backup step, once the image is accepted: the
+    // The DFU library route's backup step, once the image is accepted: the
     // backup texts (update step only), the settings archive when the start
     // makes one and the device is in normal mode, then stage 5 with the
     // activity text. False when the archive could not be written: the job
@@ -160,7 +160,7 @@ private:
     int CurrentDfuPass() const override { return DfuPass; }
     int IsDfuStepPending() const override { return DfuStepPending; }
     int& FinishTickCounter() override { return FinishTicks; }
-    int DfuCallbacksHandled() const override { return DfuRoad.Path.CallbacksHandled(); }
+    int DfuCallbacksHandled() const override { return DfuRoute.Route.CallbacksHandled(); }
     bool WorkerReturned() const override;
     bool WorkerAlive() const override { return JobHasWorker && WorkerRunning != 0; }
     int WaitForUserAck() const override;
@@ -216,6 +216,6 @@ private:
     FirmwareJobStatus* WorkerJob = nullptr;
     // The shared state the running worker was given; its acknowledgement wait is woken on a stop.
     WizardState* WorkerMain = nullptr;
-    // The running job was handed to a worker thread (not set for the DFU library path).
+    // The running job was handed to a worker thread (not set for the DFU library route).
     bool JobHasWorker = false;
 };

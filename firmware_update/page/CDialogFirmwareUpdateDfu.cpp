@@ -1,4 +1,4 @@
-// The update page's DFU library road: its entries in the procedure table and
+// The update page's DFU library route: its entries in the procedure table and
 // the message that carries the library's callbacks to the UI thread.
 #include "firmware_update/page/CDialogFirmwareUpdate.h"
 #include "firmware_update/workers/UpdateProcedureEntries.h"
@@ -6,7 +6,7 @@
 LRESULT CDialogFirmwareUpdate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DFU_CALLBACK) {
-        DfuRoad.OnDfuCallback();
+        DfuRoute.OnDfuCallback();
         return 0;
     }
     return CWizardPage::WindowProc(message, wParam, lParam);
@@ -14,10 +14,10 @@ LRESULT CDialogFirmwareUpdate::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 
 void StartDfuLibraryUpdate(const UpdateStartContext& context)
 {
-    context.Page->DfuRoad.Start(context);
+    context.Page->DfuRoute.Start(context);
 }
 
 void StartInlineSwitchThenDfuUpdate(const UpdateStartContext& context)
 {
-    context.Page->DfuRoad.StartAfterInlineSwitch(context);
+    context.Page->DfuRoute.StartAfterInlineSwitch(context);
 }

@@ -49,7 +49,7 @@ void CDialogFirmwareUpdate::StartJob(int withBackup)
     JobHasWorker = false;
     OpenJobMessages(job, host->WizardStep, host->UsbStatus);
     CurrentJobUi().CloseProgressBox();
-    // Without backup every code takes the DFU library path.
+    // Without backup every code takes the DFU library route.
     const UpdateProcedure procedure =
         withBackup ? FindUpdateProcedure(host->TargetProduct) : UpdateProcedure::DfuLibrary;
     RunProcedure(procedure, job, withBackup);

@@ -11,7 +11,7 @@ ShellSeam* installed = nullptr;
 
 bool ShellSeam::Open(HWND owner, const wchar_t* verb, const std::wstring& target, int show)
 {
-    // One road to ShellExecuteW: a launcher a test installed sees this too.
+    // One route to ShellExecuteW: a launcher a test installed sees this too.
     const HINSTANCE result = ShellOpen(owner, verb, target.c_str(), nullptr, nullptr, show);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }

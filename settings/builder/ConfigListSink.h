@@ -1,12 +1,12 @@
 #pragma once
 // The builder's list operations on the real settings list: each forwards to
 // CConfigListCtrl and the cell controls, which the list owns once handed over.
-#include "settings/builder/ISettingsListSink.h"
+#include "settings/builder/SettingsListSink.h"
 
 class CConfigListCtrl;
 class CListCtrl;
 
-class ConfigListSink : public ISettingsListSink
+class ConfigListSink : public SettingsListSink
 {
 public:
     explicit ConfigListSink(CConfigListCtrl& list) : m_list(list) {}

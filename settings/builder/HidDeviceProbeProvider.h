@@ -3,9 +3,9 @@
 // dialog's connection. Every call is a fresh, bounded exchange; a failure
 // answers as the probes' own failure result.
 #include "device/access/DeviceConnection.h"
-#include "settings/builder/IDeviceProbes.h"
+#include "settings/builder/DeviceProbes.h"
 
-class HidDeviceProbeProvider : public IDeviceProbes
+class HidDeviceProbeProvider : public DeviceProbes
 {
 public:
     explicit HidDeviceProbeProvider(DeviceConnection& connection) : m_connection(connection) {}

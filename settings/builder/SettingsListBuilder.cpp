@@ -7,7 +7,7 @@ namespace {
 
 // Firmware conditions read the recognised record; probe conditions ask the
 // device now, so a probe runs only when the walk reaches its line.
-bool Holds(const Condition& condition, const DeviceProfile& recognised, IDeviceProbes& probes)
+bool Holds(const Condition& condition, const DeviceProfile& recognised, DeviceProbes& probes)
 {
     switch (condition.What) {
     case Condition::ProbeState: return probes.ProbeHidDeviceState() == condition.Value;
@@ -40,7 +40,7 @@ CString ComboText(const ComboItems& items, int language)
     return text;
 }
 
-void BuildValueCell(ISettingsListSink& list, int row, const SettingDescriptor& setting, const DeviceProfile& working,
+void BuildValueCell(SettingsListSink& list, int row, const SettingDescriptor& setting, const DeviceProfile& working,
                     int language)
 {
     if (setting.Cell == CellKind::Combo) {
@@ -53,8 +53,8 @@ void BuildValueCell(ISettingsListSink& list, int row, const SettingDescriptor& s
 
 // A rule reads its master's stored value in the working copy, whether or not
 // the layout shows the master as a row of its own.
-void ApplyDisableRule(ISettingsListSink& list, int row, const DisableRule& rule, const DeviceProfile& working,
-                      IDeviceProbes& probes)
+void ApplyDisableRule(SettingsListSink& list, int row, const DisableRule& rule, const DeviceProfile& working,
+                      DeviceProbes& probes)
 {
     const int stored = rule.Master != nullptr ? ReadStoredValue(rule.Master->Value, working) : 0;
     switch (rule.What) {
@@ -76,7 +76,7 @@ void ApplyDisableRule(ISettingsListSink& list, int row, const DisableRule& rule,
 
 } // namespace
 
-const Layout* SelectSettingsLayout(int productCode, const DeviceProfile& recognised, IDeviceProbes& probes)
+const Layout* SelectSettingsLayout(int productCode, const DeviceProfile& recognised, DeviceProbes& probes)
 {
     if (IsRowlessProductCode(productCode))
         return nullptr;
@@ -93,7 +93,7 @@ const Layout* SelectSettingsLayout(int productCode, const DeviceProfile& recogni
     return nullptr;
 }
 
-void BuildSettingsList(ISettingsListSink& list, const SettingsListInputs& inputs)
+void BuildSettingsList(SettingsListSink& list, const SettingsListInputs& inputs)
 {
     if (list.RowCount() > 0)
         list.DeleteAllRows();
@@ -102,7 +102,7 @@ void BuildSettingsList(ISettingsListSink& list, const SettingsListInputs& inputs
         BuildLayoutRows(list, *layout, inputs);
 }
 
-void BuildLayoutRows(ISettingsListSink& list, const Layout& layout, const SettingsListInputs& inputs)
+void BuildLayoutRows(SettingsListSink& list, const Layout& layout, const SettingsListInputs& inputs)
 {
     const int language = inputs.Language;
     // Every row exists, with its help button, before any name or value is set.

@@ -4,8 +4,8 @@
 // few models, a live probe, then builds the rows (help buttons, names, value
 // cells with their values, disabled cells, check-box labels).
 #include "device/model/DeviceProfile.h"
-#include "settings/builder/IDeviceProbes.h"
-#include "settings/builder/ISettingsListSink.h"
+#include "settings/builder/DeviceProbes.h"
+#include "settings/builder/SettingsListSink.h"
 #include "settings/builder/SettingsLayout.h"
 
 // The help icon the help buttons show.
@@ -17,15 +17,15 @@ struct SettingsListInputs
     int Language = 0; // UI language index
     const DeviceProfile* Recognised = nullptr; // main record: only its firmware version is read
     const DeviceProfile* Working = nullptr; // the page's working copy: every value shown
-    IDeviceProbes* Probes = nullptr;
+    DeviceProbes* Probes = nullptr;
 };
 
 // The layout for the code, or nullptr (a rowless or unknown code, or no line
 // holds). Asks the probes only where a tested line names them.
-const Layout* SelectSettingsLayout(int productCode, const DeviceProfile& recognised, IDeviceProbes& probes);
+const Layout* SelectSettingsLayout(int productCode, const DeviceProfile& recognised, DeviceProbes& probes);
 
-void BuildSettingsList(ISettingsListSink& list, const SettingsListInputs& inputs);
+void BuildSettingsList(SettingsListSink& list, const SettingsListInputs& inputs);
 
 // The rows of one layout on an empty list: the help-button pass, the row pass
 // (name, value cell, disable rule) and the label pass.
-void BuildLayoutRows(ISettingsListSink& list, const Layout& layout, const SettingsListInputs& inputs);
+void BuildLayoutRows(SettingsListSink& list, const Layout& layout, const SettingsListInputs& inputs);

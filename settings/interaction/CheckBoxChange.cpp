@@ -30,7 +30,7 @@ bool LayoutShows(const Layout& layout, const SettingDescriptor& setting)
 
 // The rows whose cells the builder disables by the clicked setting follow it
 // at once, by the same rule.
-void ApplyDependentRows(ISettingsListCells& list, const Layout& layout, int row, const DeviceProfile& working)
+void ApplyDependentRows(SettingsListCells& list, const Layout& layout, int row, const DeviceProfile& working)
 {
     const ValueAccess& written = SettingOf(layout, row).Value;
     const int stored = ReadStoredValue(written, working);
@@ -48,7 +48,7 @@ void ApplyDependentRows(ISettingsListCells& list, const Layout& layout, int row,
 // HD Speaker Accessory against Audio Boost (the row above; the Audio
 // Equalizer is the row below). Switching the accessory on switches Audio
 // Boost off and locks its cell; switching it off unlocks the cell only.
-void SettleSpeakerAccessory(ISettingsListCells& list, ISettingsPageHost& host, const Layout& layout, int row,
+void SettleSpeakerAccessory(SettingsListCells& list, SettingsPageHost& host, const Layout& layout, int row,
                             bool enable)
 {
     if (row < 1 || row + 1 >= layout.RowCount)
@@ -76,7 +76,7 @@ void SettleSpeakerAccessory(ISettingsListCells& list, ISettingsPageHost& host, c
 // The camera's Speaker Sound Recording and its four sources after it: no
 // recording without a source, and recording switched on with none selected
 // selects Music, FM Radio and Intercom.
-void SettleRecordingSources(ISettingsListCells& list, DeviceProfile& working, const Layout& layout, int row)
+void SettleRecordingSources(SettingsListCells& list, DeviceProfile& working, const Layout& layout, int row)
 {
     int s = -1;
     for (int r = 0; r < layout.RowCount; ++r) {
@@ -112,7 +112,7 @@ void SettleRecordingSources(ISettingsListCells& list, DeviceProfile& working, co
 // Bluetooth Intercom Concurrix excludes HD Intercom and HD Voice where a
 // layout shows all three; the list is built again to show the cleared ones.
 // Returns whether it rebuilt the list.
-bool SettleConcurrixExclusion(ISettingsPageHost& host, const Layout& layout, int row)
+bool SettleConcurrixExclusion(SettingsPageHost& host, const Layout& layout, int row)
 {
     const SettingDescriptor& concurrix = setting::BluetoothIntercomConcurrixInWord1Bits;
     const SettingDescriptor& hdIntercom = setting::HdIntercomInWord0Bits;
@@ -135,7 +135,7 @@ bool SettleConcurrixExclusion(ISettingsPageHost& host, const Layout& layout, int
 
 } // namespace
 
-bool ApplyCheckBoxClick(ISettingsListCells& list, ISettingsPageHost& host, const Layout& layout, int row,
+bool ApplyCheckBoxClick(SettingsListCells& list, SettingsPageHost& host, const Layout& layout, int row,
                         ClickFlagRule rule)
 {
     if (rule == ClickFlagRule::None)

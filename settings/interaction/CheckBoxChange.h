@@ -4,11 +4,11 @@
 // record through the row's setting, the rows that depend on it are enabled or
 // disabled, and the few settings that exclude each other are settled.
 #include "settings/interaction/ClickFlagRules.h"
-#include "settings/interaction/ISettingsListCells.h"
-#include "settings/interaction/ISettingsPageHost.h"
+#include "settings/interaction/SettingsListCells.h"
+#include "settings/interaction/SettingsPageHost.h"
 #include "settings/builder/SettingsLayout.h"
 
 // Returns whether the click counts as a change (the caller then refreshes the
 // page and the main dialog). After a rebuild of the list it touches no cell.
-bool ApplyCheckBoxClick(ISettingsListCells& list, ISettingsPageHost& host, const Layout& layout, int row,
+bool ApplyCheckBoxClick(SettingsListCells& list, SettingsPageHost& host, const Layout& layout, int row,
                         ClickFlagRule rule);

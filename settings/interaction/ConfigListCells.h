@@ -3,9 +3,9 @@
 // builder's operations as ConfigListSink makes them, and the value cells of
 // column 2 read and changed on the real list.
 #include "settings/builder/ConfigListSink.h"
-#include "settings/interaction/ISettingsListCells.h"
+#include "settings/interaction/SettingsListCells.h"
 
-class ConfigListCells : public ISettingsListCells
+class ConfigListCells : public SettingsListCells
 {
 public:
     explicit ConfigListCells(CConfigListCtrl& list) : m_list(list), m_sink(list) {}

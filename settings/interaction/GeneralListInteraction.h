@@ -1,13 +1,13 @@
 #pragma once
 // The general settings page's hook on its settings list: hands every click
 // and pop-up report of the real list to the portable handling.
-#include "settings/list/IConfigListInteraction.h"
+#include "settings/list/ConfigListInteraction.h"
 #include "settings/interaction/SettingsListInteraction.h"
 
-class GeneralListInteraction : public IConfigListInteraction
+class GeneralListInteraction : public ConfigListInteraction
 {
 public:
-    explicit GeneralListInteraction(ISettingsPageHost& host) : m_handling(host) {}
+    explicit GeneralListInteraction(SettingsPageHost& host) : m_handling(host) {}
 
     void OnListClicked(CConfigListCtrl& list, int row, int column) override;
     void OnListPopupClosed(CConfigListCtrl& list, int row, int column, bool chosen) override;

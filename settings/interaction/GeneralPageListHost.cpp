@@ -8,7 +8,7 @@
 namespace {
 
 // Answers every probe as a failed exchange: there is no device without a wizard.
-class NoDeviceProbes : public IDeviceProbes
+class NoDeviceProbes : public DeviceProbes
 {
 public:
     int ProbeHidDeviceState() override { return 0; }
@@ -57,7 +57,7 @@ DeviceProfile& GeneralPageListHost::Working()
     return m_page.WorkingProfile;
 }
 
-IDeviceProbes& GeneralPageListHost::Probes()
+DeviceProbes& GeneralPageListHost::Probes()
 {
     WizardHost* host = Host();
     if (host == nullptr) {

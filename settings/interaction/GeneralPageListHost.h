@@ -4,14 +4,14 @@
 // record, the page's working copy, its rebuild and refresh, the device probes
 // over the wizard's connection, and the program's message box for help.
 #include "settings/builder/HidDeviceProbeProvider.h"
-#include "settings/interaction/ISettingsPageHost.h"
+#include "settings/interaction/SettingsPageHost.h"
 
 #include <memory>
 
 class CDialogDeviceSetting;
 class WizardHost;
 
-class GeneralPageListHost : public ISettingsPageHost
+class GeneralPageListHost : public SettingsPageHost
 {
 public:
     explicit GeneralPageListHost(CDialogDeviceSetting& page) : m_page(page) {}
@@ -21,7 +21,7 @@ public:
     int Language() const override;
     const DeviceProfile& Recognised() const override;
     DeviceProfile& Working() override;
-    IDeviceProbes& Probes() override;
+    DeviceProbes& Probes() override;
     void RebuildList() override;
     void RefreshPageAndMain() override;
     void ShowHelpBox(const CString& text, const CString& okCaption, int width, int height) override;

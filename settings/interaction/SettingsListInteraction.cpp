@@ -9,7 +9,7 @@
 #include "texts/Captions.h"
 #include "texts/MakerInfo.h"
 
-void SettingsListInteraction::OnClick(ISettingsListCells& list, int row, int column)
+void SettingsListInteraction::OnClick(SettingsListCells& list, int row, int column)
 {
     if (!m_host.OnDeviceSettingStep())
         return;
@@ -57,7 +57,7 @@ void SettingsListInteraction::ShowClassicHelp(int row)
                                EDR_HELP_BOX_WIDTH, EDR_HELP_BOX_HEIGHT);
 }
 
-bool SettingsListInteraction::ChangeCheckBox(ISettingsListCells& list, int row)
+bool SettingsListInteraction::ChangeCheckBox(SettingsListCells& list, int row)
 {
     const int code = m_host.ProductCode();
     if (IsClassicHeadset(code))
@@ -71,7 +71,7 @@ bool SettingsListInteraction::ChangeCheckBox(ISettingsListCells& list, int row)
     return ApplyCheckBoxClick(list, m_host, *layout, row, rule);
 }
 
-void SettingsListInteraction::OnPopupClosed(ISettingsListCells& list, int row, int column, bool chosen)
+void SettingsListInteraction::OnPopupClosed(SettingsListCells& list, int row, int column, bool chosen)
 {
     // A cancelled pop-up keeps its selection and so writes nothing.
     if (column == VALUE_COLUMN && chosen) {

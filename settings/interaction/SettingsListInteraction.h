@@ -4,26 +4,26 @@
 // its new state into the page's working record, and a combo's choice writes
 // its item through the row's setting. The list control does the generic half
 // (current cell, the cell's own click) before calling in.
-#include "settings/interaction/ISettingsListCells.h"
-#include "settings/interaction/ISettingsPageHost.h"
+#include "settings/interaction/SettingsListCells.h"
+#include "settings/interaction/SettingsPageHost.h"
 
 class SettingsListInteraction
 {
 public:
-    explicit SettingsListInteraction(ISettingsPageHost& host) : m_host(host) {}
+    explicit SettingsListInteraction(SettingsPageHost& host) : m_host(host) {}
 
     // A click at (row, column) of the hit test, -1 where it hit nothing.
-    void OnClick(ISettingsListCells& list, int row, int column);
+    void OnClick(SettingsListCells& list, int row, int column);
     // The current cell at (row, column) took its pop-up's report: an item
     // was chosen, or the pop-up was cancelled.
-    void OnPopupClosed(ISettingsListCells& list, int row, int column, bool chosen);
+    void OnPopupClosed(SettingsListCells& list, int row, int column, bool chosen);
 
 private:
     void ShowRowHelp(int row);
     void ShowClassicHelp(int row);
-    bool ChangeCheckBox(ISettingsListCells& list, int row);
+    bool ChangeCheckBox(SettingsListCells& list, int row);
 
-    ISettingsPageHost& m_host;
+    SettingsPageHost& m_host;
 };
 
 constexpr int HELP_COLUMN = 0;

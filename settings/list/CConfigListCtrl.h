@@ -2,7 +2,7 @@
 // (CCellCtrl): the cell draws its sub-item and receives the input aimed at
 // it; sub-items without a cell are drawn as plain text. The list owns its
 // cells. It knows nothing of what the rows mean: the owner fills rows and
-// cells and reacts to clicks and choices through IConfigListInteraction.
+// cells and reacts to clicks and choices through ConfigListInteraction.
 #pragma once
 
 #include "platform/afx/CListCtrl.h"
@@ -13,7 +13,7 @@
 #include <functional>
 
 class CCellCtrl;
-class IConfigListInteraction;
+class ConfigListInteraction;
 
 class CConfigListCtrl : public CListCtrl
 {
@@ -79,7 +79,7 @@ public:
     bool IsUpdating() const { return m_updateDepth > 0; }
 
     // --- Owner's hooks ---
-    void SetInteraction(IConfigListInteraction* interaction) { m_interaction = interaction; }
+    void SetInteraction(ConfigListInteraction* interaction) { m_interaction = interaction; }
     // The owning page's pop-up-open flag, handed to every drop-down cell stored afterwards.
     void SetPopupOpenFlag(int* flag) { m_popupOpenFlag = flag; }
     // Plain text of column 0 is right-aligned while this answers true.
@@ -136,7 +136,7 @@ private:
     int m_currentColumn = -1;
     CCellCtrl* m_currentCell = nullptr;
 
-    IConfigListInteraction* m_interaction = nullptr;
+    ConfigListInteraction* m_interaction = nullptr;
     int* m_popupOpenFlag = nullptr;
     std::function<bool()> m_rightAlignFirstColumn;
     int m_updateDepth = 0;

@@ -5,7 +5,7 @@
 #include "settings/list/CListCtrlCellWnd.h"
 #include "settings/list/CellMessages.h"
 #include "settings/list/CellStyles.h"
-#include "settings/list/IConfigListInteraction.h"
+#include "settings/list/ConfigListInteraction.h"
 
 void CConfigListCtrl::PreSubclassWindow()
 {

@@ -142,8 +142,8 @@ TEST(BackupLayoutsB, RowsPerLayout)
 {
     for (const LayoutGolden& g : Goldens()) {
         ScriptedModeProbes probes(g.mode);
-        const BackupInfoListModel model =
-            BuildBackupInfoList(g.code, BackupArchive(g.code, g.major, g.minor), 1, &probes, 0);
+        const BackupSettingRows model =
+            BuildBackupSettingRows(g.code, BackupArchive(g.code, g.major, g.minor), 1, &probes, 0);
         EXPECT_TRUE(model.KnownModel && !model.Hide) << g.name;
         EXPECT_EQ(g.rows, RowLines(model)) << g.name;
     }
@@ -165,8 +165,8 @@ TEST(BackupLayoutsB, RowCountsAtThresholds)
     };
     for (const RowCountCase& c : counts) {
         ScriptedModeProbes probes(c.mode);
-        const BackupInfoListModel model =
-            BuildBackupInfoList(c.code, BackupArchive(c.code, c.major, c.minor), 1, &probes, 0);
+        const BackupSettingRows model =
+            BuildBackupSettingRows(c.code, BackupArchive(c.code, c.major, c.minor), 1, &probes, 0);
         EXPECT_EQ(c.rows, model.Rows.size())
             << std::hex << c.code << " at " << std::dec << c.major << "." << c.minor << " mode " << c.mode;
     }
@@ -181,9 +181,9 @@ TEST(BackupLayoutsB, ModelsWithoutRowsLeaveTheListEmpty)
                                   {0x6461, 9, 9, 3, 0}, {0x6481, 1, 0, 3, 0}, {0x6491, 1, 0, 3, 0}};
     for (const RowCountCase& c : empty) {
         const DeviceProfile archive = BackupArchive(c.code, c.major, c.minor);
-        const BackupInfoListModel basic = BuildBackupInfoList(c.code, archive, 1, nullptr, 0);
+        const BackupSettingRows basic = BuildBackupSettingRows(c.code, archive, 1, nullptr, 0);
         EXPECT_TRUE(basic.KnownModel && !basic.Hide && basic.Rows.empty()) << std::hex << c.code;
-        const BackupInfoListModel speedDial = BuildBackupInfoList(c.code, archive, 2, nullptr, 0);
+        const BackupSettingRows speedDial = BuildBackupSettingRows(c.code, archive, 2, nullptr, 0);
         EXPECT_TRUE(speedDial.Hide && speedDial.Rows.empty()) << std::hex << c.code;
     }
 }
@@ -195,18 +195,18 @@ TEST(BackupLayoutsB, ProbeCodesAskTheDeviceOnEveryFill)
     for (int code : {0x3128, 0x3124, 0x3126, 0x3144}) {
         ScriptedModeProbes mode4(4);
         const DeviceProfile archive = BackupArchive(code, 1, 0);
-        EXPECT_TRUE(BuildBackupInfoList(code, archive, 3, &mode4, 0).Hide) << std::hex << code;
+        EXPECT_TRUE(BuildBackupSettingRows(code, archive, 3, &mode4, 0).Hide) << std::hex << code;
         EXPECT_EQ(1, mode4.asked) << std::hex << code << " hidden";
-        const BackupInfoListModel model4 = BuildBackupInfoList(code, archive, 1, &mode4, 0);
+        const BackupSettingRows model4 = BuildBackupSettingRows(code, archive, 1, &mode4, 0);
         EXPECT_EQ(2, mode4.asked) << std::hex << code;
         EXPECT_EQ(4u, model4.Rows.size()) << std::hex << code;
         EXPECT_FALSE(HasRow(model4, "FM Station Guide")) << std::hex << code;
-        const BackupInfoListModel silent = BuildBackupInfoList(code, archive, 1, nullptr, 0);
+        const BackupSettingRows silent = BuildBackupSettingRows(code, archive, 1, nullptr, 0);
         EXPECT_EQ(5u, silent.Rows.size()) << std::hex << code;
         EXPECT_TRUE(HasRow(silent, "FM Station Guide")) << std::hex << code;
     }
     ScriptedModeProbes mode4(4);
-    BuildBackupInfoList(0x3152, BackupArchive(0x3152, 1, 0), 1, &mode4, 0);
+    BuildBackupSettingRows(0x3152, BackupArchive(0x3152, 1, 0), 1, &mode4, 0);
     EXPECT_EQ(0, mode4.asked) << "0x3152 has one layout";
 }
 
@@ -246,7 +246,7 @@ TEST(BackupLayoutsB, ValuesAtAndBeyondTheirRanges)
     for (const ValueCase& c : cases) {
         DeviceProfile archive = BackupArchive(c.code, 9, 9);
         c.store(archive);
-        const BackupInfoListModel model = BuildBackupInfoList(c.code, archive, 1, nullptr, 0);
+        const BackupSettingRows model = BuildBackupSettingRows(c.code, archive, 1, nullptr, 0);
         ASSERT_LT(c.row, model.Rows.size()) << c.name;
         EXPECT_EQ(std::wstring(c.shown), std::wstring(model.Rows[c.row].Value.GetString())) << c.name;
     }

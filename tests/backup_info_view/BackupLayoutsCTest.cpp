@@ -106,8 +106,8 @@ TEST(BackupLayoutsC, RowsPerLayout)
 {
     for (const LayoutGolden& g : Goldens()) {
         ScriptedModeProbes probes(g.mode);
-        const BackupInfoListModel model =
-            BuildBackupInfoList(g.code, BackupArchive(g.code, g.major, g.minor), 1, &probes, 0);
+        const BackupSettingRows model =
+            BuildBackupSettingRows(g.code, BackupArchive(g.code, g.major, g.minor), 1, &probes, 0);
         EXPECT_TRUE(model.KnownModel && !model.Hide) << g.name;
         EXPECT_EQ(g.rows, RowLines(model)) << g.name;
     }
@@ -124,8 +124,8 @@ TEST(BackupLayoutsC, RowCountsAtThresholds)
     };
     for (const RowCountCase& c : counts) {
         ScriptedModeProbes probes(c.mode);
-        const BackupInfoListModel model =
-            BuildBackupInfoList(c.code, BackupArchive(c.code, c.major, c.minor), 1, &probes, 0);
+        const BackupSettingRows model =
+            BuildBackupSettingRows(c.code, BackupArchive(c.code, c.major, c.minor), 1, &probes, 0);
         EXPECT_EQ(c.rows, model.Rows.size())
             << std::hex << c.code << " at " << std::dec << c.major << "." << c.minor << " mode " << c.mode;
     }
@@ -134,8 +134,8 @@ TEST(BackupLayoutsC, RowCountsAtThresholds)
 // 0x3116 from 2.0 loses Guest Mode: VOX Sensitivity moves from row 12 to 11.
 TEST(BackupLayoutsC, GuestModeLeaves3116At20)
 {
-    const BackupInfoListModel before = BuildBackupInfoList(0x3116, BackupArchive(0x3116, 1, 9), 1, nullptr, 0);
-    const BackupInfoListModel from = BuildBackupInfoList(0x3116, BackupArchive(0x3116, 2, 0), 1, nullptr, 0);
+    const BackupSettingRows before = BuildBackupSettingRows(0x3116, BackupArchive(0x3116, 1, 9), 1, nullptr, 0);
+    const BackupSettingRows from = BuildBackupSettingRows(0x3116, BackupArchive(0x3116, 2, 0), 1, nullptr, 0);
     ASSERT_EQ(17u, before.Rows.size());
     EXPECT_EQ("Guest Mode=Enabled", RowLines(before)[11]);
     EXPECT_EQ("VOX Sensitivity=Level 4", RowLines(before)[12]);
@@ -150,15 +150,15 @@ TEST(BackupLayoutsC, ProbeCodesAskTheDeviceOnEveryFill)
     for (int code : {0x3032, 0x3050}) {
         ScriptedModeProbes mode4(4);
         const DeviceProfile archive = BackupArchive(code, 1, 0);
-        EXPECT_TRUE(BuildBackupInfoList(code, archive, 2, &mode4, 0).Hide) << std::hex << code;
+        EXPECT_TRUE(BuildBackupSettingRows(code, archive, 2, &mode4, 0).Hide) << std::hex << code;
         EXPECT_EQ(1, mode4.asked) << std::hex << code << " hidden";
-        EXPECT_FALSE(HasRow(BuildBackupInfoList(code, archive, 1, &mode4, 0), "FM Station Guide")) << std::hex << code;
+        EXPECT_FALSE(HasRow(BuildBackupSettingRows(code, archive, 1, &mode4, 0), "FM Station Guide")) << std::hex << code;
         ScriptedModeProbes mode3(3);
-        EXPECT_TRUE(HasRow(BuildBackupInfoList(code, archive, 1, &mode3, 0), "FM Station Guide")) << std::hex << code;
-        EXPECT_TRUE(HasRow(BuildBackupInfoList(code, archive, 1, nullptr, 0), "FM Station Guide")) << std::hex << code;
+        EXPECT_TRUE(HasRow(BuildBackupSettingRows(code, archive, 1, &mode3, 0), "FM Station Guide")) << std::hex << code;
+        EXPECT_TRUE(HasRow(BuildBackupSettingRows(code, archive, 1, nullptr, 0), "FM Station Guide")) << std::hex << code;
     }
     ScriptedModeProbes mode4(4);
-    BuildBackupInfoList(0x3030, BackupArchive(0x3030, 1, 0), 1, &mode4, 0);
+    BuildBackupSettingRows(0x3030, BackupArchive(0x3030, 1, 0), 1, &mode4, 0);
     EXPECT_EQ(0, mode4.asked) << "0x3030 has one layout";
 }
 
@@ -166,7 +166,7 @@ TEST(BackupLayoutsC, ProbeCodesAskTheDeviceOnEveryFill)
 TEST(BackupLayoutsC, Code3130LeavesTheListEmptyAndVisible)
 {
     for (int kind : {0, 1, 2, 3}) {
-        const BackupInfoListModel model = BuildBackupInfoList(0x3130, BackupArchive(0x3130, 1, 0), kind, nullptr, 0);
+        const BackupSettingRows model = BuildBackupSettingRows(0x3130, BackupArchive(0x3130, 1, 0), kind, nullptr, 0);
         EXPECT_TRUE(!model.KnownModel && !model.Hide && model.Rows.empty()) << "kind " << kind;
     }
 }
@@ -204,7 +204,7 @@ TEST(BackupLayoutsC, ValuesAtAndBeyondTheirRanges)
     for (const ValueCase& c : cases) {
         DeviceProfile archive = BackupArchive(c.code, 9, 9);
         c.store(archive);
-        const BackupInfoListModel model = BuildBackupInfoList(c.code, archive, 1, nullptr, 0);
+        const BackupSettingRows model = BuildBackupSettingRows(c.code, archive, 1, nullptr, 0);
         ASSERT_LT(c.row, model.Rows.size()) << c.name;
         EXPECT_EQ(std::wstring(c.shown), std::wstring(model.Rows[c.row].Value.GetString())) << c.name;
     }

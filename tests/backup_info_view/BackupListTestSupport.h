@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "backup_info_view/BackupInfoList.h"
+#include "backup_info_view/BackupSettingRows.h"
 
-class ScriptedModeProbes : public IDeviceProbes
+class ScriptedModeProbes : public DeviceProbes
 {
 public:
     explicit ScriptedModeProbes(int mode) : m_mode(mode) {}
@@ -73,17 +73,17 @@ inline std::string NarrowText(const CString& text)
 }
 
 // "Label=Value" per row, ASCII only ('?' for the others).
-inline std::vector<std::string> RowLines(const BackupInfoListModel& model)
+inline std::vector<std::string> RowLines(const BackupSettingRows& model)
 {
     std::vector<std::string> lines;
-    for (const BackupInfoRow& row : model.Rows)
+    for (const BackupSettingRow& row : model.Rows)
         lines.push_back(NarrowText(row.Label) + "=" + NarrowText(row.Value));
     return lines;
 }
 
-inline bool HasRow(const BackupInfoListModel& model, const std::string& label)
+inline bool HasRow(const BackupSettingRows& model, const std::string& label)
 {
-    for (const BackupInfoRow& row : model.Rows)
+    for (const BackupSettingRow& row : model.Rows)
         if (NarrowText(row.Label) == label)
             return true;
     return false;

@@ -61,7 +61,7 @@ CString SettingsListValue(const SettingDescriptor& setting, const DeviceProfile&
 // The settings list's row for the backup row's setting: the same descriptor,
 // else one reading the same storage, else (for a backup row that reads a
 // Values slot directly) the one with the same name.
-const SettingDescriptor* Counterpart(const Layout& layout, const BackupInfoRow& row, int language)
+const SettingDescriptor* Counterpart(const Layout& layout, const BackupSettingRow& row, int language)
 {
     for (int r = 0; r < layout.RowCount; ++r)
         if (row.Setting != nullptr && layout.Rows[r].Setting == row.Setting)
@@ -127,7 +127,7 @@ TEST(SharedNaming, BackupListShowsEachSettingAsTheSettingsListDoes)
     const std::set<int> settingsCodes = SettingsListCodes();
     int compared = 0;
     std::set<int> codesCompared;
-    for (int code : BackupInfoListCodes()) {
+    for (int code : BackupSettingRowCodes()) {
         if (settingsCodes.count(code) == 0)
             continue;
         for (const Firmware& fw : kFirmwares)
@@ -137,12 +137,12 @@ TEST(SharedNaming, BackupListShowsEachSettingAsTheSettingsListDoes)
                         const DeviceProfile archive = Archive(code, fw, wholeWords);
                         ScriptedModeProbes backupProbes(mode);
                         ScriptedModeProbes settingsProbes(mode);
-                        const BackupInfoListModel backup =
-                            BuildBackupInfoList(code, archive, 1, &backupProbes, language);
+                        const BackupSettingRows backup =
+                            BuildBackupSettingRows(code, archive, 1, &backupProbes, language);
                         const Layout* layout = SelectSettingsLayout(code, archive, settingsProbes);
                         if (layout == nullptr)
                             continue;
-                        for (const BackupInfoRow& row : backup.Rows) {
+                        for (const BackupSettingRow& row : backup.Rows) {
                             const SettingDescriptor* setting = Counterpart(*layout, row, language);
                             if (setting == nullptr)
                                 continue;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "firmware_restore/BackupArchiveText.h"
-#include "firmware_update/job/SettingsArchiveWriter.h"
+#include "firmware_update/job/BackupArchiveWriter.h"
 #include "platform/afx/CTime.h"
 #include "platform/afx/TextConversion.h"
 #include "tests/device/download/HostileListPadding.h"
@@ -344,7 +344,7 @@ TEST(BackupArchiveText, OlderFirmwareOfSomeModelsCannotBeRestored)
     }
 }
 
-// Every value the update road archives comes back from the restore page's
+// Every value the update route archives comes back from the restore page's
 // reader, and nothing the reader fills is left out of the archive.
 TEST(BackupArchiveText, WhatTheWriterArchivesTheReaderRestores)
 {
@@ -372,7 +372,7 @@ TEST(BackupArchiveText, WhatTheWriterArchivesTheReaderRestores)
     DeviceProfile read;
     for (int& value : read.Values)
         value = -7; // slots the archive does not hold keep this
-    ApplyBackupArchiveText(BuildSettingsArchiveText(written, when), read);
+    ApplyBackupArchiveText(BuildBackupArchiveText(written, when), read);
     written.ArchiveTime = when;
     DeviceProfile expected = written;
     for (int slot = 0; slot < PROFILE_VALUE_COUNT; ++slot) {

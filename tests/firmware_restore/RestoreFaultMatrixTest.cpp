@@ -6,7 +6,7 @@
 // with the wizard idle and the worker or the library's steps over, keep the
 // settings archive as it was, and let the dialog close. The run ends with
 // the matrix as a table.
-#include "tests/firmware_restore/RestoreRoadFixture.h"
+#include "tests/firmware_restore/RestoreRouteFixture.h"
 #include "tests/guikit/MessageBoxCloser.h"
 #include "tests/guikit/FaultMatrixTable.h"
 
@@ -188,13 +188,13 @@ std::string CellLabel(int code, const FaultCell& cell, const char* separator)
 
 using CellParam = std::tuple<int, size_t>;
 
-class RestoreFaultMatrixTest : public RestoreRoadTest, public ::testing::WithParamInterface<CellParam>
+class RestoreFaultMatrixTest : public RestoreRouteTest, public ::testing::WithParamInterface<CellParam>
 {
 protected:
     void TearDown() override
     {
         dfuFault.reset();
-        RestoreRoadTest::TearDown();
+        RestoreRouteTest::TearDown();
         SetHidChannelLimits(programChannelLimits);
         SetFirmwarePollLimits(FirmwarePollLimits());
     }

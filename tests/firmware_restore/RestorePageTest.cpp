@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "backup_info_view/BackupInfoList.h"
+#include "backup_info_view/BackupSettingRows.h"
 #include "device/model/PsKeys.h"
 #include "emulator/DfuRecognitionModels.h"
 #include "firmware_update/page/BackupArchive.h"
@@ -282,7 +282,7 @@ TEST_F(RestorePageTest, ReadyPageWithItsBackupListIsPicturedInEnglishAndJapanese
         EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << c.Name << ": the page is ready";
         EXPECT_TRUE(PageShows(IDC_RESTORE_BACKUP_LIST)) << c.Name;
 
-        const BackupInfoListModel expected = BuildBackupInfoList(0x5622, archive, 1, nullptr, c.Language);
+        const BackupSettingRows expected = BuildBackupSettingRows(0x5622, archive, 1, nullptr, c.Language);
         ASSERT_EQ(expected.Rows.size(), 9u) << c.Name << ": archived at 1.1";
         ASSERT_EQ(guitest::ListViewRowCount(page.m_hWnd, IDC_RESTORE_BACKUP_LIST), 9) << c.Name;
         for (int row = 0; row < 9; ++row) {
@@ -464,7 +464,7 @@ TEST_F(RestorePageTest, RestoreDownloadsTheChosenImageIntoImg)
     EXPECT_EQ(ReadBytes(ArchivePath()), ARCHIVE);
 }
 
-// The whole road on an emulated headset: RESTORE fetches the archived
+// The whole route on an emulated headset: RESTORE fetches the archived
 // version's package, the update page flashes it without writing an archive,
 // and recognition brings the page back with the restore's success.
 TEST_F(RestorePageTest, RestoreFlashesTheArchivedFirmwareAndEndsWithItsSuccess)

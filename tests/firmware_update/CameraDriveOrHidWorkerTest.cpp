@@ -533,9 +533,12 @@ void ScriptCamera(EmulatedHidDevice& device, int first, int last, StateAnswer an
 TEST_F(CameraDriveOrHidWorkerTest, StoragePollsEndWithTheirCodes)
 {
     // A camera updated through its card sends one state request in each of
-    // its polls A, D, E, G1 and G2 (requests 1 to 5) when every answer
-    // comes at once; S takes the place of D to G2 when the card is current.
-    // 0x5580 adds F1 and F2 after E (requests 4 and 5; G1 and G2 are 6 and 7).
+    // its polls ExposedAtStart, ExposedAfterCopy, TakenBackAfterCopy,
+    // ExposedAfterCheck and TakenBackAtEnd (requests 1 to 5) when every answer
+    // comes at once; ExposedSameVersion takes the place of the four after the
+    // first when the card is current. 0x5580 adds TakenBackFirstLoad and
+    // TakenBackSecondLoad after TakenBackAfterCopy (requests 4 and 5; the last
+    // two are 6 and 7).
     constexpr int MODE = HID_CMD_CAMERA_STORAGE_MODE, EXIT = HID_CMD_CAMERA_STORAGE_EXIT;
     using A = StateAnswer;
     struct Case
@@ -553,26 +556,26 @@ TEST_F(CameraDriveOrHidWorkerTest, StoragePollsEndWithTheirCodes)
     };
     const Case cases[] = {
         // A seventh request would follow the sixth failed one without the rule.
-        {"A: the sixth failed state request counts as exposed", "1.9", 1, 6, A::Fail, 0, 0, nullptr, false, 6 + 4,
+        {"ExposedAtStart: the sixth failed state request counts as exposed", "1.9", 1, 6, A::Fail, 0, 0, nullptr, false, 6 + 4,
          500},
-        {"S: take-back refused", "4.2", 1, 0, A::Real, EXIT, 1, L"[3][2]", false},
-        {"S: card never exposed again", "4.2", 2, 0, A::NotExposed, 0, 0, L"[4][2]", false},
-        {"D: card never reported exposed", "1.9", 2, 0, A::NotExposed, 0, 0, L"[4][2]", true},
-        {"D: take-back refused", "1.9", 1, 0, A::Real, EXIT, 1, L"[0][0]", true},
-        {"D: take-back refused after the sixth failed request", "1.9", 2, 7, A::Fail, EXIT, 1, L"[3][2]", true},
-        // E's failures try to delete the file too, but the card is in the camera then.
-        {"E: card never taken back", "1.9", 3, 0, A::Exposed, 0, 0, L"[4][3]", false},
-        {"E: expose refused", "1.9", 1, 0, A::Real, MODE, 2, L"[3][3]", false},
-        {"E: expose refused after the sixth failed request", "1.9", 3, 8, A::Fail, MODE, 2, L"[1][1]", false},
-        {"G1: card not exposed", "1.9", 4, 0, A::NotExposed, 0, 0, L"[4][4]", false},
-        {"G1: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[3][4]", false},
-        {"G2: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[4][5]", false},
-        // F has no sixth-attempt rule: six failed requests are followed by a seventh.
-        {"F1: failed requests retried after 1 s", "1.9", 4, 9, A::Fail, 0, 0, nullptr, false, 7 + 6, 1000, 1},
-        {"F1: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[5][0]", false, 0, 0, 1},
-        {"F1: card never taken back", "1.9", 4, 0, A::Exposed, 0, 0, L"[5][1]", false, 0, 0, 1},
-        {"F2: expose refused", "1.9", 1, 0, A::Real, MODE, 3, L"[5][2]", false, 0, 0, 1},
-        {"F2: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[5][3]", false, 0, 0, 1},
+        {"ExposedSameVersion: take-back refused", "4.2", 1, 0, A::Real, EXIT, 1, L"[3][2]", false},
+        {"ExposedSameVersion: card never exposed again", "4.2", 2, 0, A::NotExposed, 0, 0, L"[4][2]", false},
+        {"ExposedAfterCopy: card never reported exposed", "1.9", 2, 0, A::NotExposed, 0, 0, L"[4][2]", true},
+        {"ExposedAfterCopy: take-back refused", "1.9", 1, 0, A::Real, EXIT, 1, L"[0][0]", true},
+        {"ExposedAfterCopy: take-back refused after the sixth failed request", "1.9", 2, 7, A::Fail, EXIT, 1, L"[3][2]", true},
+        // TakenBackAfterCopy's failures try to delete the file too, but the card is in the camera then.
+        {"TakenBackAfterCopy: card never taken back", "1.9", 3, 0, A::Exposed, 0, 0, L"[4][3]", false},
+        {"TakenBackAfterCopy: expose refused", "1.9", 1, 0, A::Real, MODE, 2, L"[3][3]", false},
+        {"TakenBackAfterCopy: expose refused after the sixth failed request", "1.9", 3, 8, A::Fail, MODE, 2, L"[1][1]", false},
+        {"ExposedAfterCheck: card not exposed", "1.9", 4, 0, A::NotExposed, 0, 0, L"[4][4]", false},
+        {"ExposedAfterCheck: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[3][4]", false},
+        {"TakenBackAtEnd: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[4][5]", false},
+        // The second load's polls have no sixth-attempt rule: six failed requests are followed by a seventh.
+        {"TakenBackFirstLoad: failed requests retried after 1 s", "1.9", 4, 9, A::Fail, 0, 0, nullptr, false, 7 + 6, 1000, 1},
+        {"TakenBackFirstLoad: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[5][0]", false, 0, 0, 1},
+        {"TakenBackFirstLoad: card never taken back", "1.9", 4, 0, A::Exposed, 0, 0, L"[5][1]", false, 0, 0, 1},
+        {"TakenBackSecondLoad: expose refused", "1.9", 1, 0, A::Real, MODE, 3, L"[5][2]", false, 0, 0, 1},
+        {"TakenBackSecondLoad: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[5][3]", false, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,10 +1,10 @@
 #pragma once
-// A scripted update page for the DFU library road: the main dialog's state,
-// the job record, the page's DFU fields and the road itself, with the UI
+// A scripted update page for the DFU library route: the main dialog's state,
+// the job record, the page's DFU fields and the route itself, with the UI
 // thread's message loop played by PumpUntil (one record per posted
 // WM_DFU_CALLBACK). Boxes and timer 205 are recorded as events.
 #include "device/access/UsbPresenceProbe.h"
-#include "firmware_update/dfu/DfuUpdatePath.h"
+#include "firmware_update/dfu/DfuUpdateRoute.h"
 #include "firmware_update/dfu/DfuUpdateStart.h"
 #include "firmware_update/job/UpdateJobMessages.h"
 #include "platform/afx/Clock.h"
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class DfuTestPage : public DfuPathHost, public DfuStartHost
+class DfuTestPage : public DfuRouteHost, public DfuStartHost
 {
 public:
     int Step = 3;
@@ -41,11 +41,11 @@ public:
     int DeviceReturnArmed = 0;
     bool BoxOpen = false;
     bool TimerRunning = false;
-    DfuUpdatePath Path{*this,
+    DfuUpdateRoute Route{*this,
                        DfuPageFields{FirstEngine, FirstEngineCreated, SecondEngine, SecondEngineCreated, DfuPass,
                                      DfuProgressCalls, DfuStepPending, FinishTicks, DeviceReturnArmed}};
 
-    // DfuPathHost and DfuStartHost
+    // DfuRouteHost and DfuStartHost
     int WizardStep() const override { return Step; }
     int TargetProduct() const override { return Target; }
     int UsbStatus() const override { return Usb; }
@@ -97,7 +97,7 @@ public:
         DfuStepPending = 1;
         FinishTicks = 0;
     }
-    bool CreateDfuEngine() override { return Path.CreateDfuEngine(); }
+    bool CreateDfuEngine() override { return Route.CreateDfuEngine(); }
 
     // Runs posted callbacks on this thread until done() holds or the bound passes.
     bool PumpUntil(const std::function<bool()>& done, int boundMs = 10000)
@@ -113,7 +113,7 @@ public:
                     continue;
                 --posted_;
             }
-            Path.OnDfuCallback();
+            Route.OnDfuCallback();
         }
         return true;
     }

@@ -1,4 +1,4 @@
-// The DFU library road through the real main dialog under Wine: the update
+// The DFU library route through the real main dialog under Wine: the update
 // page's file field and ACTION, the emulated device flashed through the
 // library stand-in, the job watcher's end, the status line, the settings
 // archive and the busy flag.

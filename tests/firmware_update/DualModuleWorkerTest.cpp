@@ -1,5 +1,5 @@
 // The dual-module worker against the emulated device, the recording FTDI
-// library stand-in and the flash loader stand-in: the whole road (HID
+// library stand-in and the flash loader stand-in: the whole route (HID
 // commands in order, library calls, the loader's command line and output,
 // the Bluetooth image on both interfaces), and each way it fails, within its
 // bounds and without leaving its temporary files behind.
@@ -198,7 +198,7 @@ protected:
     const std::vector<uint8_t> canImage = MakeImageBytes(3000, 12);
 };
 
-TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoad)
+TEST_F(DualModuleWorkerTest, UpdateAndRestoreRunTheWholeRoute)
 {
     for (int step : {3, 4}) {
         SCOPED_TRACE(step == 3 ? "update" : "restore");

@@ -1,4 +1,4 @@
-// The update-mode worker against emulated devices: the main road for each
+// The update-mode worker against emulated devices: the main route for each
 // accepted code, block splitting, damaged packages, faults at every phase,
 // and the hold-key models' polls.
 #include "firmware_update/workers/hid/HidUpdateModeWorker.h"
@@ -30,7 +30,7 @@ protected:
     std::shared_ptr<EmulatedHidDevice> device;
 };
 
-TEST_F(HidUpdateModeWorkerTest, MainRoadForEachAcceptedCode)
+TEST_F(HidUpdateModeWorkerTest, MainRouteForEachAcceptedCode)
 {
     for (int code : {0x6461, 0x6481, 0x6491}) {
         SCOPED_TRACE(testing::Message() << "product code 0x" << std::hex << code);

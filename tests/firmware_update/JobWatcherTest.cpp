@@ -278,7 +278,7 @@ TEST_F(JobWatcherTest, BackupFailureAsksOnceAndAStuckJobEnds)
     EXPECT_EQ(World.Job.Ended, 0);
     EXPECT_EQ(World.Boxes.size(), 1u) << "asked once";
 
-    // The DFU road asks too, the inline-switch models included; their OK
+    // The DFU route asks too, the inline-switch models included; their OK
     // starts the job again without the archive (the box closes, the stage
     // moves on) and the watcher lets it run.
     for (int code : {0x6020, 0x6022, 0x6024, 0x6480}) {

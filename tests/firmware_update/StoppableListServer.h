@@ -1,6 +1,6 @@
 #pragma once
 // A loopback HTTP server of the test's own that can be stopped while the
-// program runs, for the road where the server goes away once its list was
+// program runs, for the route where the server goes away once its list was
 // read: it answers the "Firmware" list and 404 for anything else, keeps its
 // connections open between requests as a web server does, and once stopped
 // listens no more and drops every connection, so that the program's next

@@ -1,7 +1,7 @@
 #include "tests/firmware_update/UpdateFaultFixture.h"
 
 #include "device/model/ModelCatalogue.h"
-#include "firmware_update/job/SettingsArchiveWriter.h"
+#include "firmware_update/job/BackupArchiveWriter.h"
 #include "platform/afx/CStringA.h"
 #include "platform/afx/Clock.h"
 #include "resources/FirmwareUpdate_rc.h"
@@ -47,7 +47,7 @@ void UpdateFaultFixture::RecogniseAndShowUpdate()
 
 std::string UpdateFaultFixture::ReadArchive(int code) const
 {
-    std::ifstream file(SettingsArchivePath(ProgramFolder(), code).GetString(), std::ios::binary);
+    std::ifstream file(BackupArchivePath(ProgramFolder(), code).GetString(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

@@ -20,7 +20,7 @@
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/VendorHidModels.h"
 #include "firmware_update/workers/FirmwareWorker.h"
-#include "firmware_update/job/SettingsArchiveWriter.h"
+#include "firmware_update/job/BackupArchiveWriter.h"
 #include "resources/FirmwareUpdate_rc.h"
 
 #include <algorithm>
@@ -154,7 +154,7 @@ TEST_P(HidUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
         EXPECT_EQ(ReadArchive(code), "") << "the package is checked before the settings are archived";
     } else {
         EXPECT_GT(headset->RequestCount(cell.Command), metBefore) << "the request that meets the fault was sent";
-        EXPECT_EQ(ArchiveLines(ReadArchive(code)), ArchiveLines(BuildSettingsArchiveText(recognised, 0)))
+        EXPECT_EQ(ArchiveLines(ReadArchive(code)), ArchiveLines(BuildBackupArchiveText(recognised, 0)))
             << "the archive holds the settings recognition read";
     }
     ExpectClosesNormally();
@@ -359,7 +359,7 @@ TEST_P(DfuUpdateFaultMatrix, EndsInAFailureWithTheSettingsKept)
         EXPECT_EQ(device->ManifestCount(), 0) << "no image was applied";
     }
     if (cell.Archived) {
-        EXPECT_EQ(ArchiveLines(ReadArchive(code)), ArchiveLines(BuildSettingsArchiveText(recognised, 0)))
+        EXPECT_EQ(ArchiveLines(ReadArchive(code)), ArchiveLines(BuildBackupArchiveText(recognised, 0)))
             << "the archive holds the settings recognition read";
     } else {
         EXPECT_EQ(ReadArchive(code), "") << "the fault is found before the settings are archived";

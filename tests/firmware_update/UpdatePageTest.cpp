@@ -227,7 +227,7 @@ TEST_F(UpdatePageTest, NothingStartsWhileBusy)
 
 // Codes whose procedure this build does not have end with the failure end,
 // never with success, and leave the wizard usable: a worker procedure and the
-// DFU library path, each taken out of the build for the test.
+// DFU library route, each taken out of the build for the test.
 TEST_F(UpdatePageTest, AProcedureNotBuiltEndsTheJobAsAFailure)
 {
     MakeImageFolder();
@@ -345,7 +345,7 @@ TEST_F(UpdatePageTest, AWorkerThatReturnsWithoutEndingItsJobFailsIt)
 
 namespace {
 
-// The DFU library path's backup step: texts, the archive in normal mode, and a
+// The DFU library route's backup step: texts, the archive in normal mode, and a
 // failed archive that asks the user before anything is flashed.
 TEST_F(UpdatePageTest, DfuBackupStep)
 {

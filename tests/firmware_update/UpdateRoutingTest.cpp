@@ -76,7 +76,7 @@ TEST(UpdateRoutingTest, EveryProductCodeHasItsProcedure)
         EXPECT_EQ(expected.count(routes.Rows[i].Code), 1u) << Hex(routes.Rows[i].Code) << " is not routed so";
     }
 
-    // Every other catalogue code, the three DFU-library models among them, takes the DFU library path.
+    // Every other catalogue code, the three DFU-library models among them, takes the DFU library route.
     const ModelRows models = AllModels();
     int dfuCodes = 0;
     for (int i = 0; i < models.Count; ++i) {

@@ -1,4 +1,4 @@
-// Server faults on the road of an update from the server's list, through the
+// Server faults on the route of an update from the server's list, through the
 // real main dialog against the loopback server, for all six accepted models:
 // the newer firmware is offered, the user says YES and chooses where to save,
 // and then the image is missing (404), its download is cut in the middle of
@@ -8,7 +8,7 @@
 // device, archive nothing, and let the dialog close. The run ends with the
 // matrix as a table.
 #include "tests/afx/TestFileBytes.h"
-#include "tests/firmware_update/ServerRoadFixture.h"
+#include "tests/firmware_update/ServerRouteFixture.h"
 #include "tests/firmware_update/StoppableListServer.h"
 #include "tests/firmware_update/UpdateFaultFixture.h"
 
@@ -164,7 +164,7 @@ TEST_P(ServerUpdateFaultMatrix, DownloadFailsAndNothingReachesTheDevice)
     std::function<void()> beforeYes;
     if (cell.Down == ServerDown::AfterTheList)
         beforeYes = [this] { StoppingServer->Stop(); };
-    ServerRoadUser user(Main(), savePath);
+    ServerRouteUser user(Main(), savePath);
     user.OnFirstQuestion = beforeYes;
 
     WaitForWelcome();

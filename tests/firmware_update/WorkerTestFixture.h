@@ -70,7 +70,7 @@ protected:
     }
 
     static constexpr unsigned SPEEDUP = 50;
-    // Generous: the longest road (two re-opens of 100 tries each) takes a few seconds at this speed.
+    // Generous: the longest route (two re-opens of 100 tries each) takes a few seconds at this speed.
     static constexpr int END_WAIT_MS = 60000;
 
     EmulatorBus bus;

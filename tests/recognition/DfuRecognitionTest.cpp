@@ -1,4 +1,4 @@
-// The DFU-library path against the emulator: bus states to results, what fills
+// The DFU-library route against the emulator: bus states to results, what fills
 // the main profile, the persistent-store trace of a recognition, the settings
 // rows of other models, and the mended behaviours.
 #include "recognition/DfuRecognition.h"
@@ -29,7 +29,7 @@ class DfuRecognitionTest : public ::testing::Test
 protected:
     void SetUp() override { bus.Install(); }
 
-    // Runs the path and its consistency check as the routine does.
+    // Runs the route and its consistency check as the routine does.
     int Recognise(const DeviceProfile* saved = nullptr, const std::vector<int>& accepted = {})
     {
         RecognitionContext context(S(), followUp, saved);

@@ -1,4 +1,4 @@
-// The vendor-HID path with devices that answer badly: silent, busy, partly silent,
+// The vendor-HID route with devices that answer badly: silent, busy, partly silent,
 // refusing writes, a loader that comes late or never, and the 0x4210 batch fix.
 #include "tests/recognition/HidRecognitionFixture.h"
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-// Speeds up the path's fixed pauses (2 s after entering a loader, up to 20 s of retries).
+// Speeds up the route's fixed pauses (2 s after entering a loader, up to 20 s of retries).
 constexpr unsigned CLOCK_SPEEDUP = 200;
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the vendor-HID recognition path against emulated devices on the bus, the
+// Runs the vendor-HID recognition route against emulated devices on the bus, the
 // way the recognition routine does after its scan: the device's interfaces open
 // in the shared state, TargetProduct set, a context around that state.
 #include "emulator/EmulatorBus.h"

@@ -1,4 +1,4 @@
-// The requests the vendor-HID path sends to the three accepted headsets, with and
+// The requests the vendor-HID route sends to the three accepted headsets, with and
 // without saved settings to write back, and the record it builds from the answers.
 #include "tests/recognition/HidRecognitionFixture.h"
 

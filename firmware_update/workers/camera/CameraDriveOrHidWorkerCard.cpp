@@ -32,8 +32,8 @@ struct CameraDriveOrHidWorker::StoragePoll
     unsigned GoalWaitMs; // after the goal, before the command
     BYTE CommandAtGoal; // 0: none
     bool SixthAttemptRule; // failed requests retried after 500 ms, the sixth counting as the goal
-    const wchar_t* SixthPathCode; // the command failed after the sixth-attempt goal
-    const wchar_t* StatePathCode; // the command failed after the state reached the goal
+    const wchar_t* SixthRouteCode; // the command failed after the sixth-attempt goal
+    const wchar_t* StateRouteCode; // the command failed after the state reached the goal
     const wchar_t* ExhaustedCode;
     bool RemovesFinalFile; // a failure deletes the image written to the card
 };
@@ -48,14 +48,14 @@ constexpr BYTE TAKE_BACK = HID_CMD_CAMERA_STORAGE_EXIT;
 bool CameraDriveOrHidWorker::CardPhase()
 {
     // clang-format off
-    static const StoragePoll A  {30,  true,  0,    0,         true,  nullptr,   nullptr,   L"[4][1]", false};
-    static const StoragePoll S  {30,  true,  0,    TAKE_BACK, true,  L"[3][2]", L"[3][2]", L"[4][2]", false};
-    static const StoragePoll D  {30,  true,  0,    TAKE_BACK, true,  L"[3][2]", L"[0][0]", L"[4][2]", true};
-    static const StoragePoll E  {30,  false, 0,    EXPOSE,    true,  L"[1][1]", L"[3][3]", L"[4][3]", true};
-    static const StoragePoll F1 {100, false, 0,    TAKE_BACK, false, nullptr,   L"[5][0]", L"[5][1]", true};
-    static const StoragePoll F2 {30,  false, 5000, EXPOSE,    false, nullptr,   L"[5][2]", L"[5][3]", true};
-    static const StoragePoll G1 {30,  true,  0,    TAKE_BACK, true,  L"[3][2]", L"[3][4]", L"[4][4]", false};
-    static const StoragePoll G2 {30,  false, 0,    0,         true,  nullptr,   nullptr,   L"[4][5]", false};
+    const StoragePoll ExposedAtStart      {30,  true,  0,    0,         true,  nullptr,   nullptr,   L"[4][1]", false};
+    const StoragePoll ExposedSameVersion  {30,  true,  0,    TAKE_BACK, true,  L"[3][2]", L"[3][2]", L"[4][2]", false};
+    const StoragePoll ExposedAfterCopy    {30,  true,  0,    TAKE_BACK, true,  L"[3][2]", L"[0][0]", L"[4][2]", true};
+    const StoragePoll TakenBackAfterCopy  {30,  false, 0,    EXPOSE,    true,  L"[1][1]", L"[3][3]", L"[4][3]", true};
+    const StoragePoll TakenBackFirstLoad  {100, false, 0,    TAKE_BACK, false, nullptr,   L"[5][0]", L"[5][1]", true};
+    const StoragePoll TakenBackSecondLoad {30,  false, 5000, EXPOSE,    false, nullptr,   L"[5][2]", L"[5][3]", true};
+    const StoragePoll ExposedAfterCheck   {30,  true,  0,    TAKE_BACK, true,  L"[3][2]", L"[3][4]", L"[4][4]", false};
+    const StoragePoll TakenBackAtEnd      {30,  false, 0,    0,         true,  nullptr,   nullptr,   L"[4][5]", false};
     // clang-format on
     PackageImage image;
     Package.Image(Table(), CAMERA_IMAGE, &image);
@@ -63,7 +63,7 @@ bool CameraDriveOrHidWorker::CardPhase()
     if (!StorageCommand(EXPOSE))
         return CardFail(GetTextCannotGetStatus, L"[1][0]");
     Pause(1000);
-    if (!RunStoragePoll(A))
+    if (!RunStoragePoll(ExposedAtStart))
         return false;
     Pause(10000);
 
@@ -91,7 +91,7 @@ bool CameraDriveOrHidWorker::CardPhase()
     Pause(1000);
 
     if (sameVersion) {
-        if (!RunStoragePoll(S))
+        if (!RunStoragePoll(ExposedSameVersion))
             return false;
         Pause(10000);
         return true;
@@ -99,18 +99,18 @@ bool CameraDriveOrHidWorker::CardPhase()
     if (!CopyToCard(image))
         return false;
     Pause(2000);
-    if (!RunStoragePoll(D))
+    if (!RunStoragePoll(ExposedAfterCopy))
         return false;
     Pause(2000);
-    if (!RunStoragePoll(E))
+    if (!RunStoragePoll(TakenBackAfterCopy))
         return false;
     Pause(15000);
     if (Files->SecondLoad) {
         Pause(30000);
-        if (!RunStoragePoll(F1))
+        if (!RunStoragePoll(TakenBackFirstLoad))
             return false;
         Pause(10000);
-        if (!RunStoragePoll(F2))
+        if (!RunStoragePoll(TakenBackSecondLoad))
             return false;
         Pause(10000);
     }
@@ -132,10 +132,10 @@ bool CameraDriveOrHidWorker::CardPhase()
     if (!checked)
         return CardFail(GetTextCameraUpdateFailed, L"[2][3]");
     Pause(3000);
-    if (!RunStoragePoll(G1))
+    if (!RunStoragePoll(ExposedAfterCheck))
         return false;
     Pause(1000);
-    return RunStoragePoll(G2);
+    return RunStoragePoll(TakenBackAtEnd);
 }
 
 bool CameraDriveOrHidWorker::CopyToCard(const PackageImage& image)
@@ -192,8 +192,8 @@ bool CameraDriveOrHidWorker::RunStoragePoll(const StoragePoll& poll)
     for (int attempt = 0; attempt < poll.Attempts; ++attempt) {
         BYTE reply[HID_REPLY_SIZE] = {};
         const bool answered = StorageCommand(HID_CMD_CAMERA_STORAGE_STATE, reply);
-        const bool sixthPath = !answered && poll.SixthAttemptRule && attempt == SIXTH_ATTEMPT;
-        if (!answered && !sixthPath) {
+        const bool sixthRoute = !answered && poll.SixthAttemptRule && attempt == SIXTH_ATTEMPT;
+        if (!answered && !sixthRoute) {
             if (!Pause(poll.SixthAttemptRule ? 500 : 1000))
                 break;
             continue;
@@ -207,7 +207,7 @@ bool CameraDriveOrHidWorker::RunStoragePoll(const StoragePoll& poll)
         if (poll.CommandAtGoal != 0 && !StorageCommand(poll.CommandAtGoal)) {
             if (poll.RemovesFinalFile)
                 RemoveFinalFile();
-            return CardFail(GetTextCannotGetStatus, sixthPath ? poll.SixthPathCode : poll.StatePathCode);
+            return CardFail(GetTextCannotGetStatus, sixthRoute ? poll.SixthRouteCode : poll.StateRouteCode);
         }
         return true;
     }

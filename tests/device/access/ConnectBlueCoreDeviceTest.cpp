@@ -1,4 +1,4 @@
-// The persistent-store road through the DFU library stand-in: finding the
+// The persistent-store route through the DFU library stand-in: finding the
 // recognised device, proving it by its keys, and the caller's writes.
 
 #include "device/access/BlueCoreFirmwareVersion.h"

@@ -505,7 +505,7 @@ TEST(DfuStandInTest, DeviceRestartsAfterManifest)
 }
 
 // What the program asked of the library, as one line per call, devices named
-// by plug order: a test compares a whole road with a golden list.
+// by plug order: a test compares a whole route with a golden list.
 TEST(DfuStandInTest, LibraryTraceNamesEveryCall)
 {
     EmulatorBus bus;

@@ -1,7 +1,7 @@
 #pragma once
 // A settings list that records what the builder does to it: the rows with
 // their cells as the real list would hold them, and every call in order.
-#include "settings/builder/ISettingsListSink.h"
+#include "settings/builder/SettingsListSink.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ struct RecordedRow
     std::wstring ValueText() const;
 };
 
-class RecordingListSink : public ISettingsListSink
+class RecordingListSink : public SettingsListSink
 {
 public:
     int RowCount() const override { return static_cast<int>(rows.size()); }

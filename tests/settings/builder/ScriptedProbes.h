@@ -1,11 +1,11 @@
 #pragma once
 // Probe answers given in advance, with a record of every question asked.
-#include "settings/builder/IDeviceProbes.h"
+#include "settings/builder/DeviceProbes.h"
 
 #include <string>
 #include <vector>
 
-class ScriptedProbes : public IDeviceProbes
+class ScriptedProbes : public DeviceProbes
 {
 public:
     // Answers in order; when they run out, the last one again (or the failure answer when none).

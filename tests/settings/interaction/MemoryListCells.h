@@ -3,7 +3,7 @@
 // help button, a name and a value cell (check box "0"/"1" or combo with a
 // selection), each value cell enabled or disabled. Replacing a cell makes a
 // fresh, enabled one, and every rebuild counts.
-#include "settings/interaction/ISettingsListCells.h"
+#include "settings/interaction/SettingsListCells.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ struct MemoryRow
     int cellGeneration = 0; // how many value cells this row has had
 };
 
-class MemoryListCells : public ISettingsListCells
+class MemoryListCells : public SettingsListCells
 {
 public:
     std::vector<MemoryRow> rows;

@@ -28,7 +28,7 @@ constexpr int kValue = 2;
 
 // The page around the real list: rebuilds with the real builder and records
 // the boxes and refreshes.
-class RealPage : public ISettingsPageHost
+class RealPage : public SettingsPageHost
 {
 public:
     explicit RealPage(CConfigListCtrl& list) : m_list(list) {}
@@ -62,7 +62,7 @@ public:
     int Language() const override { return 0; }
     const DeviceProfile& Recognised() const override { return recognised; }
     DeviceProfile& Working() override { return working; }
-    IDeviceProbes& Probes() override { return probes; }
+    DeviceProbes& Probes() override { return probes; }
     void RebuildList() override
     {
         ++rebuilds;

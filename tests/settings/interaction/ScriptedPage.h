@@ -21,7 +21,7 @@ struct ShownBox
     int height = 0;
 };
 
-class ScriptedPage : public ISettingsPageHost
+class ScriptedPage : public SettingsPageHost
 {
 public:
     int productCode = 0;
@@ -51,13 +51,13 @@ public:
     void ChooseItem(int row, int index);
     void CancelPopup(int row);
 
-    // --- ISettingsPageHost ---
+    // --- SettingsPageHost ---
     bool OnDeviceSettingStep() const override { return deviceSettingStep; }
     int ProductCode() const override { return productCode; }
     int Language() const override { return language; }
     const DeviceProfile& Recognised() const override { return recognised; }
     DeviceProfile& Working() override { return working; }
-    IDeviceProbes& Probes() override { return probes; }
+    DeviceProbes& Probes() override { return probes; }
     void RebuildList() override;
     void RefreshPageAndMain() override { ++refreshes; }
     void ShowHelpBox(const CString& text, const CString& okCaption, int width, int height) override;

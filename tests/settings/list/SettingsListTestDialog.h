@@ -7,7 +7,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "settings/list/CConfigListCtrl.h"
-#include "settings/list/IConfigListInteraction.h"
+#include "settings/list/ConfigListInteraction.h"
 #include "tests/settings/list/settings_list_test_rc.h"
 
 #include <functional>
@@ -83,7 +83,7 @@ public:
     std::vector<Report> reports;
 };
 
-class SettingsListTestDialog : public CDialog, public IConfigListInteraction
+class SettingsListTestDialog : public CDialog, public ConfigListInteraction
 {
 public:
     static constexpr int kRows = 25;

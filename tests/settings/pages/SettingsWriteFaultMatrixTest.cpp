@@ -69,13 +69,13 @@ std::string CellName(const testing::TestParamInfo<CellParam>& info)
     return code + std::string(CELLS[std::get<1>(info.param)].Name);
 }
 
-class SettingsWriteFaultMatrix : public SettingsRoadTest, public ::testing::WithParamInterface<CellParam>
+class SettingsWriteFaultMatrix : public SettingsRouteTest, public ::testing::WithParamInterface<CellParam>
 {
 protected:
     void TearDown() override
     {
         storeFault_.reset();
-        SettingsRoadTest::TearDown();
+        SettingsRouteTest::TearDown();
         SetHidChannelLimits(HidChannelLimits());
     }
 
@@ -84,7 +84,7 @@ protected:
 
     // The fault waits for the next write. Short channel limits for the write
     // only, so that a silent or always-busy device fails within seconds.
-    void Arm(const RoadDevice& device, int secondKey)
+    void Arm(const RouteDevice& device, int secondKey)
     {
         HidChannelLimits limits;
         limits.ReadTimeoutMs = 1000;
@@ -141,7 +141,7 @@ protected:
         return boxes.Boxes().size() == question + 1 ? boxes.Boxes()[question].Snapshot : std::string();
     }
 
-    void ExpectFaultMet(const RoadDevice& device) const
+    void ExpectFaultMet(const RouteDevice& device) const
     {
         if (device.IsHid())
             EXPECT_GT(device.Hid().RequestCount(HID_CMD_WRITE_BLOCK), writesBefore_) << "the write met the fault";
@@ -149,10 +149,10 @@ protected:
             EXPECT_GT(storeFault_->Hits(), 0) << "the write met the fault";
     }
 
-    int Landed(const RoadDevice& device) const { return device.IsHid() ? Cell().LandedOnHid : Cell().LandedInStore; }
+    int Landed(const RouteDevice& device) const { return device.IsHid() ? Cell().LandedOnHid : Cell().LandedInStore; }
 
     // The fault gone, the channel's own limits back, the device plugged in again.
-    void Disarm(const RoadDevice& device)
+    void Disarm(const RouteDevice& device)
     {
         storeFault_.reset();
         SetHidChannelLimits(HidChannelLimits());
@@ -199,7 +199,7 @@ protected:
     // numbers saved again once the fault is gone.
     void SpeedDialCell(const char* write, int button)
     {
-        RoadDevice device(Code(), OLD_NUMBERS);
+        RouteDevice device(Code(), OLD_NUMBERS);
         PlugInAndReachSpeedDial(device);
         if (HasFatalFailure())
             return;
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(AcceptedModels, SpeedDialWriteFaultTest,
                          CellName);
 
 // YES to the save question when the user leaves the page with NEXT writes the
-// same way; the faults that leave a mix on the device are met on that road too.
+// same way; the faults that leave a mix on the device are met on that route too.
 class SpeedDialSaveQuestionFaultTest : public SettingsWriteFaultMatrix
 {};
 
@@ -271,7 +271,7 @@ class GeneralWriteFaultTest : public SettingsWriteFaultMatrix
 
 TEST_P(GeneralWriteFaultTest, EndsInAFailureAndLosesNoSetting)
 {
-    RoadDevice device(Code(), OLD_NUMBERS);
+    RouteDevice device(Code(), OLD_NUMBERS);
     PlugInAndReachSpeedDial(device);
     ShowGeneralPage();
     if (HasFatalFailure())

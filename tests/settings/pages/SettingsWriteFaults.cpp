@@ -38,7 +38,7 @@ void InjectHidWriteFault(EmulatedHidDevice& device, SettingsWriteFault fault)
 }
 
 StoreFaultBackend::StoreFaultBackend(SettingsWriteFault fault, int secondKey, EmulatorBus& bus,
-                                     const RoadDevice& device)
+                                     const RouteDevice& device)
     : DfuWriteFaultBackend({}), fault_(fault), secondKey_(secondKey), bus_(bus), device_(device)
 {}
 

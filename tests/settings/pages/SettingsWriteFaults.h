@@ -2,7 +2,7 @@
 // Faults met by a settings write: on a vendor-HID device through its fault
 // queue, on a DFU-library device through a backend that stands between the
 // library stand-in and the bus.
-#include "tests/settings/pages/SettingsRoadSupport.h"
+#include "tests/settings/pages/SettingsRouteSupport.h"
 
 #include "emulator/DfuRecognitionModels.h"
 
@@ -26,7 +26,7 @@ void InjectHidWriteFault(EmulatedHidDevice& device, SettingsWriteFault fault);
 class StoreFaultBackend : public DfuWriteFaultBackend
 {
 public:
-    StoreFaultBackend(SettingsWriteFault fault, int secondKey, EmulatorBus& bus, const RoadDevice& device);
+    StoreFaultBackend(SettingsWriteFault fault, int secondKey, EmulatorBus& bus, const RouteDevice& device);
 
     // Requests that met the fault.
     int Hits() const { return hits_.load(); }
@@ -38,6 +38,6 @@ private:
     SettingsWriteFault fault_;
     int secondKey_;
     EmulatorBus& bus_;
-    const RoadDevice& device_;
+    const RouteDevice& device_;
     std::atomic<int> hits_{0};
 };
