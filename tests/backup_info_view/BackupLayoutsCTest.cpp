@@ -152,10 +152,13 @@ TEST(BackupLayoutsC, ProbeCodesAskTheDeviceOnEveryFill)
         const DeviceProfile archive = BackupArchive(code, 1, 0);
         EXPECT_TRUE(BuildBackupSettingRows(code, archive, 2, &mode4, 0).Hide) << std::hex << code;
         EXPECT_EQ(1, mode4.asked) << std::hex << code << " hidden";
-        EXPECT_FALSE(HasRow(BuildBackupSettingRows(code, archive, 1, &mode4, 0), "FM Station Guide")) << std::hex << code;
+        EXPECT_FALSE(HasRow(BuildBackupSettingRows(code, archive, 1, &mode4, 0), "FM Station Guide"))
+            << std::hex << code;
         ScriptedModeProbes mode3(3);
-        EXPECT_TRUE(HasRow(BuildBackupSettingRows(code, archive, 1, &mode3, 0), "FM Station Guide")) << std::hex << code;
-        EXPECT_TRUE(HasRow(BuildBackupSettingRows(code, archive, 1, nullptr, 0), "FM Station Guide")) << std::hex << code;
+        EXPECT_TRUE(HasRow(BuildBackupSettingRows(code, archive, 1, &mode3, 0), "FM Station Guide"))
+            << std::hex << code;
+        EXPECT_TRUE(HasRow(BuildBackupSettingRows(code, archive, 1, nullptr, 0), "FM Station Guide"))
+            << std::hex << code;
     }
     ScriptedModeProbes mode4(4);
     BuildBackupSettingRows(0x3030, BackupArchive(0x3030, 1, 0), 1, &mode4, 0);

@@ -556,22 +556,25 @@ TEST_F(CameraDriveOrHidWorkerTest, StoragePollsEndWithTheirCodes)
     };
     const Case cases[] = {
         // A seventh request would follow the sixth failed one without the rule.
-        {"ExposedAtStart: the sixth failed state request counts as exposed", "1.9", 1, 6, A::Fail, 0, 0, nullptr, false, 6 + 4,
-         500},
+        {"ExposedAtStart: the sixth failed state request counts as exposed", "1.9", 1, 6, A::Fail, 0, 0, nullptr, false,
+         6 + 4, 500},
         {"ExposedSameVersion: take-back refused", "4.2", 1, 0, A::Real, EXIT, 1, L"[3][2]", false},
         {"ExposedSameVersion: card never exposed again", "4.2", 2, 0, A::NotExposed, 0, 0, L"[4][2]", false},
         {"ExposedAfterCopy: card never reported exposed", "1.9", 2, 0, A::NotExposed, 0, 0, L"[4][2]", true},
         {"ExposedAfterCopy: take-back refused", "1.9", 1, 0, A::Real, EXIT, 1, L"[0][0]", true},
-        {"ExposedAfterCopy: take-back refused after the sixth failed request", "1.9", 2, 7, A::Fail, EXIT, 1, L"[3][2]", true},
+        {"ExposedAfterCopy: take-back refused after the sixth failed request", "1.9", 2, 7, A::Fail, EXIT, 1, L"[3][2]",
+         true},
         // TakenBackAfterCopy's failures try to delete the file too, but the card is in the camera then.
         {"TakenBackAfterCopy: card never taken back", "1.9", 3, 0, A::Exposed, 0, 0, L"[4][3]", false},
         {"TakenBackAfterCopy: expose refused", "1.9", 1, 0, A::Real, MODE, 2, L"[3][3]", false},
-        {"TakenBackAfterCopy: expose refused after the sixth failed request", "1.9", 3, 8, A::Fail, MODE, 2, L"[1][1]", false},
+        {"TakenBackAfterCopy: expose refused after the sixth failed request", "1.9", 3, 8, A::Fail, MODE, 2, L"[1][1]",
+         false},
         {"ExposedAfterCheck: card not exposed", "1.9", 4, 0, A::NotExposed, 0, 0, L"[4][4]", false},
         {"ExposedAfterCheck: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[3][4]", false},
         {"TakenBackAtEnd: card never gone", "1.9", 5, 0, A::Exposed, 0, 0, L"[4][5]", false},
         // The second load's polls have no sixth-attempt rule: six failed requests are followed by a seventh.
-        {"TakenBackFirstLoad: failed requests retried after 1 s", "1.9", 4, 9, A::Fail, 0, 0, nullptr, false, 7 + 6, 1000, 1},
+        {"TakenBackFirstLoad: failed requests retried after 1 s", "1.9", 4, 9, A::Fail, 0, 0, nullptr, false, 7 + 6,
+         1000, 1},
         {"TakenBackFirstLoad: take-back refused", "1.9", 1, 0, A::Real, EXIT, 2, L"[5][0]", false, 0, 0, 1},
         {"TakenBackFirstLoad: card never taken back", "1.9", 4, 0, A::Exposed, 0, 0, L"[5][1]", false, 0, 0, 1},
         {"TakenBackSecondLoad: expose refused", "1.9", 1, 0, A::Real, MODE, 3, L"[5][2]", false, 0, 0, 1},
