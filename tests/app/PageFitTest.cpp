@@ -44,7 +44,8 @@ std::vector<HWND> VisiblePages(HWND main)
 // Measures every visible control with a text of one dialog.
 void MeasureDialog(HWND dialog, Measured& result)
 {
-    for (HWND control = ::GetWindow(dialog, GW_CHILD); control != nullptr; control = ::GetWindow(control, GW_HWNDNEXT)) {
+    for (HWND control = ::GetWindow(dialog, GW_CHILD); control != nullptr;
+         control = ::GetWindow(control, GW_HWNDNEXT)) {
         if (!::IsWindowVisible(control) || ::GetWindowTextLengthW(control) == 0)
             continue;
         ++result.Controls;

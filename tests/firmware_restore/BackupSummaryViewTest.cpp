@@ -49,7 +49,8 @@ TEST(BackupSummaryView, BasicPairsFollowGroupAndFirmware)
     };
     const Case cases[] = {
         // EDR is stored as 0 = on for every model and firmware, so a stored 1 reads "Disabled" before 4.0 too.
-        {0x4D10, 3, 9, L"VOX Phone:=Enabled;VOX Intercom:=Disabled;EDR (Enhanced Data Rate):=Disabled;-;-;-;", "111000"},
+        {0x4D10, 3, 9, L"VOX Phone:=Enabled;VOX Intercom:=Disabled;EDR (Enhanced Data Rate):=Disabled;-;-;-;",
+         "111000"},
         {0x4D10, 4, 0,
          L"VOX Phone:=Enabled;VOX Intercom:=Disabled;EDR (Enhanced Data Rate):=Disabled;PLC (Packet Loss "
          L"Concealment):=Enabled;-;-;",

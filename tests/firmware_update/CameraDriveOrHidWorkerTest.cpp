@@ -650,7 +650,8 @@ TEST_F(CameraDriveOrHidWorkerTest, TheFileOnTheCardIsReadBackBeforeTheCameraGets
         ASSERT_TRUE(Run<CameraDriveOrHidWorker>(host));
         EXPECT_EQ(host.Message(0), FAILED + L"Cannot get status " + c.Code + L". Try again.");
         EXPECT_EQ(host.MessageState, 1);
-        EXPECT_FALSE(std::filesystem::exists(Card(camera.FinalName))) << "an image not proven is not left for the camera";
+        EXPECT_FALSE(std::filesystem::exists(Card(camera.FinalName)))
+            << "an image not proven is not left for the camera";
         EXPECT_FALSE(std::filesystem::exists(Card(camera.CopyName)));
         EXPECT_EQ(emulated->Exposures(), 1) << "failed before the card went back";
         EXPECT_EQ(model.Device->RequestCount(HID_CMD_BEGIN_IMAGE), 0u);

@@ -185,7 +185,8 @@ TEST_F(DeviceReturnPageTest, CameraImageGoesToTheCardWhenTheDeviceIsBack)
     EXPECT_EQ(Status(), L"Firmware updated successfully");
     EXPECT_EQ(Dialog->LastFollowUp, 3);
     ASSERT_FALSE(answerer.Texts().empty()) << "the camera's box";
-    EXPECT_EQ(answerer.Texts()[0].rfind(L"1. Disconnect the USB cable from the ORBIS.\n2. Wait until the ORBIS completes update", 0),
+    EXPECT_EQ(answerer.Texts()[0].rfind(
+                  L"1. Disconnect the USB cable from the ORBIS.\n2. Wait until the ORBIS completes update", 0),
               0u);
 }
 

@@ -1,8 +1,9 @@
 // Faults while a save (ACTION, or YES to the question on leaving the page)
 // writes settings, through the real main dialog: the speed-dial numbers of
 // each of the six accepted models, and the general settings of the three
-// DFU-library models (the vendor-HID models have no general setting to write). The device is pulled out at the second entry,
-// silent, busy without end, refuses the second entry, or answers short. Every
+// DFU-library models (the vendor-HID models have no general setting to
+// write). The device is pulled out at the second entry, silent, busy without
+// end, refuses the second entry, or answers short. Every
 // cell must end in the failure text (never the success text) with the wizard
 // idle, the page showing the device's values again, the device holding the
 // entries written before the fault and the old values behind it, the values
