@@ -103,7 +103,7 @@ bool Below(const DeviceProfile& archived, int major, int minor)
 RowAction BlueCoreAction(int code, const DeviceProfile& archived)
 {
     const bool boosting = Model(code).HasMicrophoneBoosting();
-    const bool plainPair = code == 0x5020 || code == 0x5070;
+    const bool sidetone = Model(code).HasSidetoneFrom5_0();
     if (Below(archived, 4, 0))
         return RowAction::Hide4To6;
     if (Below(archived, 4, 1))
@@ -114,7 +114,7 @@ RowAction BlueCoreAction(int code, const DeviceProfile& archived)
         return boosting ? RowAction::Hide6 : RowAction::Hide5To6;
     if (boosting)
         return RowAction::Nothing;
-    return plainPair ? RowAction::Hide5To6 : RowAction::Hide6;
+    return sidetone ? RowAction::Hide6 : RowAction::Hide5To6;
 }
 
 void HidePairs(RestorePageRows& rows, int first, int last)

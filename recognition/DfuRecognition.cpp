@@ -23,10 +23,6 @@ constexpr int PAIR_BOOT_ID = 0xD310;
 constexpr int BOOT_BIT = 0x8000;
 constexpr int PROVISIONING_ID = 1;
 
-// Codes a boot-mode device of a matching target keeps as its own.
-constexpr int KEEPS_OWN_CODE_IN_BOOT[] = {0x4D35, 0x4D55, 0x4D45, 0x4D65, 0x5050, 0x4D30,
-                                          0x4D40, 0x5060, 0x5061, 0x5070, 0x5080};
-
 bool Contains(const int* begin, const int* end, int code)
 {
     for (const int* it = begin; it != end; ++it) {
@@ -148,7 +144,7 @@ DfuRecognition::Next DfuRecognition::RecognizeConnected(int& result)
     result = RECOGNITION_OK;
     // Only a device known to be of the target model gets its radio table
     // rewritten, and only on the strength of its own code.
-    if (device_.ProductCode == 0x4D35 || device_.ProductCode == 0x4D55)
+    if (Model(device_.ProductCode).NeedsEarlierBatchRadioTable())
         CorrectEarlierBatch();
     if (ProbedIdAt(dfuDeviceCount_) == PROVISIONING_ID && nameIdentified_ == 1) {
         Provision();
@@ -200,9 +196,7 @@ DfuRecognition::Next DfuRecognition::RecognizeUnconnected(int& result)
     }
     context_.DeviceRecognized = 1;
     const int ownCode = probed - BOOT_BIT;
-    device_.ProductCode = Contains(std::begin(KEEPS_OWN_CODE_IN_BOOT), std::end(KEEPS_OWN_CODE_IN_BOOT), ownCode)
-        ? ownCode
-        : context_.TargetProduct;
+    device_.ProductCode = Model(ownCode).KeepsOwnCodeInManagementMode() ? ownCode : context_.TargetProduct;
     context_.UsbStatus = probed;
     result = RECOGNITION_MANAGEMENT_MODE;
     return Next::Fill;

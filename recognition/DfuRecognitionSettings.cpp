@@ -15,12 +15,6 @@
 
 namespace {
 
-struct CodeRow
-{
-    int Row;
-    std::initializer_list<int> Codes;
-};
-
 template <class Codes> bool Has(const Codes& codes, int code)
 {
     for (int listed : codes) {
@@ -30,14 +24,14 @@ template <class Codes> bool Has(const Codes& codes, int code)
     return false;
 }
 
-// The first row whose list holds the code; 0 for none.
-int RowOf(std::initializer_list<CodeRow> rows, int code)
+// The first of the rows whose list holds the code; nullptr for none.
+template <class Row> const Row* FindRow(const std::vector<Row>& rows, int code)
 {
-    for (const CodeRow& row : rows) {
+    for (const Row& row : rows) {
         if (Has(row.Codes, code))
-            return row.Row;
+            return &row;
     }
-    return 0;
+    return nullptr;
 }
 
 const std::initializer_list<int> OLDER_HEADSETS = {0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x5010, 0x5060,
@@ -45,19 +39,6 @@ const std::initializer_list<int> OLDER_HEADSETS = {0x4D10, 0x4D30, 0x4D40, 0x4D2
 const std::initializer_list<int> COMPACT_HEADSETS = {0x4D05, 0x4D35, 0x4D55, 0x4D15, 0x4D45, 0x4D65};
 const std::initializer_list<int> COMPACT_WITH_FM = {0x4D15, 0x4D45, 0x4D65};
 const std::initializer_list<int> OLDER_WITH_FM = {0x5040, 0x5050};
-
-int WriteBackRow(int target)
-{
-    return RowOf({{1, OLDER_HEADSETS},
-                  {2, {0x6000, 0x4D21, 0x4D75, 0x5011, 0x2020, 0x6110, 0x6111, 0x6120, 0x6121, 0x4110, 0x4111,
-                       0x4112, 0x4113, 0x4120, 0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450, 0x6430}},
-                  {3, {0x4040}},
-                  {4, COMPACT_HEADSETS},
-                  {5, {0x4D85}},
-                  {6, {0x4020, 0x4021, 0x2310, 0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x4030, 0x4010}},
-                  {7, {0x5210}}},
-                 target);
-}
 
 // A firmware version a row compares with; unset rows compare with nothing.
 struct FirmwareMark
@@ -141,6 +122,73 @@ struct ReadBackRow
     }
 };
 
+// What the write-back of a saved profile writes for the target models of one
+// row: the feature word (unless the older setting words take its place), speed
+// dials and the FM block, or the radio model's own keys alone.
+struct WriteBackRow
+{
+    std::vector<int> Codes;
+    // Below this firmware the two older setting words instead of the feature word and speed dials.
+    FirmwareMark SettingWordsBelow;
+    bool SpeedDials = false;
+    // Speed dials only above this firmware.
+    FirmwareMark SpeedDialsAbove;
+    // The models of the row that also have the FM block.
+    std::vector<int> FmCodes;
+    // The radio model's gain and timeout instead of everything else.
+    bool RadioValues = false;
+
+    explicit WriteBackRow(std::vector<int> codes) : Codes(std::move(codes)) {}
+
+    WriteBackRow SettingWordsBefore(int major, int minor) const
+    {
+        WriteBackRow row = *this;
+        row.SettingWordsBelow = {major, minor, true};
+        return row;
+    }
+    WriteBackRow WithSpeedDials() const
+    {
+        WriteBackRow row = *this;
+        row.SpeedDials = true;
+        return row;
+    }
+    WriteBackRow WithSpeedDialsAbove(int major, int minor) const
+    {
+        WriteBackRow row = WithSpeedDials();
+        row.SpeedDialsAbove = {major, minor, true};
+        return row;
+    }
+    WriteBackRow WithFm(std::vector<int> codes) const
+    {
+        WriteBackRow row = *this;
+        row.FmCodes = std::move(codes);
+        return row;
+    }
+    WriteBackRow Radio() const
+    {
+        WriteBackRow row = *this;
+        row.RadioValues = true;
+        return row;
+    }
+};
+
+// Tested in this order; a target in none of them writes nothing back.
+const std::vector<WriteBackRow>& WriteBackRows()
+{
+    static const std::vector<WriteBackRow> rows = {
+        WriteBackRow(OLDER_HEADSETS).SettingWordsBefore(4, 0).WithSpeedDialsAbove(4, 2).WithFm(OLDER_WITH_FM),
+        WriteBackRow({0x6000, 0x4D21, 0x4D75, 0x5011, 0x2020, 0x6110, 0x6111, 0x6120, 0x6121, 0x4110, 0x4111,
+                      0x4112, 0x4113, 0x4120, 0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450, 0x6430})
+            .WithSpeedDials(),
+        WriteBackRow({0x4040}),
+        WriteBackRow(COMPACT_HEADSETS).WithSpeedDialsAbove(1, 3).WithFm(COMPACT_WITH_FM),
+        WriteBackRow({0x4D85}).WithSpeedDials().WithFm({0x4D85}),
+        WriteBackRow({0x4020, 0x4021, 0x2310, 0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x4030, 0x4010}),
+        WriteBackRow({0x5210}).Radio(),
+    };
+    return rows;
+}
+
 std::vector<int> Bits(int first, int last, std::initializer_list<int> more = {});
 
 // Tested in this order; a code in none of them reads nothing back.
@@ -174,15 +222,6 @@ const std::vector<ReadBackRow>& ReadBackRows()
         ReadBackRow({0x5210}).Radio(),
     };
     return rows;
-}
-
-const ReadBackRow* FindReadBackRow(int code)
-{
-    for (const ReadBackRow& row : ReadBackRows()) {
-        if (Has(row.Codes, code))
-            return &row;
-    }
-    return nullptr;
 }
 
 // The FM slots in the order of the 15 words of the FM key: the FM record's layout.
@@ -255,48 +294,32 @@ void DfuRecognition::WriteBackSavedProfile()
 {
     const DeviceProfile& saved = *context_.SavedProfile;
     const int target = context_.TargetProduct;
+    const WriteBackRow* row = FindRow(WriteBackRows(), target);
+    if (row == nullptr)
+        return;
     auto writeWord = [this](int key, int value) {
         const unsigned short word[] = {static_cast<unsigned short>(value)};
         if (!WriteWords(key, word, 1, 2))
             context_.SavedSettingsWriteFailed = true;
     };
-    switch (WriteBackRow(target)) {
-    case 1:
-        if (saved.CompareFirmwareMajorMinor(4, 0) < 0) {
-            writeWord(PS_KEY_SETTING_WORD_A, saved.IntercomVox);
-            writeWord(PS_KEY_SETTING_WORD_B, saved.HandsfreeVox);
-        } else {
-            WriteFeatureWord(saved);
-            if (saved.CompareFirmwareMajorMinor(4, 2) > 0)
-                WriteSpeedDials(saved);
-        }
-        if (Has(OLDER_WITH_FM, target))
-            WriteFm(saved);
-        break;
-    case 2:
-        WriteFeatureWord(saved);
-        WriteSpeedDials(saved);
-        break;
-    case 3:
-    case 6: WriteFeatureWord(saved); break;
-    case 4:
-        WriteFeatureWord(saved);
-        if (saved.CompareFirmwareMajorMinor(1, 3) > 0)
-            WriteSpeedDials(saved);
-        if (Has(COMPACT_WITH_FM, target))
-            WriteFm(saved);
-        break;
-    case 5:
-        WriteFeatureWord(saved);
-        WriteSpeedDials(saved);
-        WriteFm(saved);
-        break;
-    case 7:
+    if (row->RadioValues) {
         writeWord(PS_KEY_MODEL_VALUE, saved.RadioTransmitGain);
         writeWord(PS_KEY_MODEL_VALUE_X1000, saved.AudioChannelTimeout * 1000);
-        break;
-    default: break;
+        return;
     }
+    auto firmware = [&saved](const FirmwareMark& mark) {
+        return saved.CompareFirmwareMajorMinor(mark.Major, mark.Minor);
+    };
+    if (row->SettingWordsBelow.Set && firmware(row->SettingWordsBelow) < 0) {
+        writeWord(PS_KEY_SETTING_WORD_A, saved.IntercomVox);
+        writeWord(PS_KEY_SETTING_WORD_B, saved.HandsfreeVox);
+    } else {
+        WriteFeatureWord(saved);
+        if (row->SpeedDials && (!row->SpeedDialsAbove.Set || firmware(row->SpeedDialsAbove) > 0))
+            WriteSpeedDials(saved);
+    }
+    if (Has(row->FmCodes, target))
+        WriteFm(saved);
 }
 
 void DfuRecognition::ReadFeatureBits(const std::vector<int>& bits, int sidetoneDefault)
@@ -376,7 +399,7 @@ void DfuRecognition::ReadRadioValues()
 void DfuRecognition::ReadBackSettings()
 {
     const int code = device_.ProductCode;
-    const ReadBackRow* row = FindReadBackRow(code);
+    const ReadBackRow* row = FindRow(ReadBackRows(), code);
     if (row == nullptr)
         return;
     if (row->RadioValues) {

@@ -9,5 +9,5 @@
 // (nothing is written then) or a failed write.
 int WriteVoicePromptLanguage(HANDLE* handle, int language);
 
-// The same for a block 4 of 5 words (models 0x3148 and 0x3154); no count change.
+// The same for a block 4 of 5 words (the models with a five-word basic block); no count change.
 int WriteVoicePromptLanguageType5(HANDLE* handle, int language);

@@ -25,6 +25,19 @@ enum ModelFlag : unsigned {
     FOURTH_NUMBER_IS_BUILD = 1u << 12,
     CLASSIC_SETTINGS_ROWS = 1u << 13, // the settings list shows the classic headset rows of word 0
     REFRESH_ON_HELP_WITHOUT_BOX = 1u << 14, // a help click that opens no box still refreshes the settings page
+    // The basic settings block (block 4) holds five words; the application side
+    // of the update is told of both main images before the loader starts.
+    FIVE_WORD_BASIC_BLOCK = 1u << 15,
+    // A unit of an earlier production batch gets the earlier-batch radio table
+    // written when recognised.
+    EARLIER_BATCH_RADIO_TABLE = 1u << 16,
+    // Of the classic BlueCore headsets, those whose Sidetone setting comes with firmware 5.0.
+    SIDETONE_FROM_5_0 = 1u << 17,
+    SKIPS_WATCH_TICKS = 1u << 18, // the update watcher leaves a few ticks uncounted (the camera's slow start)
+    NO_DFU_HOLD_BOX = 1u << 19, // the DFU update opens no box asking to hold a key
+    // A device in firmware-management mode that cannot be connected is taken as
+    // this model (its own USB id less the mode bit), not as the target model.
+    KEEPS_OWN_CODE_IN_MANAGEMENT_MODE = 1u << 20,
 };
 
 // The key the device's hold notice names, and the pair of the two-key notice.
@@ -106,6 +119,12 @@ struct ModelRow
     bool FourthNumberIsBuild() const { return (Flags & FOURTH_NUMBER_IS_BUILD) != 0; }
     bool HasClassicSettingsRows() const { return (Flags & CLASSIC_SETTINGS_ROWS) != 0; }
     bool RefreshesOnHelpWithoutBox() const { return (Flags & REFRESH_ON_HELP_WITHOUT_BOX) != 0; }
+    bool HasFiveWordBasicBlock() const { return (Flags & FIVE_WORD_BASIC_BLOCK) != 0; }
+    bool NeedsEarlierBatchRadioTable() const { return (Flags & EARLIER_BATCH_RADIO_TABLE) != 0; }
+    bool HasSidetoneFrom5_0() const { return (Flags & SIDETONE_FROM_5_0) != 0; }
+    bool SkipsWatchTicks() const { return (Flags & SKIPS_WATCH_TICKS) != 0; }
+    bool UpdatesWithoutHoldBox() const { return (Flags & NO_DFU_HOLD_BOX) != 0; }
+    bool KeepsOwnCodeInManagementMode() const { return (Flags & KEEPS_OWN_CODE_IN_MANAGEMENT_MODE) != 0; }
     // The vendor-HID family: the same models, recognised and read over vendor HID.
     bool IsVendorHid() const { return UsesUpdateWorker(); }
 };

@@ -5,13 +5,7 @@
 #include "firmware_update/job/UpdateJobMessages.h"
 #include "texts/UpdateTexts.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
-
-constexpr int NO_BOX_MODELS[] = {0x5310, 0x3010, 0x4120, 0x6000, 0x6420, 0x6470, 0x6460, 0x6480,
-                                 0x6490, 0x6440, 0x6450, 0x6430, 0x6020, 0x6022, 0x6024, 0x3020};
 
 constexpr int PAIR_PRODUCT = 0x5310;
 constexpr int FIRMWARE_MANAGEMENT_MODE = 0x8000;
@@ -39,11 +33,6 @@ bool IsFallBack(const DFUEngine::Status& status)
 }
 
 } // namespace
-
-bool IsNoBoxModel(int productCode)
-{
-    return std::find(std::begin(NO_BOX_MODELS), std::end(NO_BOX_MODELS), productCode) != std::end(NO_BOX_MODELS);
-}
 
 DfuUpdateRoute::DfuUpdateRoute(DfuRouteHost& host, DfuPageFields fields)
     : Host(host), Page(fields), Queue([&host] { host.PostDfuCallback(); })
@@ -86,7 +75,7 @@ void DfuUpdateRoute::OnDfuComplete(int value, const DFUEngine::Status& status)
 
 bool DfuUpdateRoute::HasBox() const
 {
-    return !IsNoBoxModel(Host.TargetProduct());
+    return !Model(Host.TargetProduct()).UpdatesWithoutHoldBox();
 }
 
 void DfuUpdateRoute::SetFailureTexts(CString (*reason)(int lang), const wchar_t* code)

@@ -54,6 +54,3 @@ private:
     DfuCallbackQueue Queue;
     int Handled = 0;
 };
-
-// Product codes whose DFU route opens no progress box.
-bool IsNoBoxModel(int productCode);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/model/ModelTable.h"
 #include "firmware_update/job/UpdateJobMessages.h"
 #include "texts/MainDialogTexts.h"
 #include "texts/SharedWords.h"
@@ -117,7 +118,7 @@ void JobWatcher::ApplyTransferRule(FirmwareJobStatus& job)
     }
     case WatchFamily::DfuLibrary:
         if (!Surface.IsBoxOpen() && Surface.IsDfuStepPending() != 0) {
-            if (SkipsWatchTicks(Surface.TargetProduct()) && TickSkipCount < 1)
+            if (Model(Surface.TargetProduct()).SkipsWatchTicks() && TickSkipCount < 1)
                 ++TickSkipCount;
             else
                 ++job.PhaseTicks;
@@ -157,7 +158,7 @@ void JobWatcher::ApplyDfuDoneRule(FirmwareJobStatus& job)
         }
         return;
     }
-    if (SkipsWatchTicks(Surface.TargetProduct()) && TickSkipCount < 3)
+    if (Model(Surface.TargetProduct()).SkipsWatchTicks() && TickSkipCount < 3)
         ++TickSkipCount;
     else
         ++job.PhaseTicks;

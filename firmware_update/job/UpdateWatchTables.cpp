@@ -108,8 +108,3 @@ ResultBox ResultBoxOf(int productCode)
         return {ResultBoxKind::CameraReconnect, 1, 550, 180};
     return {ResultBoxKind::None, 0, 0, 0};
 }
-
-bool SkipsWatchTicks(int productCode)
-{
-    return productCode == 0x3010 || productCode == 0x3020;
-}

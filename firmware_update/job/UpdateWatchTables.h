@@ -39,7 +39,5 @@ struct ResultBox
 };
 ResultBox ResultBoxOf(int productCode);
 
-// Models that leave some watcher ticks uncounted (the camera's slow start).
-bool SkipsWatchTicks(int productCode);
 // The two-module model: its estimate runs over two DFU passes.
 constexpr int TWO_PASS_DFU_PRODUCT = 0x5310;

@@ -1,6 +1,7 @@
 #include "settings/pages/GeneralWriteBackRoutes.h"
 
 #include "device/model/HidBlockMap.h"
+#include "device/model/ModelTable.h"
 #include "device/model/PsKeys.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void BasicWordsByModel(int code, const DeviceProfile& working, const DeviceProfi
     int count = 4;
     if (code == 0x3110 && FirmwareBelow(device, 2, 1))
         count = 2;
-    else if (code == 0x3148 || code == 0x3154)
+    else if (Model(code).HasFiveWordBasicBlock())
         count = 5;
     else if (code == 0x3127)
         count = 2;

@@ -323,7 +323,7 @@ TEST_F(DfuOtherModelTest, LaterBatchUnitGetsItsGroupsKeysDuringRecognition)
     ASSERT_EQ(RecogniseOther(0x4D15), RECOGNITION_OK);
     EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS, PS_KEY_BATCH_FIX_0017), 1u);
     EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS, PS_KEY_BATCH_TABLE), 1u);
-    EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS, PS_KEY_BATCH_FIX_002D), 0u) << "group A";
+    EXPECT_EQ(device->CountOf(DfuTraceEntry::SetPS, PS_KEY_BATCH_FIX_002D), 0u) << "no 0x002D for the FM headsets";
     EXPECT_EQ(device->Key(PS_KEY_BATCH_TABLE).size(), 30u);
 }
 

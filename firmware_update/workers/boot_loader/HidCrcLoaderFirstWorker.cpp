@@ -1,18 +1,12 @@
 #include "firmware_update/workers/boot_loader/HidCrcLoaderFirstWorker.h"
 
 #include "device/access/VoicePromptWriter.h"
+#include "device/model/ModelTable.h"
 #include "firmware_update/workers/JobWorkerHost.h"
 #include "firmware_update/workers/UpdateProcedureEntries.h"
 #include "texts/VoicePrompts.h"
 
 namespace {
-
-// Models whose application side is told of both main images before the loader
-// starts, and whose settings block 4 holds five words.
-bool IsType5(int productCode)
-{
-    return productCode == 0x3148 || productCode == 0x3154;
-}
 
 constexpr LoaderStepCodes FIRST_LOADER_CODES = {L"[8][50]",     L"[9][1][50]",  L"[10][1][50]", L"[9][2][50]",
                                                 L"[10][2][50]", L"[10][3][50]", L"[10][4][50]", L"[11][50]"};
@@ -25,7 +19,8 @@ constexpr int SECOND_LOADER_IMAGE = 3;
 
 bool HidCrcLoaderFirstWorker::Transfer()
 {
-    if (IsType5(Host.TargetProduct()) && !AnnounceImages())
+    // The five-word models are told of both main images before the loader starts.
+    if (Model(Host.TargetProduct()).HasFiveWordBasicBlock() && !AnnounceImages())
         return false;
     if (!FirstLoaderImage())
         return false;
@@ -87,7 +82,7 @@ void HidCrcLoaderFirstWorker::WriteLanguage()
 {
     const int language = VoicePromptIndexFromName(Host.FirmwareLanguageName());
     // The results are not examined: the firmware is in, the language is a courtesy.
-    if (IsType5(Host.TargetProduct()))
+    if (Model(Host.TargetProduct()).HasFiveWordBasicBlock())
         WriteVoicePromptLanguageType5(Application.Get(), language);
     else
         WriteVoicePromptLanguage(Application.Get(), language);

@@ -56,6 +56,24 @@ const int kFourthNumberIsBuild[] = {
 };
 const int kKvt42[] = {0x4D10, 0x4D30, 0x4D40};
 
+// The classic BlueCore headsets that show Sidetone from firmware 5.0 (of the
+// family, only 0x5020 and 0x5070 never do).
+const int kSidetoneFrom5_0[] = {
+    0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061, 0x5030, 0x5080, 0x5040, 0x5050,
+};
+
+// The DFU update opens no box asking to hold a key.
+const int kNoDfuHoldBox[] = {
+    0x5310, 0x3010, 0x4120, 0x6000, 0x6420, 0x6470, 0x6460, 0x6480,
+    0x6490, 0x6440, 0x6450, 0x6430, 0x6020, 0x6022, 0x6024, 0x3020,
+};
+
+// An unconnectable device in firmware-management mode keeps its own code
+// rather than taking the target's.
+const int kOwnCodeInManagementMode[] = {
+    0x4D35, 0x4D55, 0x4D45, 0x4D65, 0x5050, 0x4D30, 0x4D40, 0x5060, 0x5061, 0x5070, 0x5080,
+};
+
 // Single hold key: Center Button.
 const int kCenterKey[] = {
     0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121,
@@ -157,6 +175,18 @@ const FlagCase kFlagCases[] = {
      [](int c) { return c == 0x4D06 || c == 0x4D16 || c == 0x4D86; }},
     {"RefreshesOnHelpWithoutBox", &ModelRow::RefreshesOnHelpWithoutBox,
      [](int c) { return c == 0x5510 || c == 0x5570 || c == 0x5576 || c == 0x5580; }},
+    // The voice-prompt language goes into a block 4 of five words, and the update
+    // announces both main images first, for these two models only.
+    {"HasFiveWordBasicBlock", &ModelRow::HasFiveWordBasicBlock, [](int c) { return c == 0x3148 || c == 0x3154; }},
+    // Recognition rewrites the radio table of an earlier batch's unit of these two only.
+    {"NeedsEarlierBatchRadioTable", &ModelRow::NeedsEarlierBatchRadioTable,
+     [](int c) { return c == 0x4D35 || c == 0x4D55; }},
+    {"HasSidetoneFrom5_0", &ModelRow::HasSidetoneFrom5_0, [](int c) { return In(kSidetoneFrom5_0, c); }},
+    // The two camera models' uncounted watcher ticks.
+    {"SkipsWatchTicks", &ModelRow::SkipsWatchTicks, [](int c) { return c == 0x3010 || c == 0x3020; }},
+    {"UpdatesWithoutHoldBox", &ModelRow::UpdatesWithoutHoldBox, [](int c) { return In(kNoDfuHoldBox, c); }},
+    {"KeepsOwnCodeInManagementMode", &ModelRow::KeepsOwnCodeInManagementMode,
+     [](int c) { return In(kOwnCodeInManagementMode, c); }},
 };
 
 TEST(ModelTable, FlagColumnsMatchTheListsTheyReplaced)
@@ -171,6 +201,7 @@ TEST(ModelTable, FlagColumnsMatchTheListsTheyReplaced)
         EXPECT_GT(set, 0) << c.Name;
     }
     EXPECT_EQ(std::size(kAckOnly), 118u);
+    EXPECT_EQ(std::size(kNoDfuHoldBox), 16u);
 }
 
 TEST(ModelTable, PicturesMatchTheListTheyReplaced)
