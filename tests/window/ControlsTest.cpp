@@ -249,6 +249,40 @@ TEST_F(ControlsTest, BitmapButtonSizesToItsBitmapAndDrawsEachState)
     ExpectEachStateDraws(dialog, {RGB(240, 240, 0), RGB(0, 160, 160), RGB(250, 130, 0), RGB(128, 128, 128)});
 }
 
+TEST_F(ControlsTest, ABoldFontOfAWindowKeepsItsFaceAndSize)
+{
+    LOGFONTW dialogFont = {};
+    ASSERT_NE(::GetObjectW(reinterpret_cast<HFONT>(dialog.SendMessage(WM_GETFONT)), sizeof(dialogFont), &dialogFont), 0);
+    ASSERT_NE(dialogFont.lfWeight, FW_BOLD);
+
+    CFont same;
+    ASSERT_TRUE(same.CreateBoldOf(dialog.m_hWnd));
+    LOGFONTW bold = {};
+    same.GetLogFont(&bold);
+    EXPECT_EQ(bold.lfWeight, FW_BOLD);
+    EXPECT_EQ(bold.lfHeight, dialogFont.lfHeight);
+    EXPECT_STREQ(bold.lfFaceName, dialogFont.lfFaceName);
+
+    CFont changed;
+    ASSERT_TRUE(changed.CreateBoldOf(dialog.m_hWnd, 1));
+    changed.GetLogFont(&bold);
+    EXPECT_EQ(bold.lfHeight, dialogFont.lfHeight + 1);
+
+    // A window without a font of its own: the default GUI font, in bold.
+    LOGFONTW guiFont = {};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(guiFont), &guiFont);
+    HWND plain = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hwnd, nullptr, nullptr, nullptr);
+    ASSERT_NE(plain, nullptr);
+    ::SendMessageW(plain, WM_SETFONT, 0, FALSE);
+    CFont fallback;
+    ASSERT_TRUE(fallback.CreateBoldOf(plain));
+    fallback.GetLogFont(&bold);
+    EXPECT_EQ(bold.lfWeight, FW_BOLD);
+    EXPECT_EQ(bold.lfHeight, guiFont.lfHeight);
+    EXPECT_STREQ(bold.lfFaceName, guiFont.lfFaceName);
+    ::DestroyWindow(plain);
+}
+
 TEST_F(ControlsTest, ABitmapButtonWithOnePictureForEveryStateDrawsItInEach)
 {
     // The settings pages' help buttons name one picture for all four states.
