@@ -22,11 +22,7 @@ CAboutDlg::CAboutDlg(CWnd* parent, int language) : CDialog(IDD_ABOUT_BOX, parent
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    LOGFONTW description = {};
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    ::GetObjectW(dialogFont ? dialogFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
-    description.lfWeight = FW_BOLD;
-    BoldFont.CreateFontIndirect(&description);
+    BoldFont.CreateBoldOf(m_hWnd);
 
     CString product;
     product.Format(L"%s %s %d.%d%s", GetTextProductName(), GetTextVersion(Language), MANAGER_VERSION_MAJOR,

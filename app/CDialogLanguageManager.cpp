@@ -25,11 +25,7 @@ CDialogLanguageManager::CDialogLanguageManager(CWnd* parent) : CDialog(IDD_LANGU
 BOOL CDialogLanguageManager::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    LOGFONTW description = {};
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    ::GetObjectW(dialogFont ? dialogFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
-    description.lfWeight = FW_BOLD;
-    BoldFont.CreateFontIndirect(&description);
+    BoldFont.CreateBoldOf(m_hWnd);
     const WPARAM bold = reinterpret_cast<WPARAM>(static_cast<HFONT>(BoldFont));
     for (const LanguageRow& row : ROWS)
         SendDlgItemMessage(row.Label, WM_SETFONT, bold, TRUE);

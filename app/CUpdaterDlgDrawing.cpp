@@ -233,19 +233,18 @@ HBRUSH CUpdaterDlg::HeaderBrush(int id)
 
 void CUpdaterDlg::ApplyBoldFonts()
 {
-    LOGFONTW description = {};
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    ::GetObjectW(dialogFont ? dialogFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
-    description.lfWeight = FW_BOLD;
-    BoldFont = ::CreateFontIndirectW(&description);
+    CFont bold;
+    bold.CreateBoldOf(m_hWnd);
+    BoldFont = static_cast<HFONT>(bold.Detach());
     Fonts.push_back(BoldFont);
     for (int id : BOLD_CONTROLS)
         ::SendMessageW(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(BoldFont), TRUE);
 
     if (UiLanguage == LANGUAGE_FRENCH || UiLanguage == LANGUAGE_GERMAN) {
         // Longer step names: one unit smaller (the height is negative).
-        description.lfHeight += 1;
-        HFONT smaller = ::CreateFontIndirectW(&description);
+        CFont smallerFont;
+        smallerFont.CreateBoldOf(m_hWnd, 1);
+        HFONT smaller = static_cast<HFONT>(smallerFont.Detach());
         Fonts.push_back(smaller);
         if (UiLanguage == LANGUAGE_FRENCH) {
             ::SendMessageW(Item(IDC_MAIN_TAB_RECOGNITION), WM_SETFONT, reinterpret_cast<WPARAM>(smaller), TRUE);

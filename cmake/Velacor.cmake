@@ -20,6 +20,13 @@ if(VELACOR_WINDOWS)
   add_compile_options(-fexec-charset=UTF-8)
   add_link_options(-static -static-libgcc -static-libstdc++)
   set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # The host build exists for its sanitizer and fuzzer reports, which need file
+  # and line only: line tables keep its objects and links small.
+  foreach(lang C CXX)
+    string(REGEX REPLACE "(^| )-g[0-9]?( |$)" "\\1\\2" flags "${CMAKE_${lang}_FLAGS_DEBUG}")
+    string(STRIP "${flags} -gline-tables-only" CMAKE_${lang}_FLAGS_DEBUG)
+  endforeach()
 endif()
 
 # GoogleTest from the distribution's source package, compiled by this toolchain.

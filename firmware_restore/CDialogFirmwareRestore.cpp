@@ -49,11 +49,9 @@ BOOL CDialogFirmwareRestore::OnInitDialog()
 {
     CWizardPage::OnInitDialog();
     // One bold font for the whole page; it lives as long as the program.
-    LOGFONTW font = {};
-    const HFONT pageFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT, 0, 0));
-    if (pageFont != nullptr && ::GetObjectW(pageFont, sizeof(font), &font) != 0) {
-        font.lfWeight = FW_BOLD;
-        const HFONT bold = ::CreateFontIndirectW(&font);
+    CFont boldFont;
+    if (boldFont.CreateBoldOf(m_hWnd)) {
+        const HFONT bold = static_cast<HFONT>(boldFont.Detach());
         for (int id : BOLD_CONTROLS)
             ::SendMessageW(::GetDlgItem(m_hWnd, id), WM_SETFONT, reinterpret_cast<WPARAM>(bold), FALSE);
     }

@@ -53,12 +53,9 @@ BOOL CDialogDeviceRecognition::OnInitDialog()
     PendingRescanTimerId = 0;
     // A bold font one unit taller than the page's, for the instructions and the
     // note line; it lives as long as the program.
-    LOGFONTW font = {};
-    const HFONT pageFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT, 0, 0));
-    if (pageFont != nullptr && ::GetObjectW(pageFont, sizeof(font), &font) != 0) {
-        font.lfWeight = FW_BOLD;
-        font.lfHeight += 1;
-        const HFONT bold = ::CreateFontIndirectW(&font);
+    CFont boldFont;
+    if (boldFont.CreateBoldOf(m_hWnd, 1)) {
+        const HFONT bold = static_cast<HFONT>(boldFont.Detach());
         for (int id : {IDC_RECOGNITION_TEXT, IDC_RECOGNITION_NOTE})
             ::SendMessageW(::GetDlgItem(m_hWnd, id), WM_SETFONT, reinterpret_cast<WPARAM>(bold), TRUE);
     }

@@ -168,8 +168,8 @@ Wordings kVideoResolution = {
 
 Wordings kTimelapseInterval = {
     L"[Timelapse Interval]\nYou can select the timelapse interval to be either 1 second or 10 seconds.",
-    L"[Intervalle de l'accéléré]\nVous pouvez choisir un intervalle de 1 seconde ou de 10 secondes pour le mode "
-    L"accéléré.",
+    (L"[Intervalle de l'accéléré]\nVous pouvez choisir un intervalle de 1 seconde ou de 10 secondes pour le mode "
+     L"accéléré."),
     L"[Zeitrafferintervall]\nSie können als Zeitrafferintervall 1 Sekunde oder 10 Sekunden wählen.",
     L"[Intervallo timelapse]\nÈ possibile impostare l'intervallo timelapse su 1 secondo o 10 secondi.",
     L"[タイムラプス間隔]\nタイムラプス間隔として、1秒または10秒を選択できます。",

@@ -13,8 +13,8 @@ const Wordings kQuestion = {
     L"新しいファームウェアを利用可能。\n新しいファームウェアをサーバからダウンロードして更新しますか？",
     L"최신 펌웨어로 업데이트 할 수 있습니다.\n서버에서 최신 펌웨어를 다운로드 해서 업데이트 하시겠습니까?",
     L"Hay nuevo firmware disponible.\n¿Desea descargarlo del servidor y actualizar a él?",
-    L"Er is nu nieuwe firmware beschikbaar. \nWilt u de firmware downloaden van de server en de nieuwe versie "
-    L"bijwerken?",
+    (L"Er is nu nieuwe firmware beschikbaar. \nWilt u de firmware downloaden van de server en de nieuwe versie "
+     L"bijwerken?"),
     L"Доступна новая версия прошивки.\nЗагрузить с сервера и обновить?",
     L"新固件现在可用。\n您是否要从服务器上下载并进行更新？",
     L"Uusi laiteohjelmisto on nyt saatavissa.\nHaluatko ladata sen palvelimelta ja päivittää sen edellisen päälle?",

@@ -105,11 +105,7 @@ BOOL CDialogMessageBox::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    LOGFONTW description = {};
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    ::GetObjectW(dialogFont ? dialogFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
-    description.lfWeight = FW_BOLD;
-    BoldFont.CreateFontIndirect(&description);
+    BoldFont.CreateBoldOf(m_hWnd);
     // The mail link stands in for Cancel, so it takes the buttons' font too.
     for (int id : {IDC_MSGBOX_TEXT, IDOK, IDCANCEL, IDC_MSGBOX_THIRD, IDC_MSGBOX_LINK})
         SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(BoldFont)), TRUE);

@@ -52,11 +52,9 @@ BOOL CDialogFirmwareUpdate::OnInitDialog()
     DeviceReturnTimer = 0;
     DeviceReturnArmed = 0;
     // The page's font in bold for every control; it lives as long as the program.
-    LOGFONTW font = {};
-    const HFONT pageFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT, 0, 0));
-    if (pageFont != nullptr && ::GetObjectW(pageFont, sizeof(font), &font) != 0) {
-        font.lfWeight = FW_BOLD;
-        BoldFont = ::CreateFontIndirectW(&font);
+    CFont boldFont;
+    if (boldFont.CreateBoldOf(m_hWnd)) {
+        BoldFont = static_cast<HFONT>(boldFont.Detach());
         for (int id : BOLD_CONTROLS)
             ::SendMessageW(::GetDlgItem(m_hWnd, id), WM_SETFONT, reinterpret_cast<WPARAM>(BoldFont), TRUE);
     }

@@ -66,11 +66,7 @@ BOOL CDialogNewUpdateFound::OnInitDialog()
 
 void CDialogNewUpdateFound::SetBoldFont()
 {
-    LOGFONTW description = {};
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    ::GetObjectW(dialogFont ? dialogFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
-    description.lfWeight = FW_BOLD;
-    BoldFont.CreateFontIndirect(&description);
+    BoldFont.CreateBoldOf(m_hWnd);
     for (int id : {IDC_NEWFW_QUESTION, IDC_NEWFW_CURRENT_LABEL, IDC_NEWFW_CURRENT_VERSION, IDC_NEWFW_NEW_LABEL,
                    IDC_NEWFW_NEW_VERSION, IDC_NEWFW_VOICE_LANGUAGES, IDC_NEWFW_VOICE_LABEL, IDOK, IDCANCEL})
         SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(BoldFont)), TRUE);

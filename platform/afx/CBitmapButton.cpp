@@ -9,12 +9,18 @@ BOOL CBitmapButton::LoadBitmaps(UINT released, UINT pushed, UINT focused, UINT d
     m_bitmapDisabled.DeleteObject();
     if (!m_bitmap.LoadBitmap(released))
         return FALSE;
+    // A state that names the released picture draws that one (DrawItem falls
+    // back to it), so it is not loaded again: pages with many help buttons
+    // would otherwise load four copies of one picture per button at start.
+    const auto loadOther = [released](CBitmap& bitmap, UINT id) {
+        return id == 0 || id == released || bitmap.LoadBitmap(id);
+    };
     BOOL all = TRUE;
-    if (pushed != 0 && !m_bitmapSel.LoadBitmap(pushed))
+    if (!loadOther(m_bitmapSel, pushed))
         all = FALSE;
-    if (focused != 0 && !m_bitmapFocus.LoadBitmap(focused))
+    if (!loadOther(m_bitmapFocus, focused))
         all = FALSE;
-    if (disabled != 0 && !m_bitmapDisabled.LoadBitmap(disabled))
+    if (!loadOther(m_bitmapDisabled, disabled))
         all = FALSE;
     return all;
 }

@@ -14,6 +14,16 @@ BOOL CFont::CreateFontIndirect(const LOGFONTW* logFont)
     return Attach(::CreateFontIndirectW(logFont));
 }
 
+BOOL CFont::CreateBoldOf(HWND window, LONG heightChange)
+{
+    LOGFONTW description = {};
+    const HFONT windowFont = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+    ::GetObjectW(windowFont ? windowFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
+    description.lfWeight = FW_BOLD;
+    description.lfHeight += heightChange;
+    return CreateFontIndirect(&description);
+}
+
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                        BYTE pitchAndFamily, LPCWSTR faceName)

@@ -16,6 +16,9 @@ public:
                     BYTE pitchAndFamily, LPCWSTR faceName);
     // pointSize is in tenths of a point, converted for the given (or the screen) DC.
     BOOL CreatePointFont(int pointSize, LPCWSTR faceName, CDC* dc = nullptr);
+    // The window's font (the default GUI font where it has none) in bold, its
+    // height changed by heightChange logical units.
+    BOOL CreateBoldOf(HWND window, LONG heightChange = 0);
     int GetLogFont(LOGFONTW* logFont) const { return GetObject(sizeof(LOGFONTW), logFont); }
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };

@@ -5,6 +5,8 @@
 #include "settings/list/CCellDropDown.h"
 #include "settings/list/CellStyles.h"
 
+CConfigListCtrl::CConfigListCtrl() = default;
+
 CConfigListCtrl::~CConfigListCtrl()
 {
     RemoveAllCellCtrls();

@@ -18,7 +18,9 @@ class ConfigListInteraction;
 class CConfigListCtrl : public CListCtrl
 {
 public:
-    CConfigListCtrl() = default;
+    // Both out of line: the cell map may delete cells only where CCellCtrl is
+    // complete, and an inline constructor would instantiate its clean-up here.
+    CConfigListCtrl();
     ~CConfigListCtrl() override;
 
     // --- Cells ---

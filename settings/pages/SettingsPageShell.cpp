@@ -53,13 +53,8 @@ bool SettingsPageShell::IsInputBlocked() const
 
 void SettingsPageShell::SetBoldFont(std::initializer_list<int> controlIds)
 {
-    if (static_cast<HFONT>(BoldFont) == nullptr) {
-        LOGFONTW description = {};
-        HFONT pageFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-        ::GetObjectW(pageFont ? pageFont : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(description), &description);
-        description.lfWeight = FW_BOLD;
-        BoldFont.CreateFontIndirect(&description);
-    }
+    if (static_cast<HFONT>(BoldFont) == nullptr)
+        BoldFont.CreateBoldOf(m_hWnd);
     for (int id : controlIds)
         SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(BoldFont)), TRUE);
 }

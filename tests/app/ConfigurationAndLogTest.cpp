@@ -243,9 +243,11 @@ TEST(DiagnosticSystemFactsTest, TheSystemReportsItsRealVersionAndBitness)
     ASSERT_TRUE(facts.Known);
     EXPECT_GE(facts.Major, 5);
     EXPECT_EQ(facts.Program64Bit, sizeof(void*) == 8);
-    if (facts.Program64Bit)
+    if (facts.Program64Bit) {
         EXPECT_TRUE(facts.Windows64Bit);
-    OSVERSIONINFOW basic = {sizeof(basic)};
+    }
+    OSVERSIONINFOW basic{};
+    basic.dwOSVersionInfoSize = sizeof(basic);
     // What a compatibility layer may lower; the kernel's answer is never below it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"

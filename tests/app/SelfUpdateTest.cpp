@@ -295,8 +295,9 @@ TEST_F(SelfUpdateTest, RefusedDownloadsSayWhyAndKeepTheEarlierFile)
         EXPECT_EQ(Dialog->Busy, 0) << c.Name;
         EXPECT_EQ(Dialog->ProgressPercent, -1) << c.Name;
         EXPECT_EQ(ReadBytes(path), "an earlier file") << c.Name;
-        if (std::string(c.Name) != "file cannot be written")
+        if (std::string(c.Name) != "file cannot be written") {
             EXPECT_EQ(ReadBytes(PartialDownloadPath(path)), "<missing>") << c.Name;
+        }
     }
 }
 

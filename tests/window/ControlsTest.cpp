@@ -202,6 +202,41 @@ COLORREF PixelAt(HWND window, int x, int y)
     return pixel;
 }
 
+// Puts the button through released, pushed, focused and disabled, and checks
+// the colour drawn in each.
+void ExpectEachStateDraws(TestControlsDialog& dialog, const COLORREF (&expected)[4])
+{
+    CBitmapButton& button = dialog.bitmapButton;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> enter;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"released", [&] { button.Invalidate(); }, expected[0]},
+        {"pushed", [&] { button.SetState(TRUE); }, expected[1]},
+        {"focused",
+         [&] {
+             button.SetState(FALSE);
+             button.SetFocus();
+         },
+         expected[2]},
+        {"disabled",
+         [&] {
+             dialog.GotoDlgCtrl(dialog.GetDlgItem(IDOK));
+             button.EnableWindow(FALSE);
+         },
+         expected[3]},
+    };
+    for (const Case& c : cases) {
+        c.enter();
+        button.UpdateWindow();
+        EXPECT_TRUE(guitest::PumpUntil([&] { return PixelAt(button.m_hWnd, 20, 10) == c.expected; }, 1000))
+            << c.name << ": pixel " << std::hex << PixelAt(button.m_hWnd, 20, 10);
+    }
+}
+
 TEST_F(ControlsTest, BitmapButtonSizesToItsBitmapAndDrawsEachState)
 {
     CBitmapButton& button = dialog.bitmapButton;
@@ -211,35 +246,50 @@ TEST_F(ControlsTest, BitmapButtonSizesToItsBitmapAndDrawsEachState)
     button.GetWindowRect(rect);
     EXPECT_EQ(rect.Width(), 40);
     EXPECT_EQ(rect.Height(), 20);
+    ExpectEachStateDraws(dialog, {RGB(240, 240, 0), RGB(0, 160, 160), RGB(250, 130, 0), RGB(128, 128, 128)});
+}
 
-    struct Case
-    {
-        const char* name;
-        std::function<void()> enter;
-        COLORREF expected;
-    };
-    const Case cases[] = {
-        {"released", [&] { button.Invalidate(); }, RGB(240, 240, 0)},
-        {"pushed", [&] { button.SetState(TRUE); }, RGB(0, 160, 160)},
-        {"focused",
-         [&] {
-             button.SetState(FALSE);
-             button.SetFocus();
-         },
-         RGB(250, 130, 0)},
-        {"disabled",
-         [&] {
-             dialog.GotoDlgCtrl(dialog.GetDlgItem(IDOK));
-             button.EnableWindow(FALSE);
-         },
-         RGB(128, 128, 128)},
-    };
-    for (const Case& c : cases) {
-        c.enter();
-        button.UpdateWindow();
-        EXPECT_TRUE(guitest::PumpUntil([&] { return PixelAt(button.m_hWnd, 20, 10) == c.expected; }, 1000))
-            << c.name << ": pixel " << std::hex << PixelAt(button.m_hWnd, 20, 10);
-    }
+TEST_F(ControlsTest, ABoldFontOfAWindowKeepsItsFaceAndSize)
+{
+    LOGFONTW dialogFont = {};
+    ASSERT_NE(::GetObjectW(reinterpret_cast<HFONT>(dialog.SendMessage(WM_GETFONT)), sizeof(dialogFont), &dialogFont), 0);
+    ASSERT_NE(dialogFont.lfWeight, FW_BOLD);
+
+    CFont same;
+    ASSERT_TRUE(same.CreateBoldOf(dialog.m_hWnd));
+    LOGFONTW bold = {};
+    same.GetLogFont(&bold);
+    EXPECT_EQ(bold.lfWeight, FW_BOLD);
+    EXPECT_EQ(bold.lfHeight, dialogFont.lfHeight);
+    EXPECT_STREQ(bold.lfFaceName, dialogFont.lfFaceName);
+
+    CFont changed;
+    ASSERT_TRUE(changed.CreateBoldOf(dialog.m_hWnd, 1));
+    changed.GetLogFont(&bold);
+    EXPECT_EQ(bold.lfHeight, dialogFont.lfHeight + 1);
+
+    // A window without a font of its own: the default GUI font, in bold.
+    LOGFONTW guiFont = {};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(guiFont), &guiFont);
+    HWND plain = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hwnd, nullptr, nullptr, nullptr);
+    ASSERT_NE(plain, nullptr);
+    ::SendMessageW(plain, WM_SETFONT, 0, FALSE);
+    CFont fallback;
+    ASSERT_TRUE(fallback.CreateBoldOf(plain));
+    fallback.GetLogFont(&bold);
+    EXPECT_EQ(bold.lfWeight, FW_BOLD);
+    EXPECT_EQ(bold.lfHeight, guiFont.lfHeight);
+    EXPECT_STREQ(bold.lfFaceName, guiFont.lfFaceName);
+    ::DestroyWindow(plain);
+}
+
+TEST_F(ControlsTest, ABitmapButtonWithOnePictureForEveryStateDrawsItInEach)
+{
+    // The settings pages' help buttons name one picture for all four states.
+    CBitmapButton& button = dialog.bitmapButton;
+    ASSERT_TRUE(button.LoadBitmaps(IDB_TEST_DOWN, IDB_TEST_DOWN, IDB_TEST_DOWN, IDB_TEST_DOWN));
+    const COLORREF teal = RGB(0, 160, 160);
+    ExpectEachStateDraws(dialog, {teal, teal, teal, teal});
 }
 
 TEST(GdiWrappers, ImageListFromABitmapStripWithMaskColour)

@@ -86,8 +86,9 @@ TEST(UnitLanguageRows, OfferTheirLanguagesAndShowTheLastDeviceValues)
         EXPECT_EQ(RecordedRow::Cell::Combo, row.cell);
         EXPECT_EQ(*c.items, row.items);
         EXPECT_EQ(std::wstring(c.shownFor11), ShownFor(c, 11, &row));
-        if (c.shownFor11[0] == L'\0')
+        if (c.shownFor11[0] == L'\0') {
             EXPECT_EQ(-1, row.selection) << "no item selected";
+        }
     }
 }
 

@@ -64,7 +64,9 @@ TEST(SettingsListScrollTest, EveryRowCanBeScrolledIntoView)
         EXPECT_EQ(c.rowsOverflow, perPage < rows);
         EXPECT_EQ(c.rowsOverflow, scrollBar);
         if (scrollBar) {
-            SCROLLINFO scroll = {sizeof(SCROLLINFO), SIF_ALL};
+            SCROLLINFO scroll{};
+            scroll.cbSize = sizeof(scroll);
+            scroll.fMask = SIF_ALL;
             ASSERT_TRUE(::GetScrollInfo(list.m_hWnd, SB_VERT, &scroll));
             EXPECT_EQ(rows, scroll.nMax - scroll.nMin + 1);
             EXPECT_EQ(static_cast<UINT>(perPage), scroll.nPage);
