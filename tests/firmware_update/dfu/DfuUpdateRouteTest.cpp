@@ -14,7 +14,7 @@
 #include "firmware_update/package/FirmwarePackage.h"
 #include "texts/UpdateTexts.h"
 #include "tests/afx/TempFolder.h"
-#include "tests/firmware_update/DfuTestPage.h"
+#include "tests/firmware_update/dfu/DfuTestPage.h"
 #include "tests/guikit/Narrow.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // and the settings archive the update writes first.
 #include "tests/afx/TestFileBytes.h"
 #include "tests/app/MainDialogFixture.h"
-#include "tests/firmware_update/NewFileDialog.h"
+#include "tests/firmware_update/page/NewFileDialog.h"
 
 #include "device/model/ModelCatalogue.h"
 #include "emulator/EmulatorBus.h"

@@ -10,7 +10,7 @@
 #include "emulator/HidBlockModels.h"
 #include "firmware_update/workers/UpdateProcedureEntries.h"
 #include "firmware_update/workers/UpdateProcedureTable.h"
-#include "tests/firmware_update/WorkerTestFixture.h"
+#include "tests/firmware_update/workers/WorkerTestFixture.h"
 #include "wizard/ProgramFolder.h"
 
 #include <fstream>
