@@ -6,35 +6,16 @@ namespace {
 
 struct Search
 {
-    HWND Except;
+    const std::function<bool(HWND)>* Match;
     HWND Found;
 };
 
-BOOL CALLBACK MatchFileDialog(HWND hwnd, LPARAM param)
+BOOL CALLBACK MatchDialog(HWND hwnd, LPARAM param)
 {
     auto* search = reinterpret_cast<Search*>(param);
     wchar_t name[16] = {};
     ::GetClassNameW(hwnd, name, 16);
-    if (hwnd != search->Except && lstrcmpW(name, L"#32770") == 0 && ::IsWindowVisible(hwnd)
-        && FileNameBoxOf(hwnd) != nullptr) {
-        search->Found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-struct ControlSearch
-{
-    int Id;
-    HWND Found;
-};
-
-BOOL CALLBACK MatchDialogWithControl(HWND hwnd, LPARAM param)
-{
-    auto* search = reinterpret_cast<ControlSearch*>(param);
-    wchar_t name[16] = {};
-    ::GetClassNameW(hwnd, name, 16);
-    if (lstrcmpW(name, L"#32770") == 0 && ::IsWindowVisible(hwnd) && ::GetDlgItem(hwnd, search->Id) != nullptr) {
+    if (lstrcmpW(name, L"#32770") == 0 && ::IsWindowVisible(hwnd) && (*search->Match)(hwnd)) {
         search->Found = hwnd;
         return FALSE;
     }
@@ -43,11 +24,16 @@ BOOL CALLBACK MatchDialogWithControl(HWND hwnd, LPARAM param)
 
 } // namespace
 
+HWND FindThreadDialog(const std::function<bool(HWND dialog)>& match)
+{
+    Search search = {&match, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), &MatchDialog, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
 HWND FindDialogWithControl(int controlId)
 {
-    ControlSearch search = {controlId, nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), &MatchDialogWithControl, reinterpret_cast<LPARAM>(&search));
-    return search.Found;
+    return FindThreadDialog([controlId](HWND dialog) { return ::GetDlgItem(dialog, controlId) != nullptr; });
 }
 
 HWND FileNameBoxOf(HWND fileDialog)
@@ -62,7 +48,5 @@ HWND FileNameBoxOf(HWND fileDialog)
 
 HWND FindFileDialog(HWND except)
 {
-    Search search = {except, nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), &MatchFileDialog, reinterpret_cast<LPARAM>(&search));
-    return search.Found;
+    return FindThreadDialog([except](HWND dialog) { return dialog != except && FileNameBoxOf(dialog) != nullptr; });
 }

@@ -4,6 +4,12 @@
 // their controls, the system's open and save dialogs by their file name box.
 #include <windows.h>
 
+#include <functional>
+
+// The first visible dialog (#32770) of this thread for which match is true;
+// null when none.
+HWND FindThreadDialog(const std::function<bool(HWND dialog)>& match);
+
 // A visible dialog (#32770) of this thread that holds a control of this id,
 // whoever owns it; null when none. (A dialog made without a parent is owned
 // by whatever window is active, which on a shared display may be none.)

@@ -14,7 +14,7 @@
 #include "firmware_update/package/Crc16.h"
 #include "firmware_update/workers/hid/HidUpdateModeWorker.h"
 #include "platform/afx/Clock.h"
-#include "tests/firmware_update/WorkerTestHost.h"
+#include "tests/firmware_update/workers/WorkerTestHost.h"
 
 #include <chrono>
 #include <cstdio>

@@ -84,6 +84,12 @@ std::vector<uint8_t> EmulatedDfuDevice::Key(int key) const
     return it == store_.end() ? std::vector<uint8_t>() : it->second;
 }
 
+std::map<int, std::vector<uint8_t>> EmulatedDfuDevice::Store() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return store_;
+}
+
 std::vector<uint16_t> EmulatedDfuDevice::KeyWords(int key) const
 {
     std::vector<uint8_t> bytes = Key(key);

@@ -42,6 +42,8 @@ public:
     std::vector<uint8_t> Key(int key) const;
     std::vector<uint16_t> KeyWords(int key) const;
     void RemoveKey(int key);
+    // Every key with its bytes, for comparing the store before and after.
+    std::map<int, std::vector<uint8_t>> Store() const;
     // Reads of this key fail (writes still land).
     void MakeKeyUnreadable(int key);
 

@@ -140,18 +140,12 @@ const std::vector<LayoutGolden>& Goldens()
 
 TEST(BackupLayoutsB, RowsPerLayout)
 {
-    for (const LayoutGolden& g : Goldens()) {
-        ScriptedModeProbes probes(g.mode);
-        const BackupSettingRows model =
-            BuildBackupSettingRows(g.code, BackupArchive(g.code, g.major, g.minor), 1, &probes, 0);
-        EXPECT_TRUE(model.KnownModel && !model.Hide) << g.name;
-        EXPECT_EQ(g.rows, RowLines(model)) << g.name;
-    }
+    ExpectLayoutRows(Goldens());
 }
 
 TEST(BackupLayoutsB, RowCountsAtThresholds)
 {
-    const RowCountCase counts[] = {
+    const std::vector<RowCountCase> counts = {
         {0x5530, 1, 3, 3, 8},  {0x5530, 1, 9, 3, 10}, {0x5530, 2, 0, 3, 11}, {0x5532, 9, 9, 3, 10},
         {0x5550, 1, 1, 3, 6},  {0x5550, 2, 0, 3, 7},  {0x3560, 1, 1, 3, 2},  {0x3570, 1, 1, 3, 1},
         {0x3500, 2, 2, 3, 1},  {0x3540, 0, 1, 3, 1},  {0x3110, 1, 1, 3, 16}, {0x3110, 2, 0, 3, 16},
@@ -163,13 +157,7 @@ TEST(BackupLayoutsB, RowCountsAtThresholds)
         {0x3134, 1, 0, 3, 15}, {0x3132, 1, 0, 3, 15}, {0x3156, 1, 0, 3, 15}, {0x3148, 1, 0, 3, 15},
         {0x3320, 1, 0, 3, 16},
     };
-    for (const RowCountCase& c : counts) {
-        ScriptedModeProbes probes(c.mode);
-        const BackupSettingRows model =
-            BuildBackupSettingRows(c.code, BackupArchive(c.code, c.major, c.minor), 1, &probes, 0);
-        EXPECT_EQ(c.rows, model.Rows.size())
-            << std::hex << c.code << " at " << std::dec << c.major << "." << c.minor << " mode " << c.mode;
-    }
+    ExpectRowCounts(counts);
 }
 
 // Below their first firmware with settings, and for 0x6461, 0x6481 and
@@ -210,21 +198,12 @@ TEST(BackupLayoutsB, ProbeCodesAskTheDeviceOnEveryFill)
     EXPECT_EQ(0, mode4.asked) << "0x3152 has one layout";
 }
 
-struct ValueCase
-{
-    const char* name;
-    int code;
-    void (*store)(DeviceProfile&);
-    size_t row;
-    const wchar_t* shown;
-};
-
 // Numbers the archive gives beyond an item table show no item, never one read
 // past the table; the channel and the 0x6510 sensitivity show what the
 // settings list selects for the same stored value.
 TEST(BackupLayoutsB, ValuesAtAndBeyondTheirRanges)
 {
-    const ValueCase cases[] = {
+    const std::vector<ValueCase> cases = {
         {"channel 1", 0x3560, [](DeviceProfile& p) { p.Values[SLOT_BASIC_WORD_0] = 1; }, 0, L"Channel 1"},
         {"channel 9", 0x3540, [](DeviceProfile& p) { p.Values[SLOT_BASIC_WORD_0] = 9; }, 0, L"Channel 9"},
         {"channel 0", 0x3560, [](DeviceProfile& p) { p.Values[SLOT_BASIC_WORD_0] = 0; }, 0, L""},
@@ -243,13 +222,7 @@ TEST(BackupLayoutsB, ValuesAtAndBeyondTheirRanges)
         {"6510 sensitivity 0", 0x6510, [](DeviceProfile& p) { p.SetIntercomBlendoraSensitivityBits11To13(0); }, 6, L""},
         {"6510 equalizer 6", 0x6510, [](DeviceProfile& p) { p.Values[SLOT_BASIC_WORD_1] = 6 << 4; }, 0, L"Mid Boost"},
     };
-    for (const ValueCase& c : cases) {
-        DeviceProfile archive = BackupArchive(c.code, 9, 9);
-        c.store(archive);
-        const BackupSettingRows model = BuildBackupSettingRows(c.code, archive, 1, nullptr, 0);
-        ASSERT_LT(c.row, model.Rows.size()) << c.name;
-        EXPECT_EQ(std::wstring(c.shown), std::wstring(model.Rows[c.row].Value.GetString())) << c.name;
-    }
+    ExpectShownValues(cases);
 }
 
 } // namespace

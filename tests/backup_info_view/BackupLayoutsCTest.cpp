@@ -104,31 +104,19 @@ const std::vector<LayoutGolden>& Goldens()
 
 TEST(BackupLayoutsC, RowsPerLayout)
 {
-    for (const LayoutGolden& g : Goldens()) {
-        ScriptedModeProbes probes(g.mode);
-        const BackupSettingRows model =
-            BuildBackupSettingRows(g.code, BackupArchive(g.code, g.major, g.minor), 1, &probes, 0);
-        EXPECT_TRUE(model.KnownModel && !model.Hide) << g.name;
-        EXPECT_EQ(g.rows, RowLines(model)) << g.name;
-    }
+    ExpectLayoutRows(Goldens());
 }
 
 TEST(BackupLayoutsC, RowCountsAtThresholds)
 {
-    const RowCountCase counts[] = {
+    const std::vector<RowCountCase> counts = {
         {0x3116, 1, 9, 3, 17}, {0x5710, 1, 1, 3, 8}, {0x5710, 1, 2, 3, 9}, {0x5623, 1, 0, 3, 8}, {0x5623, 2, 0, 3, 11},
         {0x5622, 1, 0, 3, 8},  {0x5622, 1, 1, 3, 9}, {0x5624, 1, 0, 3, 8}, {0x5624, 1, 9, 3, 9}, {0x5524, 1, 0, 3, 4},
         {0x5524, 1, 1, 3, 5},  {0x5536, 0, 1, 3, 5}, {0x5522, 9, 9, 3, 5}, {0x3030, 1, 0, 4, 3}, {0x3060, 1, 0, 4, 3},
         {0x3040, 1, 0, 4, 3},  {0x3032, 1, 0, 4, 2}, {0x3050, 1, 0, 3, 3}, {0x6210, 1, 9, 3, 8}, {0x6210, 2, 0, 3, 10},
         {0x5910, 1, 0, 3, 8},  {0x5910, 1, 1, 3, 9}, {0x5560, 1, 0, 3, 1}, {0x5564, 1, 0, 3, 1},
     };
-    for (const RowCountCase& c : counts) {
-        ScriptedModeProbes probes(c.mode);
-        const BackupSettingRows model =
-            BuildBackupSettingRows(c.code, BackupArchive(c.code, c.major, c.minor), 1, &probes, 0);
-        EXPECT_EQ(c.rows, model.Rows.size())
-            << std::hex << c.code << " at " << std::dec << c.major << "." << c.minor << " mode " << c.mode;
-    }
+    ExpectRowCounts(counts);
 }
 
 // 0x3116 from 2.0 loses Guest Mode: VOX Sensitivity moves from row 12 to 11.
@@ -174,20 +162,11 @@ TEST(BackupLayoutsC, Code3130LeavesTheListEmptyAndVisible)
     }
 }
 
-struct ValueCase
-{
-    const char* name;
-    int code;
-    void (*store)(DeviceProfile&);
-    size_t row;
-    const wchar_t* shown;
-};
-
 // Languages past the lists fall back to English; VOX sensitivities that name
 // no item show an empty cell, never an item read past the table.
 TEST(BackupLayoutsC, ValuesAtAndBeyondTheirRanges)
 {
-    const ValueCase cases[] = {
+    const std::vector<ValueCase> cases = {
         {"3330 code 7", 0x3330, [](DeviceProfile& p) { p.Values[SLOT_BASIC_WORD_3] = 7; }, 0, L"Chinese"},
         {"3330 code 6", 0x3330, [](DeviceProfile& p) { p.Values[SLOT_BASIC_WORD_3] = 6; }, 0, L"Dutch"},
         {"3330 code 11", 0x3330, [](DeviceProfile& p) { p.Values[SLOT_BASIC_WORD_3] = 11; }, 0, L"Czech"},
@@ -204,13 +183,7 @@ TEST(BackupLayoutsC, ValuesAtAndBeyondTheirRanges)
         {"svc 9", 0x5624, [](DeviceProfile& p) { p.Values[SLOT_SMART_VOLUME] = 9; }, 1, L"High"},
         {"off1 2", 0x3030, [](DeviceProfile& p) { p.VoicePrompt = 2; }, 0, L"Enabled"},
     };
-    for (const ValueCase& c : cases) {
-        DeviceProfile archive = BackupArchive(c.code, 9, 9);
-        c.store(archive);
-        const BackupSettingRows model = BuildBackupSettingRows(c.code, archive, 1, nullptr, 0);
-        ASSERT_LT(c.row, model.Rows.size()) << c.name;
-        EXPECT_EQ(std::wstring(c.shown), std::wstring(model.Rows[c.row].Value.GetString())) << c.name;
-    }
+    ExpectShownValues(cases);
 }
 
 } // namespace

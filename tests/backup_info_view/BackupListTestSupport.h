@@ -1,7 +1,10 @@
 #pragma once
 // Shared by the backup information list's layout tests: a scripted device,
 // an archived profile whose neighbouring settings differ, and the rows as
-// "Label=Value" lines.
+// "Label=Value" lines, and the checks the layout tests run over their tables.
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,3 +107,57 @@ struct RowCountCase
     int code, major, minor, mode;
     size_t rows;
 };
+
+// A stored value beyond or at the edge of its range and the text its row shows.
+struct ValueCase
+{
+    const char* name;
+    int code;
+    void (*store)(DeviceProfile&);
+    size_t row;
+    const wchar_t* shown;
+};
+
+// Each golden's layout, read from the archive made for it with the device
+// answering its mode: a known model, the list shown, the rows as listed.
+inline void ExpectLayoutRows(const std::vector<LayoutGolden>& goldens,
+                             const std::function<DeviceProfile(const LayoutGolden&)>& archiveFor)
+{
+    for (const LayoutGolden& g : goldens) {
+        ScriptedModeProbes probes(g.mode);
+        const BackupSettingRows model = BuildBackupSettingRows(g.code, archiveFor(g), 1, &probes, 0);
+        EXPECT_TRUE(model.KnownModel) << g.name;
+        EXPECT_FALSE(model.Hide) << g.name;
+        EXPECT_EQ(g.rows, RowLines(model)) << g.name;
+    }
+}
+
+// The same over BackupArchive of each golden's model and firmware.
+inline void ExpectLayoutRows(const std::vector<LayoutGolden>& goldens)
+{
+    ExpectLayoutRows(goldens, [](const LayoutGolden& g) { return BackupArchive(g.code, g.major, g.minor); });
+}
+
+// The number of rows of each model at its firmware with the device answering its mode.
+inline void ExpectRowCounts(const std::vector<RowCountCase>& counts)
+{
+    for (const RowCountCase& c : counts) {
+        ScriptedModeProbes probes(c.mode);
+        const BackupSettingRows model =
+            BuildBackupSettingRows(c.code, BackupArchive(c.code, c.major, c.minor), 1, &probes, 0);
+        EXPECT_EQ(c.rows, model.Rows.size())
+            << std::hex << c.code << " at " << std::dec << c.major << "." << c.minor << " mode " << c.mode;
+    }
+}
+
+// The text each case's row shows once its value is stored in the archive (firmware 9.9).
+inline void ExpectShownValues(const std::vector<ValueCase>& cases)
+{
+    for (const ValueCase& c : cases) {
+        DeviceProfile archive = BackupArchive(c.code, 9, 9);
+        c.store(archive);
+        const BackupSettingRows model = BuildBackupSettingRows(c.code, archive, 1, nullptr, 0);
+        ASSERT_LT(c.row, model.Rows.size()) << c.name;
+        EXPECT_EQ(std::wstring(c.shown), std::wstring(model.Rows[c.row].Value.GetString())) << c.name;
+    }
+}

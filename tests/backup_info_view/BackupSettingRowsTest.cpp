@@ -41,19 +41,9 @@ DeviceProfile Archive(int major, int minor)
     return p;
 }
 
-struct LayoutCase
+const std::vector<LayoutGolden>& Cases()
 {
-    const char* name;
-    int code;
-    int major;
-    int minor;
-    int mode; // the device's answer to the mode probe
-    std::vector<std::string> rows;
-};
-
-const std::vector<LayoutCase>& Cases()
-{
-    static const std::vector<LayoutCase> cases = {
+    static const std::vector<LayoutGolden> cases = {
         {"4210 fw 1.0",
          0x4210,
          1,
@@ -138,13 +128,7 @@ const std::vector<LayoutCase>& Cases()
 
 TEST(BackupSettingRows, RowsPerLayout)
 {
-    for (const LayoutCase& c : Cases()) {
-        ScriptedModeProbes probes(c.mode);
-        const BackupSettingRows model = BuildBackupSettingRows(c.code, Archive(c.major, c.minor), 1, &probes, 0);
-        EXPECT_TRUE(model.KnownModel) << c.name;
-        EXPECT_FALSE(model.Hide) << c.name;
-        EXPECT_EQ(c.rows, RowLines(model)) << c.name;
-    }
+    ExpectLayoutRows(Cases(), [](const LayoutGolden& g) { return Archive(g.major, g.minor); });
 }
 
 // Row counts on both sides of every firmware threshold.

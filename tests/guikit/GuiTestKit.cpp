@@ -1,4 +1,6 @@
 #include "tests/guikit/GuiTestKit.h"
+
+#include "app/DialogFinders.h"
 #include "platform/afx/AfxMessagePump.h"
 #include "platform/afx/CDialog.h"
 
@@ -110,32 +112,10 @@ bool CreateModeless(CDialog& dialog, UINT templateId, CWnd* parent)
     return true;
 }
 
-namespace {
-struct OwnedSearch
-{
-    HWND owner;
-    HWND found;
-};
-
-BOOL CALLBACK MatchOwnedDialog(HWND hwnd, LPARAM param)
-{
-    auto* search = reinterpret_cast<OwnedSearch*>(param);
-    wchar_t name[16] = {};
-    ::GetClassNameW(hwnd, name, 16);
-    if (std::wstring(name) == L"#32770" && ::GetWindow(hwnd, GW_OWNER) == search->owner && ::IsWindowVisible(hwnd)
-        && ::IsWindowEnabled(hwnd)) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-} // namespace
-
 HWND FindOwnedDialog(HWND owner)
 {
-    OwnedSearch search = {owner, nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), &MatchOwnedDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindThreadDialog(
+        [owner](HWND dialog) { return ::GetWindow(dialog, GW_OWNER) == owner && ::IsWindowEnabled(dialog); });
 }
 
 HWND WaitForOwnedDialog(HWND owner, DWORD timeoutMs)

@@ -5,7 +5,7 @@
 #include "settings/builder/LayoutRegistry.h"
 #include "settings/builder/SettingsListBuilder.h"
 #include "tests/settings/builder/BuiltListCheck.h"
-#include "tests/settings/builder/RecordingListSink.h"
+#include "tests/settings/builder/RecordingList.h"
 #include "tests/settings/builder/ScriptedProbes.h"
 
 #include <cstdint>

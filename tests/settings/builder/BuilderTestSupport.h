@@ -3,7 +3,7 @@
 // and all-set fixtures, a build with scripted probes, and a layout by name.
 #include "settings/builder/LayoutRegistry.h"
 #include "settings/builder/SettingsListBuilder.h"
-#include "tests/settings/builder/RecordingListSink.h"
+#include "tests/settings/builder/RecordingList.h"
 #include "tests/settings/builder/ScriptedProbes.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // Checks a recorded list against the layout that the same inputs choose, for
 // the fuzz target and the tests that show each check can fail.
 #include "settings/builder/SettingsLayout.h"
-#include "tests/settings/builder/RecordingListSink.h"
+#include "tests/settings/builder/RecordingList.h"
 
 #include <string>
 

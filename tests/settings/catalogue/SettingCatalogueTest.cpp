@@ -20,16 +20,21 @@ int MaxCellValue(const SettingDescriptor& s)
     return 0;
 }
 
+// The twelve general settings, in the order of their archive keys
+// (keyHandsfreeVOX to keyAudioChannelTimeout).
+int DeviceProfile::*const kGeneralSettings[] = {
+    &DeviceProfile::HandsfreeVox,    &DeviceProfile::IntercomVox,       &DeviceProfile::Edr,
+    &DeviceProfile::VoicePrompt,     &DeviceProfile::Plc,               &DeviceProfile::BitpoolRate,
+    &DeviceProfile::MicrophoneBoost, &DeviceProfile::Sidetone,          &DeviceProfile::Hushwell,
+    &DeviceProfile::AutoGainControl, &DeviceProfile::RadioTransmitGain, &DeviceProfile::AudioChannelTimeout};
+
 // A profile whose every general setting and slot holds a recognisable pattern.
 DeviceProfile Patterned(int pattern)
 {
     DeviceProfile p;
     p.Firmware.Major = 3; // the newest decoding of firmware-dependent getters
-    int* fields[] = {&p.HandsfreeVox,      &p.IntercomVox,        &p.Edr,      &p.VoicePrompt, &p.Plc,
-                     &p.BitpoolRate,       &p.MicrophoneBoost,    &p.Sidetone, &p.Hushwell,    &p.AutoGainControl,
-                     &p.RadioTransmitGain, &p.AudioChannelTimeout};
-    for (int* f : fields)
-        *f = pattern & 0x7;
+    for (auto f : kGeneralSettings)
+        p.*f = pattern & 0x7;
     for (int& v : p.Values)
         v = pattern;
     return p;
@@ -37,20 +42,8 @@ DeviceProfile Patterned(int pattern)
 
 int GeneralFieldsChanged(const DeviceProfile& a, const DeviceProfile& b)
 {
-    const int DeviceProfile::*fields[] = {&DeviceProfile::HandsfreeVox,
-                                          &DeviceProfile::IntercomVox,
-                                          &DeviceProfile::Edr,
-                                          &DeviceProfile::VoicePrompt,
-                                          &DeviceProfile::Plc,
-                                          &DeviceProfile::BitpoolRate,
-                                          &DeviceProfile::MicrophoneBoost,
-                                          &DeviceProfile::Sidetone,
-                                          &DeviceProfile::Hushwell,
-                                          &DeviceProfile::AutoGainControl,
-                                          &DeviceProfile::RadioTransmitGain,
-                                          &DeviceProfile::AudioChannelTimeout};
     int changed = 0;
-    for (auto f : fields)
+    for (auto f : kGeneralSettings)
         changed += a.*f != b.*f ? 1 : 0;
     return changed;
 }

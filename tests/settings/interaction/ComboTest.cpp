@@ -42,7 +42,7 @@ TEST(PopupChoices, MappingStoresTheValueAndRoundTrips)
         SCOPED_TRACE(c.name);
         ScriptedPage page(c.code, c.major, c.minor);
         page.Build();
-        ASSERT_EQ(page.list.rows.at(c.row).cell, MemoryRow::Cell::Combo);
+        ASSERT_EQ(page.list.rows.at(c.row).cell, RecordedRow::Cell::Combo);
         page.ChooseItem(c.row, c.item);
         EXPECT_EQ(c.stored(page.working), c.expected);
         EXPECT_EQ(page.refreshes, 1);
@@ -92,7 +92,7 @@ TEST(PopupChoices, UnitLanguageSetToCzechKeepsItsValueUntilAChoice)
         page.working.ProductCode = c.code;
         page.working.Values[3] = 11;
         page.Build();
-        ASSERT_EQ(page.list.rows.at(0).cell, MemoryRow::Cell::Combo);
+        ASSERT_EQ(page.list.rows.at(0).cell, RecordedRow::Cell::Combo);
         EXPECT_EQ(page.list.rows[0].items.size(), 11u);
         EXPECT_EQ(page.list.ComboSelection(0), -1);
         page.CancelPopup(0);

@@ -42,7 +42,7 @@ void ScriptedPage::ClickAt(int row, int column)
 
 void ScriptedPage::ChooseItem(int row, int index)
 {
-    if (MemoryRow* r = list.At(row))
+    if (RecordedRow* r = list.At(row))
         r->selection = index;
     m_interaction.OnPopupClosed(list, row, VALUE_COLUMN, true);
 }

@@ -3,7 +3,7 @@
 // records, scripted device answers, the real builder for rebuilds, and a
 // record of every box, refresh and mail link. Clicks go through the same
 // order as the list control's: the cell handles the click, then the page.
-#include "MemoryListCells.h"
+#include "tests/settings/interaction/MemoryListCells.h"
 #include "settings/builder/SettingsListBuilder.h"
 #include "settings/interaction/SettingsListInteraction.h"
 #include "tests/settings/builder/ScriptedProbes.h"

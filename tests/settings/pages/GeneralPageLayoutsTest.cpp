@@ -37,19 +37,21 @@ struct PairIds
     int disableId;
 };
 
+// Each classic row's radio pair by its control numbers in the page's
+// template (187), Enable first.
 const PairIds kPairs[] = {
-    {RowVoxPhone, IDC_VOX_PHONE_ENABLE, IDC_VOX_PHONE_DISABLE},
-    {RowVoxIntercom, IDC_VOX_INTERCOM_ENABLE, IDC_VOX_INTERCOM_DISABLE},
-    {RowEdr, IDC_EDR_ENABLE, IDC_EDR_DISABLE},
-    {RowPlc, IDC_PLC_ENABLE, IDC_PLC_DISABLE},
-    {RowHighQualityA2dp, IDC_A2DP_ENABLE, IDC_A2DP_DISABLE},
-    {RowMicrophoneBoosting, IDC_MIC_BOOST_ENABLE, IDC_MIC_BOOST_DISABLE},
-    {RowSidetone, IDC_SIDETONE_ENABLE, IDC_SIDETONE_DISABLE},
-    {RowHushwell, IDC_HUSHWELL_ENABLE, IDC_HUSHWELL_DISABLE},
-    {RowAutoGainControl, IDC_AGC_ENABLE, IDC_AGC_DISABLE},
-    {RowAudioBoost, IDC_AUDIO_BOOST_ENABLE, IDC_AUDIO_BOOST_DISABLE},
-    {RowConcurrix, IDC_CONCURRIX_ENABLE, IDC_CONCURRIX_DISABLE},
-    {RowNavigationAppSupport, IDC_NAVIGATION_ENABLE, IDC_NAVIGATION_DISABLE},
+    {RowVoxPhone, 1038, 1039},
+    {RowVoxIntercom, 1041, 1042},
+    {RowEdr, 1045, 1046},
+    {RowPlc, 1050, 1051},
+    {RowHighQualityA2dp, 1054, 1055},
+    {RowMicrophoneBoosting, 1058, 1059},
+    {RowSidetone, 1078, 1079},
+    {RowHushwell, 1094, 1095},
+    {RowAutoGainControl, 1098, 1099},
+    {RowAudioBoost, 1073, 1074},
+    {RowConcurrix, 1085, 1086},
+    {RowNavigationAppSupport, 1091, 1092},
 };
 
 // Every setting on: general ints, basic word 0 bits (EDR bit clear), word 2 bits.

@@ -5,7 +5,7 @@
 // first step, the library stand-in's calls in order, the success text only
 // once the restarted device is back, and recognition reading the version the
 // device was flashed with.
-#include "tests/firmware_update/ServerRouteFixture.h"
+#include "tests/firmware_update/page/ServerRouteFixture.h"
 
 #include "device/model/ModelCatalogue.h"
 #include "device/model/PsKeys.h"

@@ -5,7 +5,7 @@
 // before the first image block reaches the headset, the headset holding the
 // package's image, the success text, and recognition reading the version the
 // headset was flashed with.
-#include "tests/firmware_update/ServerRouteFixture.h"
+#include "tests/firmware_update/page/ServerRouteFixture.h"
 
 #include "device/access/HidReports.h"
 #include "emulator/FirmwarePackageBuilder.h"

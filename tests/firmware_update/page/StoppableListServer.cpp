@@ -1,4 +1,4 @@
-#include "tests/firmware_update/StoppableListServer.h"
+#include "tests/firmware_update/page/StoppableListServer.h"
 
 #include <winsock2.h>
 #include <ws2tcpip.h>

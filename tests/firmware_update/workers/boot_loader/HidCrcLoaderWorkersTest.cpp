@@ -10,7 +10,7 @@
 
 #include "emulator/CrcBootLoader.h"
 #include "emulator/FirmwareReceiver.h"
-#include "tests/firmware_update/WorkerTestFixture.h"
+#include "tests/firmware_update/workers/WorkerTestFixture.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 // and the settings archive the update writes first.
 #include "tests/afx/TestFileBytes.h"
 #include "tests/app/MainDialogFixture.h"
-#include "tests/firmware_update/NewFileDialog.h"
+#include "tests/firmware_update/page/NewFileDialog.h"
+#include "tests/guikit/ScriptedUser.h"
 
 #include "device/model/ModelCatalogue.h"
 #include "emulator/EmulatorBus.h"
@@ -43,12 +44,15 @@ struct ServerRouteCase
 // The user: YES to the newer firmware the first time and NO to any later
 // offer, so that a device which does not take the new version is not updated
 // again and again; the save dialog's OK with a chosen path; OK to any box.
-// From a timer, so it also acts inside the program's modal loops.
-class ServerRouteUser
+// Acts every 30 ms from the first answer on, also inside the program's modal loops.
+class ServerRouteUser : public guitest::ScriptedUser
 {
 public:
-    ServerRouteUser(HWND main, const CString& savePath) : main_(main), savePath_(savePath) { Arm(); }
-    ~ServerRouteUser() { *alive_ = false; }
+    ServerRouteUser(HWND main, const CString& savePath)
+        : main_(main), savePath_(savePath), timer_(Start(this, 30))
+    {
+    }
+    ~ServerRouteUser() override { Stop(timer_); }
     ServerRouteUser(const ServerRouteUser&) = delete;
     ServerRouteUser& operator=(const ServerRouteUser&) = delete;
 
@@ -59,24 +63,8 @@ public:
     int SaveDialogs = 0;
     std::vector<std::wstring> Boxes;
 
-private:
-    void Arm()
-    {
-        std::shared_ptr<bool> alive = alive_;
-        guitest::RunLater(30, [this, alive]() {
-            if (!*alive)
-                return;
-            // Not again from a modal loop the answer itself runs.
-            if (!acting_) {
-                acting_ = true;
-                Act();
-                acting_ = false;
-            }
-            Arm();
-        });
-    }
-
-    void Act()
+protected:
+    void Act() override
     {
         if (HWND question = FindDialogWithControl(IDC_NEWFW_VOICE_LANGUAGES)) {
             if (++Questions == 1) {
@@ -99,10 +87,10 @@ private:
         }
     }
 
+private:
     HWND main_;
     CString savePath_;
-    bool acting_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    UINT_PTR timer_;
 };
 
 class ServerRouteTest : public MainDialogTest

@@ -9,7 +9,7 @@
 #include "emulator/EmulatedCamera.h"
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/HidBlockModels.h"
-#include "tests/firmware_update/WorkerTestFixture.h"
+#include "tests/firmware_update/workers/WorkerTestFixture.h"
 
 #include <algorithm>
 #include <atomic>

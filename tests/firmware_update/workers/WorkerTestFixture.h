@@ -15,7 +15,7 @@
 #include "firmware_update/workers/FirmwareWorker.h"
 #include "platform/afx/Clock.h"
 #include "tests/afx/TempFolder.h"
-#include "tests/firmware_update/WorkerTestHost.h"
+#include "tests/firmware_update/workers/WorkerTestHost.h"
 
 class WorkerTestFixture : public ::testing::Test
 {

@@ -8,9 +8,9 @@
 // device, archive nothing, and let the dialog close. The run ends with the
 // matrix as a table.
 #include "tests/afx/TestFileBytes.h"
-#include "tests/firmware_update/ServerRouteFixture.h"
-#include "tests/firmware_update/StoppableListServer.h"
-#include "tests/firmware_update/UpdateFaultFixture.h"
+#include "tests/firmware_update/page/ServerRouteFixture.h"
+#include "tests/firmware_update/page/StoppableListServer.h"
+#include "tests/firmware_update/page/UpdateFaultFixture.h"
 
 #include "app/DialogFinders.h"
 #include "emulator/DfuImageBuilder.h"

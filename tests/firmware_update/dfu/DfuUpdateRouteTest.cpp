@@ -14,13 +14,12 @@
 #include "firmware_update/package/FirmwarePackage.h"
 #include "texts/UpdateTexts.h"
 #include "tests/afx/TempFolder.h"
-#include "tests/firmware_update/DfuTestPage.h"
+#include "tests/firmware_update/dfu/DfuTestPage.h"
 #include "tests/guikit/Narrow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <set>
 
@@ -63,16 +62,6 @@ DeviceProfile RecognisedAs(int code, VersionQuad version)
     profile.ProductCode = code;
     profile.Firmware = version;
     return profile;
-}
-
-std::map<int, std::vector<uint8_t>> StoreOf(const EmulatedDfuDevice& device)
-{
-    std::map<int, std::vector<uint8_t>> store;
-    for (int key = 0; key < 0x2300; ++key) {
-        if (device.HasKey(key))
-            store[key] = device.Key(key);
-    }
-    return store;
 }
 
 class DfuRoute : public ::testing::Test
@@ -174,7 +163,7 @@ TEST_F(DfuRoute, GoldenTracesOfTheThreeModels)
         const CString path = folder.Path(L"golden.img");
         ASSERT_TRUE(WritePackageFile(path.GetString(), image));
         route.JobRecord.SetFirmwarePath(path);
-        const auto storeBefore = StoreOf(*device);
+        const auto storeBefore = device->Store();
 
         OpenJobMessages(route.JobRecord, route.Step, route.Usb);
         RunDfuLibraryStart(route, 1);
@@ -193,7 +182,7 @@ TEST_F(DfuRoute, GoldenTracesOfTheThreeModels)
         EXPECT_EQ(caseBus.LibraryTrace(), c.Trace) << c.Name;
         EXPECT_EQ(device->FlashedImage(), image) << c.Name;
         EXPECT_EQ(device->ManifestCount(), 1) << c.Name;
-        EXPECT_EQ(StoreOf(*device), storeBefore) << c.Name << ": these models' keys are not touched";
+        EXPECT_EQ(device->Store(), storeBefore) << c.Name << ": these models' keys are not touched";
         const std::vector<std::string> events = {"backup step", "timer 205"};
         EXPECT_EQ(route.Events, events) << c.Name << ": no box for these models";
         route.Route.DestroyEngines();

@@ -6,7 +6,7 @@
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/HidBlockModels.h"
 #include "emulator/VendorHidModels.h"
-#include "tests/firmware_update/WorkerTestFixture.h"
+#include "tests/firmware_update/workers/WorkerTestFixture.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 // (never the success text) with the wizard idle again, flash nothing, keep
 // the settings archive written before the transfer, and let the dialog close.
 // The run ends with the matrix as a table.
-#include "tests/firmware_update/ArchiveLines.h"
+#include "tests/firmware_update/page/ArchiveLines.h"
 #include "tests/guikit/MessageBoxCloser.h"
-#include "tests/firmware_update/UpdateFaultFixture.h"
+#include "tests/firmware_update/page/UpdateFaultFixture.h"
 
 #include "device/access/HidChannel.h"
 #include "device/model/PsKeys.h"

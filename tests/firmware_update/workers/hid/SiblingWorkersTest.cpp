@@ -11,7 +11,7 @@
 
 #include "emulator/FirmwareReceiver.h"
 #include "emulator/HidBlockModels.h"
-#include "tests/firmware_update/WorkerTestFixture.h"
+#include "tests/firmware_update/workers/WorkerTestFixture.h"
 
 #include <algorithm>
 

@@ -10,7 +10,8 @@
 #include "emulator/HidBlockModels.h"
 #include "firmware_update/workers/UpdateProcedureEntries.h"
 #include "firmware_update/workers/UpdateProcedureTable.h"
-#include "tests/firmware_update/WorkerTestFixture.h"
+#include "tests/firmware_update/workers/WorkerTestFixture.h"
+#include "tests/firmware_update/workers/dual_module/DualModuleStandIns.h"
 #include "wizard/ProgramFolder.h"
 
 #include <fstream>
@@ -18,23 +19,10 @@
 #include <mutex>
 #include <sstream>
 
-#ifndef VELACOR_STANDIN_TOOL
-#error "VELACOR_STANDIN_TOOL names the flash loader stand-in"
-#endif
-#ifndef VELACOR_STANDIN_FTDI
-#error "VELACOR_STANDIN_FTDI names the recording FTDI library stand-in"
-#endif
-
 namespace {
 
 const std::wstring FAILED = L"Failed to update firmware. Cannot get status";
 constexpr int CODE = 0x5345;
-
-std::wstring Wide(const char* unixPath)
-{
-    std::string text = std::string("Z:") + unixPath;
-    return std::wstring(text.begin(), text.end());
-}
 
 std::string ReadText(const CString& path)
 {
@@ -109,9 +97,9 @@ protected:
         programFolder = folder.Path(L"dual module & tools %PATH% ^x") + L"\\";
         ASSERT_TRUE(::CreateDirectoryW(programFolder, nullptr));
         SetProgramFolder(programFolder);
-        ASSERT_TRUE(::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), programFolder + DUAL_MODULE_FLASH_TOOL, FALSE));
+        ASSERT_TRUE(::CopyFileW(FlashToolStandIn().c_str(), programFolder + DUAL_MODULE_FLASH_TOOL, FALSE));
         DualModuleExternals externals;
-        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        externals.FtdiLibrary = FtdiStandIn();
         SetDualModuleExternals(externals);
         ftdiLog = folder.Path(L"ftdi.log");
         copiedImage = folder.Path(L"copied.hex");
@@ -350,7 +338,7 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
                 });
         }
         DualModuleExternals externals;
-        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        externals.FtdiLibrary = FtdiStandIn();
         if (c.Setup == Case::NoTool) {
             ASSERT_TRUE(::DeleteFileW(programFolder + DUAL_MODULE_FLASH_TOOL));
         }
@@ -394,9 +382,9 @@ TEST_F(DualModuleWorkerTest, FailuresEndWithTheirStepCodes)
         for (const auto& setting : c.Environment)
             ::SetEnvironmentVariableW(setting.first, nullptr);
         externals = DualModuleExternals();
-        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        externals.FtdiLibrary = FtdiStandIn();
         SetDualModuleExternals(externals);
-        ::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), programFolder + DUAL_MODULE_FLASH_TOOL, FALSE);
+        ::CopyFileW(FlashToolStandIn().c_str(), programFolder + DUAL_MODULE_FLASH_TOOL, FALSE);
         side.ToolDoneWrites.clear();
         side.ProgressWrites.clear();
         if (c.Setup != Case::NoInterfaces)
@@ -461,7 +449,7 @@ TEST_F(DualModuleWorkerTest, TheLoaderIsBoundedAndStopsWithTheJob)
         UseDualPackage(host);
         ::SetEnvironmentVariableW(L"VELACOR_TOOL_HANG_MS", L"120000");
         DualModuleExternals externals;
-        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        externals.FtdiLibrary = FtdiStandIn();
         externals.ToolLimitMs = c.CancelDuringRun ? 3600000 : 5000;
         SetDualModuleExternals(externals);
         std::thread stopper([&] {

@@ -5,6 +5,7 @@
 // has exited and then shows the failure.
 #include "tests/app/MainDialogFixture.h"
 #include "tests/guikit/MessageBoxCloser.h"
+#include "tests/firmware_update/workers/dual_module/DualModuleStandIns.h"
 
 #include "emulator/DualModuleCanSide.h"
 #include "emulator/EmulatorBus.h"
@@ -16,22 +17,9 @@
 
 #include <algorithm>
 
-#ifndef VELACOR_STANDIN_TOOL
-#error "VELACOR_STANDIN_TOOL names the flash loader stand-in"
-#endif
-#ifndef VELACOR_STANDIN_FTDI
-#error "VELACOR_STANDIN_FTDI names the recording FTDI library stand-in"
-#endif
-
 namespace {
 
 constexpr int CODE = 0x5345;
-
-std::wstring Wide(const char* unixPath)
-{
-    std::string text = std::string("Z:") + unixPath;
-    return std::wstring(text.begin(), text.end());
-}
 
 class DualModulePageTest : public MainDialogTest
 {
@@ -52,9 +40,9 @@ protected:
         auto receiver = AttachFirmwareReceiver(*model.Device, FirmwareReceiverOptions());
         PlugHidBlockModel(bus, model);
         EXPECT_TRUE(::CreateDirectoryW(ProgramFolder() + L"IMG", nullptr));
-        EXPECT_TRUE(::CopyFileW(Wide(VELACOR_STANDIN_TOOL).c_str(), ProgramFolder() + DUAL_MODULE_FLASH_TOOL, FALSE));
+        EXPECT_TRUE(::CopyFileW(FlashToolStandIn().c_str(), ProgramFolder() + DUAL_MODULE_FLASH_TOOL, FALSE));
         DualModuleExternals externals;
-        externals.FtdiLibrary = Wide(VELACOR_STANDIN_FTDI);
+        externals.FtdiLibrary = FtdiStandIn();
         SetDualModuleExternals(externals);
         FirmwarePackageBuilder builder(CODE);
         builder.AddImage(MakeImageBytes(1500, 1));

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 
 namespace {
 
@@ -30,16 +29,6 @@ std::string Identity(int code)
     char text[64];
     std::snprintf(text, sizeof(text), "%ls#%04X", GetModelName(code, 1).GetString(), code);
     return text;
-}
-
-std::map<int, std::vector<uint8_t>> StoreOf(const EmulatedDfuDevice& device)
-{
-    std::map<int, std::vector<uint8_t>> store;
-    for (int key = 0; key < 0x2300; ++key) {
-        if (device.HasKey(key))
-            store[key] = device.Key(key);
-    }
-    return store;
 }
 
 class DfuUpdatePageTest : public MainDialogTest
@@ -179,14 +168,14 @@ TEST_F(DfuUpdatePageTest, RejectedImageChangesNothingAndClearsBusy)
 {
     auto device = bus.PlugDfu(MakeDfuRecognitionModel(0x6480));
     RecogniseAndShow(0x6480, 0x6480, 1, 1, STEP_FIRMWARE_UPDATE);
-    const auto before = StoreOf(*device);
+    const auto before = device->Store();
     std::vector<uint8_t> image = BuildDfuImage(Identity(0x6480), 8192, 1, 0x6480);
     image[500] ^= 0x20;
     UpdateWith(image);
     ASSERT_TRUE(guitest::PumpUntil([&] { return Dialog->Busy == 0; }, 20000));
     EXPECT_EQ(Status(), L"Failed to update firmware. Cannot get status[9][5]");
     EXPECT_EQ(Dialog->WizardStep, STEP_FIRMWARE_UPDATE);
-    EXPECT_EQ(StoreOf(*device), before) << "no persistent-store key changed";
+    EXPECT_EQ(device->Store(), before) << "no persistent-store key changed";
     EXPECT_TRUE(device->FlashedImage().empty());
     EXPECT_FALSE(ArchiveWritten(0x6480)) << "no archive for a rejected image";
 }

@@ -1,4 +1,4 @@
-#include "tests/firmware_update/UpdateFaultFixture.h"
+#include "tests/firmware_update/page/UpdateFaultFixture.h"
 
 #include "device/model/ModelCatalogue.h"
 #include "firmware_update/job/BackupArchiveWriter.h"
