@@ -14,7 +14,8 @@ bool QueryKernelVersion(OSVERSIONINFOEXW* version)
 {
     HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
     auto rtlGetVersion =
-        ntdll ? reinterpret_cast<RtlGetVersionProc>(::GetProcAddress(ntdll, "RtlGetVersion")) : nullptr;
+        ntdll ? reinterpret_cast<RtlGetVersionProc>(reinterpret_cast<void (*)()>(::GetProcAddress(ntdll, "RtlGetVersion")))
+              : nullptr;
     if (rtlGetVersion == nullptr)
         return false;
     *version = {};
@@ -30,7 +31,9 @@ bool QueryKernelVersion(OSVERSIONINFOEXW* version)
 bool RunsUnderWow64()
 {
     HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
-    auto isWow64 = kernel ? reinterpret_cast<IsWow64ProcessProc>(::GetProcAddress(kernel, "IsWow64Process")) : nullptr;
+    auto isWow64 = kernel ? reinterpret_cast<IsWow64ProcessProc>(
+                                reinterpret_cast<void (*)()>(::GetProcAddress(kernel, "IsWow64Process")))
+                          : nullptr;
     BOOL wow64 = FALSE;
     return isWow64 != nullptr && isWow64(::GetCurrentProcess(), &wow64) && wow64;
 }

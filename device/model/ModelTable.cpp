@@ -17,7 +17,6 @@ constexpr int S = SUB_PAGE_SPEED_DIAL;
 constexpr int F = SUB_PAGE_FM_RADIO;
 constexpr SubPageList kNone{0, {0, 0, 0}};
 
-constexpr SubPageRule kNoSubPages{Any(), kNone, kNone};
 constexpr SubPageRule kSubPagesB{Any(), {1, {B}}, kNone};
 constexpr SubPageRule kSubPagesS{Any(), {1, {S}}, kNone};
 constexpr SubPageRule kSubPagesBS{Any(), {2, {B, S}}, kNone};
