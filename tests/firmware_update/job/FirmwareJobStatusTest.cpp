@@ -92,8 +92,9 @@ TEST(FirmwareJobStatusTest, RevisionsGrowByFiftyAndKeepTheirOrder)
         CString file;
         file.Format(L"file%d.img", i);
         job.AddRevision(file, i == 7 || i == 9 ? L"English" : L"French");
-        if (i == 49)
+        if (i == 49) {
             EXPECT_EQ(job.RevisionCapacity(), 50) << "fifty fill the slots exactly";
+        }
     }
     EXPECT_EQ(job.RevisionCapacity(), 100);
     EXPECT_EQ(job.RevisionCount(), 51);

@@ -257,8 +257,9 @@ TEST_F(JobWatcherTest, HoldKeyBoxesFollowTheDevice)
         EXPECT_EQ(world.Job.PhaseTicks, 0) << c.Name << ": no estimate while the user holds";
         world.Job.FinalWait = 0;
         watcher.Tick();
-        if (c.Stage == JOB_STAGE_DOWNLOADING)
+        if (c.Stage == JOB_STAGE_DOWNLOADING) {
             EXPECT_FALSE(world.BoxOpen) << c.Name << ": the box closes once the key was held";
+        }
         EXPECT_GT(world.Job.Progress, progress) << c.Name;
         EXPECT_EQ(world.Busy, 1) << c.Name;
     }
@@ -652,8 +653,9 @@ TEST_F(JobWatcherTest, DualModuleFailsWhenTheToolHasNotStartedInTime)
         for (int i = 0; i < 60 && world.Busy; ++i)
             watcher.Tick();
         EXPECT_EQ(world.Busy, toolDone) << "tool done: " << toolDone;
-        if (toolDone)
+        if (toolDone) {
             EXPECT_GT(world.MainProgress, 55);
+        }
     }
 }
 

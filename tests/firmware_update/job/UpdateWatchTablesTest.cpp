@@ -74,8 +74,9 @@ TEST(UpdateWatchTablesTest, WorkerFamiliesAreTheHidWorkerCodesOfTheRouting)
         for (int code : list.Codes) {
             const UpdateProcedure procedure = FindUpdateProcedure(code);
             if (list.Family == WatchFamily::DualModule) {
-                if (code == 0x5345)
+                if (code == 0x5345) {
                     EXPECT_EQ(procedure, UpdateProcedure::DualModule);
+                }
                 continue;
             }
             EXPECT_TRUE(IsWorkerProcedure(procedure) && procedure != UpdateProcedure::DualModule)
@@ -85,8 +86,9 @@ TEST(UpdateWatchTablesTest, WorkerFamiliesAreTheHidWorkerCodesOfTheRouting)
     const UpdateRoutes routes = AllUpdateRoutes();
     for (int i = 0; i < routes.Count; ++i) {
         const UpdateRoute& route = routes.Rows[i];
-        if (IsWorkerProcedure(route.Procedure) && route.Procedure != UpdateProcedure::DualModule)
+        if (IsWorkerProcedure(route.Procedure) && route.Procedure != UpdateProcedure::DualModule) {
             EXPECT_TRUE(IsHidWorkerFamily(WatchFamilyOf(route.Code))) << std::hex << route.Code;
+        }
     }
 }
 

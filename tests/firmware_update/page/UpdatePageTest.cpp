@@ -155,8 +155,9 @@ TEST_F(UpdatePageTest, DownloadKeepsItsRowClearOfTheChoiceAndTheInstructions)
         const RECT combo = rect(IDC_UPDATE_VOICE_LANGUAGES);
         for (int id : others) {
             EXPECT_FALSE(PageVisible(id) && overlaps(download, rect(id))) << name << ": Download under control " << id;
-            if (PageVisible(id))
+            if (PageVisible(id)) {
                 EXPECT_LE(rect(id).bottom, pageRect.bottom) << name << ": control " << id << " runs off the page";
+            }
         }
         EXPECT_LE(download.bottom, pageRect.bottom) << name;
         if (choice) {

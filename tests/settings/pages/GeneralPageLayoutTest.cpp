@@ -112,8 +112,9 @@ TEST(GeneralPageLayout, EveryCodeHasOnePresentation)
             GeneralPageChoice choice = ChooseGeneralPresentation(code, fw[0], fw[1]);
             classic += choice.presentation == GeneralPresentation::Classic;
             list += choice.presentation == GeneralPresentation::List;
-            if (choice.presentation == GeneralPresentation::Classic)
+            if (choice.presentation == GeneralPresentation::Classic) {
                 EXPECT_NE(kClassicLayoutNone, SelectClassicLayout(code, fw[0], fw[1])) << std::hex << code;
+            }
         }
         EXPECT_EQ(58, classic) << fw[0] << "." << fw[1];
         EXPECT_EQ(111, list) << fw[0] << "." << fw[1];

@@ -83,8 +83,9 @@ protected:
         for (uint32_t bit = RowVoxPhone; bit <= RowRestartNote; bit <<= 1) {
             const bool shown = choice.presentation == GeneralPresentation::Classic && (choice.rows & bit) != 0;
             EXPECT_EQ(shown, RowVisible(static_cast<ClassicRow>(bit))) << name << ": row bit " << bit;
-            if (shown)
+            if (shown) {
                 EXPECT_TRUE(RowEnabled(static_cast<ClassicRow>(bit))) << name << ": row bit " << bit;
+            }
         }
         EXPECT_FALSE(::IsWindowVisible(Control(IDC_RESTART_NOTE_MORE))) << name << ": \"...\" in English";
         EXPECT_FALSE(::IsWindowVisible(Control(IDC_SETTING_MORE))) << name << ": MORE SETTINGS";
@@ -160,8 +161,9 @@ TEST_F(GeneralPageLayoutsTest, EachLayoutShowsPlacesLoadsAndStoresItsRows)
             EXPECT_FALSE(guitest::IsChecked(PageWindow(), pair.enableId)) << name << ": " << pair.enableId;
             ++clicked;
         }
-        if (clicked > 0)
+        if (clicked > 0) {
             EXPECT_TRUE(Enabled(IDC_MAIN_ACTION)) << name << ": ACTION after " << clicked << " changes";
+        }
     }
 }
 

@@ -77,10 +77,12 @@ TEST(CameraCardHandOver, MovesTheImageToTheFirstMarkedRemovableDrive)
         for (const DriveSetup& d : c.Drives) {
             const fs::path card = root / std::wstring(1, d.Letter);
             fs::create_directories(card);
-            if (d.Marker)
+            if (d.Marker) {
                 ASSERT_TRUE(WriteCardFile(card.wstring(), L"orbis.bin", ""));
-            if (d.HoldsImageAlready)
+            }
+            if (d.HoldsImageAlready) {
                 ASSERT_TRUE(WriteCardFile(card.wstring(), L"dok42_255.bin", "earlier image"));
+            }
             drives.AddDrive(d.Letter, d.Type, card.wstring());
         }
 

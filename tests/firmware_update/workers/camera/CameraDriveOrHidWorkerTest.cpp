@@ -242,8 +242,9 @@ TEST_F(CameraDriveOrHidWorkerTest, CardFailuresEndTheJobBeforeAnyHidImage)
         auto emulated = AttachCamera(c, "1.9", k.Card);
         if (k.CopyBlocker != nullptr)
             std::filesystem::create_directory(cardFolder / k.CopyBlocker);
-        if (k.FinalAlreadyThere)
+        if (k.FinalAlreadyThere) {
             ASSERT_TRUE(WriteCardFile(cardFolder.wstring(), c.FinalName, "old"));
+        }
         if (k.RefuseStorageMode)
             model.Device->InjectFault(HidFault::Status(2).ForCommand(HID_CMD_CAMERA_STORAGE_MODE));
         UsePackage(host, CameraPackage(c.Code));
@@ -255,8 +256,9 @@ TEST_F(CameraDriveOrHidWorkerTest, CardFailuresEndTheJobBeforeAnyHidImage)
         EXPECT_EQ(host.LastStage(), 7) << "the card phase keeps the transfer stage";
         EXPECT_TRUE(receiver->Images().empty()) << "nothing went over HID";
         EXPECT_FALSE(std::filesystem::is_regular_file(Card(c.CopyName))) << "no copy left behind";
-        if (k.FinalAlreadyThere)
+        if (k.FinalAlreadyThere) {
             EXPECT_FALSE(std::filesystem::exists(Card(c.FinalName))) << "both names cleared for a new attempt";
+        }
         std::string version =
             std::filesystem::exists(cardFolder / c.VersionFile) ? FileText(cardFolder / c.VersionFile) : std::string();
         EXPECT_EQ(version, k.VersionAfter);
