@@ -238,13 +238,7 @@ TEST(Build, AccessoryRowsAskTheStateProbeAgain)
         run.probes.stateAnswers = c.answers;
         run.Build(0x4210, record);
         ASSERT_EQ(15, run.list.RowCount());
-        EXPECT_EQ(c.stateCalls, run.probes.stateCalls);
-        EXPECT_EQ(c.boostDisableCalls, run.list.rows[12].disableCalls);
-        EXPECT_EQ(c.boostDisabled, run.list.rows[12].disabled);
-        EXPECT_EQ(c.accessoryDisableCalls, run.list.rows[13].disableCalls);
-        EXPECT_EQ(c.accessoryDisabled, run.list.rows[13].disabled);
-        EXPECT_EQ(1, run.list.rows[14].disableCalls);
-        EXPECT_EQ(c.equalizerDisabled, run.list.rows[14].disabled);
+        ExpectProbedRows(run, c, 12);
         EXPECT_EQ(0, run.probes.modeCalls);
     }
 }

@@ -1,11 +1,15 @@
 #pragma once
 // What the builder tests share: records with a firmware version, the all-zero
-// and all-set fixtures, a build with scripted probes, and a layout by name.
+// and all-set fixtures, a build with scripted probes, the check of the probed
+// rows, and a layout by name.
 #include "settings/builder/LayoutRegistry.h"
 #include "settings/builder/SettingsListBuilder.h"
 #include "tests/settings/builder/RecordingList.h"
 #include "tests/settings/builder/ScriptedProbes.h"
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstring>
 
 inline DeviceProfile WithFirmware(int major, int minor, int type = 0, int build = 0)
@@ -57,6 +61,20 @@ struct BuildRun
     }
     void Build(int productCode, const DeviceProfile& both) { Build(productCode, both, both); }
 };
+
+// The three rows the state probe and the accessory bit decide, one after
+// another from boostRow: Audio Boost, HD Speaker Accessory, Audio Equalizer.
+// The case names the probe calls and each row's disable calls and state.
+template <class ProbedCase> void ExpectProbedRows(const BuildRun& run, const ProbedCase& c, size_t boostRow)
+{
+    EXPECT_EQ(c.stateCalls, run.probes.stateCalls);
+    EXPECT_EQ(c.boostDisableCalls, run.list.rows[boostRow].disableCalls);
+    EXPECT_EQ(c.boostDisabled, run.list.rows[boostRow].disabled);
+    EXPECT_EQ(c.accessoryDisableCalls, run.list.rows[boostRow + 1].disableCalls);
+    EXPECT_EQ(c.accessoryDisabled, run.list.rows[boostRow + 1].disabled);
+    EXPECT_EQ(1, run.list.rows[boostRow + 2].disableCalls);
+    EXPECT_EQ(c.equalizerDisabled, run.list.rows[boostRow + 2].disabled);
+}
 
 // nullptr when no family has a layout of that name.
 inline const Layout* FindLayout(const char* name)

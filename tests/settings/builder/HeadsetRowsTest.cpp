@@ -178,13 +178,7 @@ TEST(HeadsetRows, From14The5570AsksTheDeviceAboutBoostAndAccessory)
         run.probes.stateAnswers = c.answers;
         run.Build(0x5570, record);
         ASSERT_EQ(13, run.list.RowCount());
-        EXPECT_EQ(c.stateCalls, run.probes.stateCalls);
-        EXPECT_EQ(c.boostDisableCalls, run.list.rows[10].disableCalls);
-        EXPECT_EQ(c.boostDisabled, run.list.rows[10].disabled);
-        EXPECT_EQ(c.accessoryDisableCalls, run.list.rows[11].disableCalls);
-        EXPECT_EQ(c.accessoryDisabled, run.list.rows[11].disabled);
-        EXPECT_EQ(1, run.list.rows[12].disableCalls);
-        EXPECT_EQ(c.equalizerDisabled, run.list.rows[12].disabled);
+        ExpectProbedRows(run, c, 10);
         EXPECT_EQ(c.accessoryBit ? L"0" : L"1", run.list.rows[11].checkState);
     }
 }

@@ -59,13 +59,7 @@ TEST(Rows3110, AccessoryRowsFollowTheStateProbeOrTheAccessoryBit)
         run.probes.stateAnswers = c.answers;
         run.Build(c.code, record);
         ASSERT_EQ(18, run.list.RowCount());
-        EXPECT_EQ(c.stateCalls, run.probes.stateCalls);
-        EXPECT_EQ(c.boostDisableCalls, run.list.rows[15].disableCalls);
-        EXPECT_EQ(c.boostDisabled, run.list.rows[15].disabled);
-        EXPECT_EQ(c.accessoryDisableCalls, run.list.rows[16].disableCalls);
-        EXPECT_EQ(c.accessoryDisabled, run.list.rows[16].disabled);
-        EXPECT_EQ(1, run.list.rows[17].disableCalls);
-        EXPECT_EQ(c.equalizerDisabled, run.list.rows[17].disabled);
+        ExpectProbedRows(run, c, 15);
         EXPECT_EQ(0, run.probes.modeCalls);
     }
 }
