@@ -1,4 +1,5 @@
 #include "tests/recognition/HidRecognitionFixture.h"
+#include "tests/device/model/ProfileFields.h"
 
 #include "device/access/DevicePathIds.h"
 #include "device/access/HidChannel.h"
@@ -107,9 +108,7 @@ DeviceProfile StaleProfile()
     profile.BdAddressRaw = L"AABBCCDDEEFF";
     profile.BdAddressText = L"stale address";
     profile.HardwareVersionText = L"stale hardware";
-    for (int* field : {&profile.HandsfreeVox, &profile.IntercomVox, &profile.Edr, &profile.VoicePrompt, &profile.Plc,
-                       &profile.BitpoolRate, &profile.MicrophoneBoost, &profile.Sidetone, &profile.Hushwell,
-                       &profile.AutoGainControl, &profile.RadioTransmitGain, &profile.AudioChannelTimeout})
+    for (int* field : GeneralSettingFields(profile))
         *field = 77;
     for (int& value : profile.Values)
         value = 77;

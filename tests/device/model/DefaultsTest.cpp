@@ -29,11 +29,8 @@ enum General {
 
 int& GeneralField(DeviceProfile& p, int field)
 {
-    int* fields[G_COUNT] = {
-        &p.HandsfreeVox,      &p.IntercomVox,        &p.Edr,      &p.VoicePrompt, &p.Plc,
-        &p.BitpoolRate,       &p.MicrophoneBoost,    &p.Sidetone, &p.Hushwell,    &p.AutoGainControl,
-        &p.RadioTransmitGain, &p.AudioChannelTimeout};
-    return *fields[field];
+    static_assert(G_COUNT == 12, "one name per general setting");
+    return *GeneralSettingFields(p)[field];
 }
 
 struct Pair

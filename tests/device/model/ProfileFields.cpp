@@ -125,14 +125,10 @@ bool SameProfile(const DeviceProfile& a, const DeviceProfile& b)
         || a.HardwareVersionMajor != b.HardwareVersionMajor || a.HardwareVersionMinor != b.HardwareVersionMinor
         || a.ArchiveTime != b.ArchiveTime)
         return false;
-    const int ga[] = {a.HandsfreeVox,      a.IntercomVox,        a.Edr,      a.VoicePrompt, a.Plc,
-                      a.BitpoolRate,       a.MicrophoneBoost,    a.Sidetone, a.Hushwell,    a.AutoGainControl,
-                      a.RadioTransmitGain, a.AudioChannelTimeout};
-    const int gb[] = {b.HandsfreeVox,      b.IntercomVox,        b.Edr,      b.VoicePrompt, b.Plc,
-                      b.BitpoolRate,       b.MicrophoneBoost,    b.Sidetone, b.Hushwell,    b.AutoGainControl,
-                      b.RadioTransmitGain, b.AudioChannelTimeout};
-    for (int i = 0; i < 12; ++i) {
-        if (ga[i] != gb[i])
+    const auto ga = GeneralSettingFields(a);
+    const auto gb = GeneralSettingFields(b);
+    for (size_t i = 0; i < ga.size(); ++i) {
+        if (*ga[i] != *gb[i])
             return false;
     }
     for (int slot = 0; slot < PROFILE_VALUE_COUNT; ++slot) {

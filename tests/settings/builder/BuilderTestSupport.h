@@ -6,6 +6,7 @@
 #include "settings/builder/SettingsListBuilder.h"
 #include "tests/settings/builder/RecordingList.h"
 #include "tests/settings/builder/ScriptedProbes.h"
+#include "tests/device/model/ProfileFields.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,7 @@ inline DeviceProfile AllZero(const DeviceProfile& versioned)
 inline DeviceProfile AllSet(const DeviceProfile& versioned)
 {
     DeviceProfile p = versioned;
-    for (int* field :
-         {&p.HandsfreeVox, &p.IntercomVox, &p.Edr, &p.VoicePrompt, &p.Plc, &p.BitpoolRate, &p.MicrophoneBoost,
-          &p.Sidetone, &p.Hushwell, &p.AutoGainControl, &p.RadioTransmitGain, &p.AudioChannelTimeout})
+    for (int* field : GeneralSettingFields(p))
         *field = 1;
     for (int& word : p.Values)
         word = 0xFFFF;

@@ -3,6 +3,7 @@
 // two start records of the write tables: all off and all on, each with the
 // upper halves of the words set so that a write must keep them.
 #include "device/model/DeviceProfile.h"
+#include "tests/device/model/ProfileFields.h"
 
 #include <vector>
 
@@ -20,9 +21,7 @@ constexpr int VALUES_AT = 12;
 
 inline void FillProfile(DeviceProfile& p, bool on)
 {
-    for (int* field :
-         {&p.HandsfreeVox, &p.IntercomVox, &p.Edr, &p.VoicePrompt, &p.Plc, &p.BitpoolRate, &p.MicrophoneBoost,
-          &p.Sidetone, &p.Hushwell, &p.AutoGainControl, &p.RadioTransmitGain, &p.AudioChannelTimeout})
+    for (int* field : GeneralSettingFields(p))
         *field = on ? 1 : 0;
     for (int& word : p.Values)
         word = static_cast<int>(0x5A5A0000u | (on ? 0xFFFFu : 0u));
