@@ -13,9 +13,8 @@ DiagnosticSystemFacts* installed = nullptr;
 bool QueryKernelVersion(OSVERSIONINFOEXW* version)
 {
     HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    auto rtlGetVersion =
-        ntdll ? reinterpret_cast<RtlGetVersionProc>(reinterpret_cast<void (*)()>(::GetProcAddress(ntdll, "RtlGetVersion")))
-              : nullptr;
+    const FARPROC found = ntdll ? ::GetProcAddress(ntdll, "RtlGetVersion") : nullptr;
+    auto rtlGetVersion = reinterpret_cast<RtlGetVersionProc>(reinterpret_cast<void (*)()>(found));
     if (rtlGetVersion == nullptr)
         return false;
     *version = {};
@@ -31,9 +30,8 @@ bool QueryKernelVersion(OSVERSIONINFOEXW* version)
 bool RunsUnderWow64()
 {
     HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
-    auto isWow64 = kernel ? reinterpret_cast<IsWow64ProcessProc>(
-                                reinterpret_cast<void (*)()>(::GetProcAddress(kernel, "IsWow64Process")))
-                          : nullptr;
+    const FARPROC found = kernel ? ::GetProcAddress(kernel, "IsWow64Process") : nullptr;
+    auto isWow64 = reinterpret_cast<IsWow64ProcessProc>(reinterpret_cast<void (*)()>(found));
     BOOL wow64 = FALSE;
     return isWow64 != nullptr && isWow64(::GetCurrentProcess(), &wow64) && wow64;
 }
