@@ -86,7 +86,10 @@ BOOL CDialogDeviceSelection::OnCommand(UINT id, UINT code)
 void CDialogDeviceSelection::OnPictureButton()
 {
     WizardHost* host = Host();
-    if (!host)
+    // The picture stays on screen while the version list is fetched; like
+    // every other control it waits until the page is idle, so that the
+    // offer of a newer version opens over WELCOME.
+    if (!host || host->Busy)
         return;
     host->TargetProduct = DEFAULT_TARGET_PRODUCT;
     host->ShowRecognitionStep(1, nullptr, 0);

@@ -1,7 +1,7 @@
 // While the loopback server holds the program's version list, the main
-// dialog is busy yet answers: every way to navigate, the menus, the about
-// box, the language flag and every way to close do nothing, also after the
-// list arrives. Once idle, the close button ends the program and writes the
+// dialog is busy yet answers: every way to navigate (the WELCOME picture
+// too), the menus, the about box, the language flag and every way to close
+// do nothing, also after the list arrives. Once idle, the close button ends the program and writes the
 // configuration.
 #include "tests/app/MainDialogFixture.h"
 #include "tests/afx/TestFileBytes.h"
@@ -10,6 +10,7 @@
 #include "platform/afx/CFile.h"
 #include "platform/afx/CStringA.h"
 #include "resources/ContextMenu_rc.h"
+#include "resources/DeviceSelection_rc.h"
 #include "texts/StepTexts.h"
 
 #include <cstdlib>
@@ -148,6 +149,52 @@ TEST_F(BusyGuardsTest, NothingActsWhileTheListIsHeldAndCloseWorksOnceIdle)
     const std::string config = ReadBytes(ConfigPath());
     EXPECT_NE(config.find("keyManagerVersion=v1.1\r\n"), std::string::npos) << config;
     EXPECT_NE(config.find("keyCurrentPath=D:\\idle\\\r\n"), std::string::npos) << config;
+}
+
+// The WELCOME picture stays on screen while the list is fetched, but a press
+// on it waits like every other control: the offer of a newer version opens
+// over WELCOME, and only once it is answered does the picture start
+// recognition.
+TEST_F(BusyGuardsTest, ThePictureWaitsForTheListAndTheOfferOpensOnWelcome)
+{
+    const CString lists = ServerRoot() + L"nuvalobluetoothmanager\\";
+    WriteBytes(lists + L"x64\\Software", "VelacorDeviceManagerForWindows:v1.2:Setup.exe\r\n");
+    ASSERT_TRUE(guitest::PumpUntil([this] { return Dialog->WizardStep == STEP_WELCOME && Fetching(); }));
+    HWND welcome = Dialog->SelectionPage.m_hWnd;
+
+    ASSERT_TRUE(guitest::MouseClick(welcome, IDC_SELECTION_PICTURE)) << "the picture takes presses while fetching";
+    guitest::PumpFor(100);
+    EXPECT_EQ(Dialog->WizardStep, STEP_WELCOME) << "a press during the fetch does nothing";
+    EXPECT_TRUE(Fetching());
+
+    // The user declines the offer; where it opened is noted first.
+    int offers = 0;
+    int stepAtOffer = STEP_NONE;
+    bool welcomeShownAtOffer = false;
+    bool watching = true;
+    std::function<void()> answer = [&] {
+        if (HWND box = guitest::FindOwnedDialog(Main())) {
+            ++offers;
+            stepAtOffer = Dialog->WizardStep;
+            welcomeShownAtOffer = ::IsWindowVisible(welcome) != FALSE;
+            ::PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        }
+        if (watching)
+            guitest::RunLater(30, answer);
+    };
+    guitest::RunLater(30, answer);
+    WriteBytes(Release(), "");
+    WaitUntilIdle();
+    guitest::PumpFor(100);
+    watching = false;
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(stepAtOffer, STEP_WELCOME) << "the offer opens over WELCOME";
+    EXPECT_TRUE(welcomeShownAtOffer);
+    EXPECT_EQ(Dialog->SelectionPage.ManagerListFetched, 1);
+
+    ASSERT_TRUE(guitest::MouseClick(welcome, IDC_SELECTION_PICTURE));
+    EXPECT_TRUE(guitest::PumpUntil([this] { return Dialog->WizardStep == STEP_DEVICE_RECOGNITION; }))
+        << "once idle, the picture starts recognition";
 }
 
 } // namespace
