@@ -67,20 +67,38 @@ LONG RoundingInset(int radius, int height)
     return static_cast<LONG>(std::ceil(radius - std::sqrt(static_cast<double>(radius) * radius - half * half)));
 }
 
-// The two lines of text broken at position i (a blank, which goes, just
-// after a hyphen, which stays, or between two Chinese or Japanese
-// characters), or false when i is no break.
 bool IsEastAsian(wchar_t c)
 {
     return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3);
 }
 
+// Katakana and its length mark, without the middle dot that parts words.
+bool IsKatakana(wchar_t c)
+{
+    return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC;
+}
+
+// The small kana and the length mark, which never start a line.
+bool StartsNoLine(wchar_t c)
+{
+    static const wchar_t kSmall[] = L"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+    for (const wchar_t* s = kSmall; *s != 0; ++s) {
+        if (*s == c)
+            return true;
+    }
+    return false;
+}
+
+// The two lines of text broken at position i (a blank, which goes, just
+// after a hyphen, which stays, or between two Chinese or Japanese
+// characters), or false when i is no break.
 bool SplitAt(const CString& text, int i, CString& first, CString& second)
 {
-    if (i > 0 && IsEastAsian(text[i - 1]) && IsEastAsian(text[i]) && text[i] != 0x30FC) {
-        // Chinese and Japanese break between characters, never before a
-        // length mark; Korean words are kept whole by their blanks.
-        if (text[i] >= 0xAC00)
+    if (i > 0 && IsEastAsian(text[i - 1]) && IsEastAsian(text[i])) {
+        // Chinese and Japanese break between characters, but never inside a
+        // katakana word (a blank parts two of them) nor before a small kana
+        // or a length mark; Korean words are kept whole by their blanks.
+        if (text[i] >= 0xAC00 || StartsNoLine(text[i]) || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
             return false;
         first = text.Left(i);
         second = text.Mid(i);

@@ -32,7 +32,8 @@ const wchar_t* const HeaderTextRecognized[LANGUAGE_COUNT] = {
     L"rozpoznane", // Polish
 };
 
-// French, Italian and Spanish name the management first, the firmware second.
+// French, Italian, Spanish and Czech name the management first, the firmware
+// second; German and Dutch break one compound word after a hyphen.
 const wchar_t* const HeaderTextFirmware[LANGUAGE_COUNT] = {
     L"Firmware", // English
     L"Gestion", // French
@@ -41,11 +42,11 @@ const wchar_t* const HeaderTextFirmware[LANGUAGE_COUNT] = {
     L"ファームウェア", // Japanese
     L"펌웨어", // Korean
     L"Gestión", // Spanish
-    L"Firmware", // Dutch (English wording)
+    L"Firmware-", // Dutch
     L"Управление", // Russian
     L"固件", // Chinese
     L"Laiteohjelmiston", // Finnish
-    L"Firmware", // Czech (English wording)
+    L"Správa", // Czech
     L"Zarządzanie", // Polish
 };
 
@@ -61,6 +62,6 @@ const wchar_t* const HeaderTextManagement[LANGUAGE_COUNT] = {
     L"прошивкой", // Russian
     L"管理", // Chinese
     L"hallinta", // Finnish
-    L"správa", // Czech
+    L"firmwaru", // Czech
     L"firmware", // Polish
 };

@@ -27,9 +27,9 @@ const Wordings SAVE_CHANGES_QUESTIONS = {
     L"Wilt u de wijzigingen in %s opslaan?",
     L"Сохранить изменения (%s)?",
     L"是否保存%s更改？",
-    L"Tallennetaanko muutokset (%s)？",
-    L"Uložit změny (%s)？",
-    L"Czy zapisać zmiany (%s)？",
+    L"Tallennetaanko muutokset (%s)?",
+    L"Uložit změny (%s)?",
+    L"Czy zapisać zmiany (%s)?",
 };
 
 } // namespace

@@ -34,7 +34,7 @@ const Wordings kAfterSelectingLanguage = {L"%s after selecting voice prompt lang
                                           L"在选择语音提示语言之后 %s",
                                           L"%s, kun olet valinnut äänikehotteiden kielen",
                                           L"%s po výběru jazyka hlasových výzev",
-                                          L"%s po wybraniu języka komend głosowych"};
+                                          L"%s po wybraniu języka komunikatów głosowych"};
 
 CString PressButtonWith(const CString& caption, int lang)
 {

@@ -14,7 +14,7 @@ const Wordings kCaptionDownload = {L"Download...",     L"Télécharger...", L"He
                                    L"Загрузить...",    L"下载...",        L"Lataa…",         L"Stáhnout...",
                                    L"Pobierz..."};
 
-const Wordings kLatestVersion = {L"Latest Version",   L"Dernière version", L"Neuste Version",    L"Ultima versione",
+const Wordings kLatestVersion = {L"Latest Version",   L"Dernière version", L"Neueste Version",   L"Ultima versione",
                                  L"最新のバージョン", L"최신 버전",        L"Versión más Rcte.", L"Nieuwste versie",
                                  L"Последняя Версия", L"最新版本",         L"Uusin versio",      L"Nejnovější verze",
                                  L"Najnowsza wersja"};
@@ -37,9 +37,9 @@ const Wordings kVoicePromptSteps = {
     L"1. To change the language of the voice prompt, click on the drop down\n    menu to select your desired voice "
     L"prompt language.\n2. Press [DOWNLOAD] to download the firmware for your desired voice\n    prompt language to "
     L"your computer.\n3. Press [UPDATE] to proceed with the firmware update.",
-    L"1. Pour modifier la langue des instructions vocales, cliquez sur le menu\n    déroulant pour sélectionner la "
-    L"langue souhaitée.\n2. Appuyez sur [TÉLÉCHARGER] pour installer sur votre ordinateur le\n    micrologiciel "
-    L"correspondant à la langue souhaitée pour les instructions\n    vocales.\n3. Appuyez sur [METTRE À JOUR] pour "
+    L"1. Pour modifier la langue des messages vocaux, cliquez sur le menu\n    déroulant pour sélectionner la "
+    L"langue souhaitée.\n2. Appuyez sur [TÉLÉCHARGER] pour télécharger sur votre ordinateur le\n    micrologiciel "
+    L"correspondant à la langue souhaitée pour les messages\n    vocaux.\n3. Appuyez sur [METTRE À JOUR] pour "
     L"effectuer la mise à jour du\n    micrologiciel.",
     L"1. Klicken Sie zum Ändern der Sprache für die Sprachansagen auf das\n    Drop-down-Menü, um die gewünschte "
     L"Sprache für die Sprachansagen\n    auszuwählen.\n2. Wählen Sie zum Herunterladen der Firmware für die "
@@ -52,30 +52,31 @@ const Wordings kVoicePromptSteps = {
     L"ダウンメニューをクリックし、お使いになる言語を選択\n    してください。\n2. "
     L"[ダウンロード]ボタンを押して、選択済みの言語ファームウェアを\n    指定した場所にダウンロードしてください。\n3. "
     L"[アップデート]ボタンを押し、ファームウェアのアップデートを\n    開始してください。",
-    L"1. 음성 안내 언어를 변경하려면 드롭 다운 메뉴를 클릭하고 원하는 언어를 선택하세요.\n2. [다운로드] 버튼을 눌러 "
-    L"원하는 음성 안내 언어의 펌웨어를 다운로드하세요.\n3. [업데이트] 버튼을 눌러 펌웨어 업데이트를 진행하세요.",
-    L"1. Para cambiar el idioma de la instrucción de voz, haga clic en el menú\n    desplegable para seleccionar el "
-    L"idioma que desee para las\n    instrucciones de voz.\n2. Pulse [DESCARGAR] para descargar el firmware del idioma "
-    L"que desee\n    para las instrucciones de voz en su ordenador.\n3. Pulse [ACTUALIZAR] para continuar con la "
+    L"1. 음성 안내 언어를 변경하려면 드롭 다운 메뉴를 클릭하고 원하는\n    언어를 선택하세요.\n2. [다운로드] 버튼을 "
+    L"눌러 원하는 음성 안내 언어의 펌웨어를 다운로드하세요.\n3. [업데이트] 버튼을 눌러 펌웨어 업데이트를 진행하세요.",
+    L"1. Para cambiar el idioma de las indicaciones de voz, haga clic en el menú\n    desplegable para seleccionar el "
+    L"idioma que desee para las\n    indicaciones de voz.\n2. Pulse [DESCARGAR] para descargar el firmware del idioma "
+    L"que desee\n    para las indicaciones de voz en su ordenador.\n3. Pulse [ACTUALIZAR] para continuar con la "
     L"actualización de firmware.",
-    L"1. Als u de taal van de spraakprompt wilt wijzigen, klikt u op het\n    vervolgkeuzemenu om de gewenste taal "
-    L"voor spraakprompts\n    te selecteren.\n2. Druk op [DOWNLOADEN] om de firmware voor de gewenste taal voor\n    "
-    L"spraakprompts te downloaden naar uw computer.\n3. Druk op [BIJWERKEN] om door te gaan met de firmware-update.",
+    L"1. Als u de taal van de gesproken meldingen wilt wijzigen, klikt u op\n    het vervolgkeuzemenu om de gewenste "
+    L"taal voor gesproken meldingen\n    te selecteren.\n2. Druk op [DOWNLOADEN] om de firmware voor de gewenste taal "
+    L"voor\n    gesproken meldingen te downloaden naar uw computer.\n3. Druk op [BIJWERKEN] om door te gaan met de "
+    L"firmware-update.",
     L"1. Чтобы изменить язык голосовых подсказок, выберите нужный язык\n    в раскрывающемся меню.\n2. Нажмите "
     L"[ЗАГРУЗИТЬ], чтобы загрузить прошивку для необходимого\n    языка голосовых подсказок на компьютер.\n3. Нажмите "
     L"[ОБНОВИТЬ], чтобы обновить прошивку.",
     L"1.如需更改语音提示语言，请点击下拉菜单，然后选择所需的语音提示\n    语言。\n2.按下 "
     L"[下载]，将所需语音提示语言的固件下载到计算机。\n3.按下 [更新] 进行固件更新。",
-    L"1. Äänikomentokielen vaihtamiseksi, valitse ylävalikosta haluamasi\n    äänikomentokieli.\n2. Paina (LATAA) "
-    L"ladataksesi haluamasi äänikomentokielen laiteohjelman\n    tietokoneellesi.\n3. Paina (PÄIVITÄ) päivittääksesi "
-    L"laiteohjelman.",
-    L"1. Chcete-li změnit jazyk hlasových pokynů, klepněte na rozevírací \n    nabídku a vyberte požadovaný jazyk "
-    L"hlasových pokynů.\n2. Chcete-li stáhnout firmware pro požadovaný jazyk hlasových pokynů \n    do počítače, "
-    L"stiskněte tlačítko [STÁHNOUT].\n3. Pokračujte v aktualizaci firmwaru stisknutím tlačítka [AKTUALIZACE].",
-    L"1. Aby zmienić język komend głosowych, kliknij menu rozwijane, \n    aby wybrać żądany język komend "
-    L"głosowych.\n2. Naciśnij polecenie [POBIERZ], aby pobrać oprogramowanie układowe \n    w żądanym języku komend "
-    L"głosowych na komputer.\n3. Naciśnij przycisk [AKTUALIZUJ], by kontynuować aktualizację \n    oprogramowania "
-    L"układowego."};
+    L"1. Äänikehotteiden kielen vaihtamiseksi, valitse pudotusvalikosta\n    haluamasi äänikehotteiden kieli.\n2. "
+    L"Paina [LATAA] ladataksesi haluamasi äänikehotteiden kielen\n    laiteohjelmiston tietokoneellesi.\n3. Paina "
+    L"[PÄIVITÄ] päivittääksesi laiteohjelmiston.",
+    L"1. Chcete-li změnit jazyk hlasových výzev, klepněte na rozevírací \n    nabídku a vyberte požadovaný jazyk "
+    L"hlasových výzev.\n2. Chcete-li stáhnout firmware pro požadovaný jazyk hlasových výzev \n    do počítače, "
+    L"stiskněte tlačítko [STÁHNOUT].\n3. Pokračujte v aktualizaci firmwaru stisknutím tlačítka [AKTUALIZOVAT].",
+    L"1. Aby zmienić język komunikatów głosowych, kliknij menu rozwijane, \n    aby wybrać żądany język komunikatów "
+    L"głosowych.\n2. Naciśnij polecenie [POBIERZ], aby pobrać oprogramowanie układowe \n    w żądanym języku "
+    L"komunikatów głosowych na komputer.\n3. Naciśnij przycisk [AKTUALIZUJ], by kontynuować aktualizację \n    "
+    L"oprogramowania układowego."};
 
 const Wordings kPairAgainAdvice = {
     L"It is strongly recommended to clear the existing pairing information from the phone and to perform a Bluetooth "
@@ -118,7 +119,7 @@ const Wordings kCameraReconnectSteps = {
     L"spegne.\n3. Collegare il cavo USB a ORBIS e quindi accenderla.\n4. Premere il tasto [OK].\n",
     L"1. ORBISからUSBケーブルを取り外します。\n2. ORBISがアップデートを完了し、電源オフになるまで\n    待ちます。\n3. "
     L"USBケーブルをORBISに接続してから電源を入れます。\n4. [OK]ボタンを押します。\n",
-    L"1. ORBIS에서 USB 케이블을 분리하세요.\n2. ORBIS이 업데이트를 완료하고 전원이 꺼질 때까지 기다려주세요.\n3. USB "
+    L"1. ORBIS에서 USB 케이블을 분리하세요.\n2. ORBIS가 업데이트를 완료하고 전원이 꺼질 때까지 기다려주세요.\n3. USB "
     L"케이블을 연결한 다음 전원을 켜세요.\n4. [확인] 버튼을 누르세요.\n",
     L"1. Desconectar el cable USB del ORBIS.\n2. Espere hasta que el ORBIS complete la actualización y se\n    "
     L"apague.\n3. Conecte el cable USB al ORBIS y luego enciéndalo.\n4. Apretar el botón [OK].\n",
@@ -131,10 +132,10 @@ const Wordings kCameraReconnectSteps = {
     L"ORBIS，然后打开电源。 \n4.按下 [确定] 按钮。\n",
     L"1. Irrota USB-kaapeli ORBIS -kamerasta.\n2. Odota kunnes ORBIS lopettaa päivityksen ja sammuu.\n3. Yhdistä "
     L"USB-kaapeli ORBIS-kameraan ja kytke se sitten päälle.\n4. Paina [OK] -painiketta.\n",
-    L"1. Odpojte kabel USB od kamery ORBIS.\n2. Počkejte na dokončení aktualizace kamery ORBIS a vypněte napájení.\n3. "
+    L"1. Odpojte kabel USB od kamery ORBIS.\n2. Počkejte, až kamera ORBIS dokončí aktualizaci a vypne se.\n3. "
     L"Připojte USB kabel ke kameře ORBIS, a poté ji zapněte.\n4. Stiskněte tlačítko [OK].\n",
-    L"1. Odłącz kabel USB od urządzenia ORBIS.\n2. Czekaj aż ORBIS ukończy aktualizację i wyłącz.\n3. Podłącz kabel "
-    L"USB do urządzenia ORBIS i włącz je ponownie.\n4. Naciśnij przycisk [OK].\n"};
+    L"1. Odłącz kabel USB od urządzenia ORBIS.\n2. Czekaj, aż ORBIS ukończy aktualizację i się wyłączy.\n3. Podłącz "
+    L"kabel USB do urządzenia ORBIS i włącz je ponownie.\n4. Naciśnij przycisk [OK].\n"};
 
 const Wordings kPowerCycleToApply = {
     L"%s.\nPower off and power on PV42 to apply new firmware.",

@@ -42,7 +42,8 @@ const RowRecipe kRowsC[] = {
 };
 
 // C without Concurrix and FM Station Guide. The three dependent rows keep
-// their rule, which the builder drops for want of a Concurrix row.
+// their rule: the builder reads Concurrix's stored value from the working
+// copy though no row shows it, so they are disabled while it is set.
 const RowRecipe kRowsD[] = {
     Row(AudioBoost),
     Row(SmartVolumeControlInWord16),

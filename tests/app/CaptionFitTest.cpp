@@ -93,23 +93,25 @@ bool FitsOneLine(HDC dc, HFONT font, const CString& text, const RECT& area)
     return size.cx <= area.right - area.left && size.cy <= area.bottom - area.top;
 }
 
-// Whether the two lines are the text broken at a blank or after a hyphen,
-// and fit area one above the other.
+CString SingleBlanks(CString text)
+{
+    while (text.Replace(L"  ", L" ") > 0) {}
+    return text;
+}
+
+// Whether the two lines are the text broken at a blank, after a hyphen or
+// between two Chinese or Japanese characters, and fit area one above the other.
 bool FitsTwoLines(HDC dc, HFONT font, const CString& text, const CaptionFit& fit, const RECT& area)
 {
-    // Chinese and Japanese lines break between two characters, without a blank.
     auto eastAsian = [](wchar_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF); };
     const bool betweenCharacters = !fit.First.IsEmpty() && !fit.Second.IsEmpty()
         && eastAsian(fit.First[fit.First.GetLength() - 1]) && eastAsian(fit.Second[0]);
-    const CString joined =
-        fit.First + (fit.First.Right(1) == L"-" || betweenCharacters ? L"" : L" ") + fit.Second;
-    CString plain = text;
-    while (plain.Replace(L"  ", L" ") > 0) {}
-    CString joinedPlain = joined;
-    while (joinedPlain.Replace(L"  ", L" ") > 0) {}
+    const CString plain = SingleBlanks(text);
+    const bool whole = SingleBlanks(fit.First + (fit.First.Right(1) == L"-" ? L"" : L" ") + fit.Second) == plain
+        || (betweenCharacters && SingleBlanks(fit.First + fit.Second) == plain);
     const LONG width = area.right - area.left;
-    return joinedPlain == plain && 2 * LineHeight(dc, font) <= area.bottom - area.top
-        && Extent(dc, font, fit.First).cx <= width && Extent(dc, font, fit.Second).cx <= width;
+    return whole && 2 * LineHeight(dc, font) <= area.bottom - area.top && Extent(dc, font, fit.First).cx <= width
+        && Extent(dc, font, fit.Second).cx <= width;
 }
 
 // What is wrong with the caption in control id, or empty when it fits.
@@ -286,6 +288,49 @@ TEST_F(MainDialogTest, RoundButtonCaptionsKeepInsideTheirFaceInEveryLanguage)
         }
     }
     EXPECT_GT(measured, 13 * 6);
+}
+
+// The fit as the control draws it.
+CaptionFit DrawnFit(HWND main, int id, const CString& text)
+{
+    HWND control = ::GetDlgItem(main, id);
+    RECT client;
+    ::GetClientRect(control, &client);
+    HDC dc = ::GetDC(control);
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    const CaptionFit fit = FitCaption(dc, font, text, CUpdaterDlg::CaptionArea(control, client),
+                                      CUpdaterDlg::CaptionRoundedEnds(control, client));
+    ::ReleaseDC(control, dc);
+    return fit;
+}
+
+// Japanese captions on two lines break between words: a katakana word stays
+// whole, and no line starts with a small kana or the length mark.
+TEST_F(MainDialogTest, JapaneseCaptionsBreakBetweenWords)
+{
+    WaitForWelcome();
+    Dialog->ApplyLanguage(LANGUAGE_JAPANESE, Dialog->ApplyLanguageToFirmware);
+    const std::wstring smallKana = L"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+    auto katakana = [](wchar_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; };
+    for (const Caption& caption : CaptionsIn(LANGUAGE_JAPANESE)) {
+        if (caption.Id == IDC_MAIN_STATUS_TEXT)
+            continue;
+        const CaptionFit fit = DrawnFit(Main(), caption.Id, caption.Text);
+        if (fit.Second.IsEmpty())
+            continue;
+        const std::string name = "control " + std::to_string(caption.Id) + ": \"" + Narrow(fit.First) + "\" / \""
+            + Narrow(fit.Second) + "\"";
+        EXPECT_EQ(smallKana.find(fit.Second[0]), std::wstring::npos) << name;
+        const bool atBlank = caption.Text.Find(fit.First + L" ") >= 0;
+        EXPECT_FALSE(!atBlank && katakana(fit.First[fit.First.GetLength() - 1]) && katakana(fit.Second[0])) << name;
+    }
+    for (int id : {IDC_MAIN_TAB_UPDATE, IDC_MAIN_UPDATE_LINK}) {
+        const CString text = id == IDC_MAIN_TAB_UPDATE ? GetStepName(STEP_FIRMWARE_UPDATE, LANGUAGE_JAPANESE)
+                                                       : GetUpdateLinkCaption(LANGUAGE_JAPANESE);
+        const CaptionFit fit = DrawnFit(Main(), id, text);
+        EXPECT_EQ(fit.First.Right(7), CString(L"ファームウェア")) << "control " << id << ": " << Narrow(fit.First);
+        EXPECT_EQ(fit.Second, CString(L"アップデート")) << "control " << id;
+    }
 }
 
 // A caption is drawn only where its control shows: the bottom row's buttons,

@@ -64,6 +64,36 @@ Measured MeasureVisiblePages(HWND main)
     return result;
 }
 
+// The lines of a static's text (as written, between line feeds) that are
+// wider than the static, so that it wraps them on its own.
+std::vector<std::string> LinesWrappedByTheStatic(HWND control)
+{
+    const int length = ::GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    ::GetWindowTextW(control, &text[0], length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    RECT client;
+    ::GetClientRect(control, &client);
+    HDC dc = ::GetDC(control);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    std::vector<std::string> wrapped;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        const std::wstring line = text.substr(start, end - start);
+        SIZE size = {};
+        ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        if (size.cx > client.right - client.left)
+            wrapped.push_back(text_fit::Utf8(line));
+        start = end + 1;
+    }
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    return wrapped;
+}
+
 class PageFitTest : public MainDialogTest
 {
 protected:
@@ -160,6 +190,11 @@ TEST_F(PageFitTest, UpdateAndRestorePagesFitWithEveryControlShown)
             ASSERT_EQ(guitest::IsVisible(update.m_hWnd, IDC_UPDATE_INSTRUCTION), choices > 1);
             for (const std::string& problem : MeasureVisiblePages(Main()).Problems)
                 ADD_FAILURE() << "update page, " << choices << " choice(s), language " << lang << ", " << problem;
+            // The instructions break and indent their own lines; the static must not break them again.
+            if (choices == 1)
+                continue;
+            for (const std::string& line : LinesWrappedByTheStatic(update.GetDlgItem(IDC_UPDATE_INSTRUCTION)->m_hWnd))
+                ADD_FAILURE() << "update page, language " << lang << ", an instruction line wraps: \"" << line << "\"";
         }
     }
 

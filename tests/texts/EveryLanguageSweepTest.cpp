@@ -180,7 +180,7 @@ TEST(EveryLanguageSweep, EveryArrayInEveryLanguage)
         {"SubPageNameMore", SubPageNameMore, 1, {{}}},
         {"HeaderTextNoDevice", HeaderTextNoDevice, 1, {{}}},
         {"HeaderTextRecognized", HeaderTextRecognized, 1, {{}}},
-        {"HeaderTextFirmware", HeaderTextFirmware, 1, {{NL, CS}}},
+        {"HeaderTextFirmware", HeaderTextFirmware, 1, {{}}},
         {"HeaderTextManagement", HeaderTextManagement, 1, {{DE}}},
         {"SettingNameFmRadioPresets", SettingNameFmRadioPresets, 1, {{}}},
         {"SettingNameRegion", SettingNameRegion, 1, {{DE, PL}}},

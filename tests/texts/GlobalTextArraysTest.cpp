@@ -16,11 +16,15 @@ TEST(GlobalTextArrays, RegionTableIsLanguageMajor)
 
 TEST(GlobalTextArrays, HeaderLinesOfQuotedLanguages)
 {
-    EXPECT_EQ(std::wstring(L"Firmware"), HeaderTextFirmware[7]) << "Dutch holds the English text";
     EXPECT_EQ(std::wstring(L"Gestion"), HeaderTextFirmware[1]);
     EXPECT_EQ(std::wstring(L"du micrologiciel"), HeaderTextManagement[1]);
     EXPECT_EQ(std::wstring(L"Firmware-"), HeaderTextFirmware[2]);
     EXPECT_EQ(std::wstring(L"Management"), HeaderTextManagement[2]);
+    // Dutch "Firmwarebeheer" broken after a hyphen; Czech "Správa firmwaru".
+    EXPECT_EQ(std::wstring(L"Firmware-"), HeaderTextFirmware[7]);
+    EXPECT_EQ(std::wstring(L"beheer"), HeaderTextManagement[7]);
+    EXPECT_EQ(std::wstring(L"Správa"), HeaderTextFirmware[11]);
+    EXPECT_EQ(std::wstring(L"firmwaru"), HeaderTextManagement[11]);
 }
 
 TEST(GlobalTextArrays, RussianRdsLabelIsCutShort)

@@ -32,8 +32,10 @@ TEST(MainDialogCaptions, SaveQuestionNamesTheSettingStepInEveryLanguage)
         EXPECT_GE(question.Find(GetStepName(5, lang)), 0) << "language " << lang;
         EXPECT_LT(question.Find(L"%"), 0) << "language " << lang << " left a placeholder";
     }
-    for (int lang : {9, 10, 11, 12})
-        EXPECT_EQ(GetTextSaveChangesQuestion(lang).Right(1), CString(L"？")) << "language " << lang;
+    // Chinese ends with the full-width question mark, the Latin scripts with their own.
+    EXPECT_EQ(GetTextSaveChangesQuestion(9).Right(1), CString(L"？"));
+    for (int lang : {10, 11, 12})
+        EXPECT_EQ(GetTextSaveChangesQuestion(lang).Right(1), CString(L"?")) << "language " << lang;
 }
 
 } // namespace

@@ -227,4 +227,25 @@ TEST(TermTable, FrenchPunctuationTakesANonBreakingSpace)
     }
 }
 
+// Full-width punctuation (the ideographic comma and full stop, the full-width
+// question mark, colon and brackets) belongs to Chinese, Japanese and Korean
+// text; the other languages use their own marks.
+TEST(TermTable, OnlyChineseJapaneseAndKoreanUseFullWidthPunctuation)
+{
+    for (const WordingRow& row : AllWordingRows()) {
+        for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+            if (language == JA || language == KO || language == ZH)
+                continue;
+            const std::wstring& wording = row.Wordings[language];
+            for (wchar_t c : wording) {
+                if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF60)) {
+                    ADD_FAILURE() << row.Name << ", language " << language << ": full-width punctuation in \""
+                                  << Utf8(wording) << "\"";
+                    break;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -1,4 +1,6 @@
+#include "tests/texts/RegisteredWordings.h"
 #include "texts/Captions.h"
+#include "texts/NewFirmwareTexts.h"
 #include "texts/SettingNames.h"
 #include "texts/SubPageNames.h"
 #include "texts/UpdatePageTexts.h"
@@ -8,6 +10,9 @@
 #include "texts/VoicePrompts.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +35,7 @@ TEST(UpdateInstructions, RestoreAfterLanguagePlacesTheInstructionPerLanguage)
     EXPECT_EQ(CString(L"Press the [RESTORE] button after selecting voice prompt language"),
               GetTextPressRestoreAfterLanguage(0));
     EXPECT_EQ(GetTextPressRestoreAfterLanguage(0), GetTextPressRestoreAfterLanguage(13));
-    EXPECT_EQ(CString(L"Naciśnij przycisk [PRZYWRÓĆ] po wybraniu języka komend głosowych"),
+    EXPECT_EQ(CString(L"Naciśnij przycisk [PRZYWRÓĆ] po wybraniu języka komunikatów głosowych"),
               GetTextPressRestoreAfterLanguage(12));
     EXPECT_EQ(CString(L"音声ガイドの言語を選んで[復元]ボタンを押してください"), GetTextPressRestoreAfterLanguage(4));
 }
@@ -67,6 +72,83 @@ TEST(UpdatePageTexts, JapaneseInstructionsNameTheButtonsAndTheSettingAsShown)
         EXPECT_EQ(-1, text.Find(L"[更新]"));
         EXPECT_EQ(-1, text.Find(L"音声プロンプト"));
         EXPECT_EQ(-1, text.Find(L"音声案内"));
+    }
+}
+
+// Every language names both buttons of the update page in brackets, as their
+// captions read (without the Download caption's dots).
+TEST(UpdatePageTexts, InstructionsNameBothButtonsAsTheirCaptionsRead)
+{
+    using registered_wordings::Lower;
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+        const std::wstring steps = Lower(GetTextVoicePromptSteps(lang).GetString());
+        std::wstring download = Lower(GetCaptionDownload(lang).GetString());
+        while (!download.empty() && (download.back() == L'.' || download.back() == L'\u2026'))
+            download.pop_back();
+        EXPECT_NE(std::wstring::npos, steps.find(L"[" + Lower(GetCaptionUpdate(lang).GetString()) + L"]"))
+            << "language " << lang;
+        EXPECT_NE(std::wstring::npos, steps.find(L"[" + download + L"]")) << "language " << lang;
+    }
+}
+
+// The instructions under the voice-prompt list and the restore page's
+// instruction call the setting what the label beside the list calls it
+// (declined as the sentence needs), never by another word. Spaces are left
+// out of the comparison: Korean writes the term with or without one.
+TEST(UpdatePageTexts, InstructionsNameTheVoicePromptsAsTheirLabelDoes)
+{
+    const auto folded = [](const std::wstring& text) {
+        std::wstring out;
+        for (wchar_t c : registered_wordings::Lower(text)) {
+            if (c != L' ')
+                out += c;
+        }
+        return out;
+    };
+    enum { EN, FR, DE, IT, JA, KO, ES, NL, RU, ZH, FI, CS, PL };
+    const struct
+    {
+        int Language;
+        const wchar_t* Label;
+        const wchar_t* InSentence;
+        std::vector<const wchar_t*> OtherWords;
+    } cases[] = {
+        {EN, L"Voice Prompt", L"voice prompt", {}},
+        {FR, L"Messages vocaux", L"messages vocaux", {L"instructions vocales"}},
+        {DE, L"Sprachansagen", L"sprachansagen", {}},
+        {IT, L"Messaggi vocali", L"messaggi vocali", {}},
+        {JA, L"音声ガイド", L"音声ガイド", {L"音声プロンプト", L"音声案内"}},
+        {KO, L"음성 안내", L"음성 안내", {}},
+        {ES, L"Indicaciones de voz", L"indicaciones de voz", {L"instrucción de voz", L"instrucciones de voz"}},
+        {NL, L"Gesproken meldingen", L"gesproken meldingen", {L"spraakprompt"}},
+        {RU, L"Голосовые подсказки", L"голосовых подсказок", {}},
+        {ZH, L"语音提示", L"语音提示", {}},
+        {FI, L"Äänikehotteet", L"äänikehotteiden", {L"äänikomento"}},
+        {CS, L"Hlasové výzvy", L"hlasových výzev", {L"hlasových pokynů"}},
+        {PL, L"Komunikaty głosowe", L"komunikatów głosowych", {L"komend głosowych"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::wstring(SettingNameVoicePrompt[c.Language]), c.Label) << "language " << c.Language;
+        const CString steps = GetTextVoicePromptSteps(c.Language);
+        for (const CString& text : {steps, GetTextPressRestoreAfterLanguage(c.Language)}) {
+            const std::wstring wording = folded(text.GetString());
+            const std::string shown = registered_wordings::Utf8(text.GetString());
+            EXPECT_NE(std::wstring::npos, wording.find(folded(c.InSentence))) << shown;
+            for (const wchar_t* other : c.OtherWords)
+                EXPECT_EQ(std::wstring::npos, wording.find(folded(other))) << shown;
+        }
+    }
+}
+
+// The new-firmware question labels the device's own version as current,
+// never with the word for the server's latest one.
+TEST(NewFirmwareTexts, TheCurrentVersionIsNotCalledTheLatest)
+{
+    using registered_wordings::Lower;
+    for (int lang = 0; lang < LANGUAGE_COUNT; ++lang) {
+        const std::wstring current = Lower(GetTextCurrentVersionLabel(lang).GetString());
+        EXPECT_EQ(std::wstring::npos, current.find(Lower(GetTextLatestVersion(lang).GetString())))
+            << "language " << lang;
     }
 }
 

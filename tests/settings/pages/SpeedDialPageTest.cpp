@@ -1,5 +1,6 @@
 // The speed-dial page as a user edits it: the character filter, the
-// 20-character cut with the caret where the Part of the program puts it,
+// 20-character cut with the caret where the typing left it (one back after
+// a rejected character),
 // DEFAULT and CANCEL, ACTION following the change test, the language.
 #include "tests/settings/pages/SettingsPageFixture.h"
 
