@@ -3,10 +3,11 @@
 
 Reads every '#include "folder/..."' line of the program's sources and every
 target_link_libraries() of its CMake files, maps both ends to their folder
-(its "unit"), and fails when an edge goes up the layer order below, when the
-emulator is used outside the tests and the demo, when a folder is not in the
-table, or when units form a circle (same-layer units may use each other one
-way only).
+(its "unit"), and fails when an edge goes up the layer order below, when one
+column of the pages uses the other beyond the crossings allowed below, when
+the emulator is used outside the tests and the demo, when a folder is not in
+the table, or when units form a circle (same-layer units may use each other
+one way only).
 
     check_layers.py ROOT                check the tree at ROOT
     check_layers.py --self-test         check the checker on small made-up trees
@@ -41,6 +42,14 @@ LAYERS = [
     ["app"],
     ["demo"],
 ]
+
+# The two columns of the pages. The settings column uses nothing of the
+# firmware column; the firmware column uses of the settings column only the
+# list control and its builder, in which the restore page shows an archive's
+# settings (the backup view over the builder's probes).
+SETTINGS_COLUMN = {"settings/list", "settings/builder", "settings/pages", "settings/interaction"}
+FIRMWARE_COLUMN = {"recognition", "firmware_update", "backup_info_view", "firmware_restore"}
+FIRMWARE_MAY_USE_OF_SETTINGS = {"settings/list", "settings/builder"}
 
 # The emulator sits under the seams: it may use these units, and only the
 # tests, the bench and the demo program may use it.
@@ -160,6 +169,10 @@ def check_edge(edge, targets):
         return "folder '%s' is not in the layer table" % target
     if LEVELS[target] > LEVELS[source]:
         return "a lower layer uses a higher one"
+    if source in SETTINGS_COLUMN and target in FIRMWARE_COLUMN:
+        return "the settings column uses the firmware column"
+    if source in FIRMWARE_COLUMN and target in SETTINGS_COLUMN and target not in FIRMWARE_MAY_USE_OF_SETTINGS:
+        return "the firmware column uses the settings column beyond its list and builder"
     return None
 
 
@@ -245,7 +258,8 @@ SOUND_TREE = {
     "firmware_update/Update.h": '#include "wizard/CWizardPage.h"\n',
     "firmware_update/CMakeLists.txt": "add_library(firmware_update STATIC u.cpp)\n"
                                       "target_link_libraries(firmware_update PUBLIC wizard)\n",
-    "firmware_restore/Restore.h": '#include "firmware_update/Update.h"\n',
+    "firmware_restore/Restore.h": '#include "firmware_update/Update.h"\n'
+                                  '#include "settings/list/CConfigListCtrl.h"\n',
     "firmware_restore/CMakeLists.txt": "add_library(firmware_restore STATIC r.cpp)\n"
                                        "target_link_libraries(firmware_restore PUBLIC firmware_update wizard)\n",
     "emulator/Model.h": '#include "device/model/DeviceProfile.h"\n',
@@ -291,6 +305,17 @@ SELF_TEST_CASES = [
      True, "higher"),
     ("update includes the restore page", {"firmware_update/Bad.cpp": '#include "firmware_restore/Restore.h"\n'},
      True, "higher"),
+    ("settings page includes recognition",
+     {"settings/pages/Bad.cpp": '#include "recognition/Recognition.h"\n', "recognition/Recognition.h": ""},
+     True, "settings column uses the firmware column"),
+    ("restore page includes the settings page",
+     {"firmware_restore/Bad.cpp": '#include "settings/pages/CDialogDeviceSetting.h"\n'}, True, "beyond"),
+    ("backup view links the settings pages",
+     {"backup_info_view/CMakeLists.txt": "add_library(backup_info_view STATIC b.cpp)\n"
+                                         "target_link_libraries(backup_info_view PUBLIC settings)\n",
+      "settings/pages/CMakeLists.txt": "add_library(settings STATIC s.cpp)\n"}, True, "beyond"),
+    ("backup view uses the builder's probes",
+     {"backup_info_view/Rows.h": '#include "settings/builder/ConfigListSink.h"\n'}, False, ""),
     ("files straight under settings/", {"settings/Loose.h": '#include "wizard/CWizardPage.h"\n'},
      True, "layer table"),
     ("the shell includes the demo", {"app/Bad.cpp": '#include "demo/DemoWalk.h"\n'}, True, "higher"),

@@ -47,6 +47,8 @@ constexpr int SLOT_FM_RDS = 48;
 constexpr int FM_PRESET_COUNT = 10;
 // The general settings, HandsfreeVox to AudioChannelTimeout.
 constexpr int GENERAL_SETTING_COUNT = 12;
+// The first word of a profile's FM block, and of the block recognition
+// puts in place of one it cannot read (the devices also know FM_MAGIC_ALTERNATE).
 constexpr int FM_MAGIC_DEFAULT = 0x56E9;
 
 class DeviceProfile

@@ -16,7 +16,10 @@ enum ModelFlag : unsigned {
     PICTURE_BY_VARIANT = 1u << 5, // the picture depends on the device variant byte
     NO_SETTINGS = 1u << 6, // no settings steps at all
     SPEED_DIAL_FIRST = 1u << 7, // the first settings step is SPEED DIAL
-    UPDATE_WORKER = 1u << 8, // a failed backup's OK only releases the update worker
+    // has an update route of its own (a worker thread, or the inline switch
+    // before the DFU library) rather than the DFU library's; the update's
+    // routing table is what the program asks
+    UPDATE_WORKER = 1u << 8,
     ALTERNATE_VERSION_KEY = 1u << 9, // the version is kept in the alternate version key too
     MICROPHONE_BOOSTING = 1u << 10, // the Basic sub-page has a Microphone Boosting pair
     INLINE_UPDATE_SWITCH = 1u << 11, // switched to update mode inline; its update-mode id is its own code + 1

@@ -39,6 +39,8 @@ constexpr int PS_USB_PRODUCT_NAME_BYTES = 32;
 // Every write starts from a cleared buffer of this size.
 constexpr int PS_WRITE_BUFFER_BYTES = 512;
 constexpr int PS_FM_BLOCK_WORDS = 15;
+// The FM block's other first word: the persistent store's, and what the FM
+// page sends to most models (FM_MAGIC_DEFAULT is the profile's).
 constexpr int FM_MAGIC_ALTERNATE = 0x66E9;
 
 // The two LMP feature masks of key 0x00EF.

@@ -33,9 +33,9 @@ int SendFmBlocks(DeviceConnection& main, int productCode, const DeviceProfile& w
     case FmRoute::Block15Secondary:
         return SendFmBlock(main, &main.SecondaryHidHandle, block, working, false, FM_MAGIC_ALTERNATE, false);
     case FmRoute::Block15: {
-        const bool alternate = FmUsesAlternateMagicAndCommit(productCode);
+        const bool defaultMagic = FmSendsDefaultMagicAndCommits(productCode);
         return SendFmBlock(main, &main.PrimaryHidHandle, block, working, false,
-                           alternate ? FM_MAGIC_DEFAULT : FM_MAGIC_ALTERNATE, alternate);
+                           defaultMagic ? FM_MAGIC_DEFAULT : FM_MAGIC_ALTERNATE, defaultMagic);
     }
     case FmRoute::BlockD:
         return SendFmBlock(main, &main.PrimaryHidHandle, block, working, false, FM_MAGIC_ALTERNATE, false);

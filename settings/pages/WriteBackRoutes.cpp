@@ -34,7 +34,7 @@ constexpr auto FM_QUERY_MODE = MakeCodeSet<3>({0x6510, 0x6500, 0x3150});
 constexpr auto FM_MODULE1_REFERENCE =
     MakeCodeSet<22>({0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132,
                      0x3134, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3152, 0x3154, 0x3156, 0x3170, 0x3320});
-constexpr auto FM_ALTERNATE_MAGIC = MakeCodeSet<5>({0x5412, 0x5414, 0x5416, 0x5418, 0x5420});
+constexpr auto FM_DEFAULT_MAGIC_AND_COMMIT = MakeCodeSet<5>({0x5412, 0x5414, 0x5416, 0x5418, 0x5420});
 constexpr auto FM_PERSISTENT_STORE_BLOCK = MakeCodeSet<6>({0x4D15, 0x4D45, 0x4D65, 0x4D85, 0x5040, 0x5050});
 
 constexpr auto FM_PRODUCT_CODES = MakeCodeSet<103>(
@@ -100,9 +100,9 @@ bool FmChecksModule1Version(int productCode)
     return TwoInterfaces(productCode) || FM_MODULE1_REFERENCE.Contains(productCode);
 }
 
-bool FmUsesAlternateMagicAndCommit(int productCode)
+bool FmSendsDefaultMagicAndCommits(int productCode)
 {
-    return FM_ALTERNATE_MAGIC.Contains(productCode);
+    return FM_DEFAULT_MAGIC_AND_COMMIT.Contains(productCode);
 }
 
 bool FmQueriesModeFirst(int productCode)

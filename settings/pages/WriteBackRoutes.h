@@ -43,9 +43,9 @@ FmRoute FmRouteOf(int productCode);
 // with the first module's version (else with the firmware version).
 bool SpeedDialChecksModule1Version(int productCode);
 bool FmChecksModule1Version(int productCode);
-// Whether the FM block goes out with the magic 0x56E9 (else 0x66E9) and is
-// committed after the 15-word write.
-bool FmUsesAlternateMagicAndCommit(int productCode);
+// Whether the FM block goes out with FM_MAGIC_DEFAULT (0x56E9, else
+// FM_MAGIC_ALTERNATE 0x66E9) and is committed after the 15-word write.
+bool FmSendsDefaultMagicAndCommits(int productCode);
 // Whether a mode query comes before block 'D'.
 bool FmQueriesModeFirst(int productCode);
 // Whether the persistent store takes an FM block on this model.
