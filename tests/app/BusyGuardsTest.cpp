@@ -1,8 +1,8 @@
 // While the loopback server holds the program's version list, the main
 // dialog is busy yet answers: every way to navigate (the WELCOME picture
 // too), the menus, the about box, the language flag and every way to close
-// do nothing, also after the list arrives. Once idle, the close button ends the program and writes the
-// configuration.
+// do nothing, also after the list arrives. Once idle, the close button ends
+// the program and writes the configuration.
 #include "tests/app/MainDialogFixture.h"
 #include "tests/afx/TestFileBytes.h"
 

@@ -114,6 +114,20 @@ bool FitsTwoLines(HDC dc, HFONT font, const CString& text, const CaptionFit& fit
         && Extent(dc, font, fit.Second).cx <= width;
 }
 
+// The fit as the control draws it.
+CaptionFit DrawnFit(HWND main, int id, const CString& text)
+{
+    HWND control = ::GetDlgItem(main, id);
+    RECT client;
+    ::GetClientRect(control, &client);
+    HDC dc = ::GetDC(control);
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    const CaptionFit fit = FitCaption(dc, font, text, CUpdaterDlg::CaptionArea(control, client),
+                                      CUpdaterDlg::CaptionRoundedEnds(control, client));
+    ::ReleaseDC(control, dc);
+    return fit;
+}
+
 // What is wrong with the caption in control id, or empty when it fits.
 std::string Overflow(HWND main, int id, const CString& text)
 {
@@ -271,14 +285,7 @@ TEST_F(MainDialogTest, RoundButtonCaptionsKeepInsideTheirFaceInEveryLanguage)
                 + ": \"" + Narrow(caption.Text) + "\"";
             EXPECT_EQ(PixelsOffTheFace(Main(), caption.Id, caption.Text, MARGIN), 0)
                 << name << ": pixels on or next to the outline, the focus line or the ground";
-            HWND control = ::GetDlgItem(Main(), caption.Id);
-            RECT client;
-            ::GetClientRect(control, &client);
-            HDC dc = ::GetDC(control);
-            const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
-            const CaptionFit fit = FitCaption(dc, font, caption.Text, CUpdaterDlg::CaptionArea(control, client),
-                                              CUpdaterDlg::CaptionRoundedEnds(control, client));
-            ::ReleaseDC(control, dc);
+            const CaptionFit fit = DrawnFit(Main(), caption.Id, caption.Text);
             for (const CString& line : {fit.First, fit.Second}) {
                 CString bare = line;
                 bare.Trim();
@@ -288,20 +295,6 @@ TEST_F(MainDialogTest, RoundButtonCaptionsKeepInsideTheirFaceInEveryLanguage)
         }
     }
     EXPECT_GT(measured, 13 * 6);
-}
-
-// The fit as the control draws it.
-CaptionFit DrawnFit(HWND main, int id, const CString& text)
-{
-    HWND control = ::GetDlgItem(main, id);
-    RECT client;
-    ::GetClientRect(control, &client);
-    HDC dc = ::GetDC(control);
-    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
-    const CaptionFit fit = FitCaption(dc, font, text, CUpdaterDlg::CaptionArea(control, client),
-                                      CUpdaterDlg::CaptionRoundedEnds(control, client));
-    ::ReleaseDC(control, dc);
-    return fit;
 }
 
 // Japanese captions on two lines break between words: a katakana word stays

@@ -68,10 +68,7 @@ Measured MeasureVisiblePages(HWND main)
 // wider than the static, so that it wraps them on its own.
 std::vector<std::string> LinesWrappedByTheStatic(HWND control)
 {
-    const int length = ::GetWindowTextLengthW(control);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    ::GetWindowTextW(control, &text[0], length + 1);
-    text.resize(static_cast<std::size_t>(length));
+    const std::wstring text = guitest::GetText(control);
     RECT client;
     ::GetClientRect(control, &client);
     HDC dc = ::GetDC(control);
